@@ -1,0 +1,58 @@
+# Harthwick: `make run` builds and starts the program; `make test` builds and runs every test.
+# Both install whatever is missing first (scripts/setup.sh).
+SHELL := /bin/bash
+BUILD ?= build
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 15
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup configure core ui build test test-core test-ui fuzz run serve bench clean
+
+all: build
+
+setup:
+	@scripts/setup.sh
+
+$(BUILD)/build.ninja: | setup
+	cmake -S . -B $(BUILD) -G Ninja
+
+configure: setup $(BUILD)/build.ninja
+
+# The CLI, unit tests and the WebAssembly module: everything the pages need.
+core: configure
+	cmake --build $(BUILD) -j $(JOBS) --target harthwick-calc harthwick_core_tests harthwick_wasm
+
+# The static site in out/, pre-rendered with the WebAssembly core.
+ui: core
+	cd ui && npm run --silent build
+
+# Everything else, including the host (its asset bundle is made from out/).
+build: ui
+	cmake --build $(BUILD) -j $(JOBS)
+
+test-core: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+test-ui: build
+	cd ui && npx vitest run
+
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHARTHWICK_FUZZ=ON -DHARTHWICK_WASM=OFF -DHARTHWICK_HOST=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test: test-core test-ui fuzz
+	@echo "make test: every suite passed"
+
+run: build
+	scripts/run.sh $(BUILD)
+
+serve: ui
+	node scripts/serve.mjs out
+
+bench: build
+	scripts/bench.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(FUZZ_BUILD) out ui/generated

@@ -1,0 +1,7 @@
+#include "registry.hpp"
+
+namespace harthwick::dispatch {
+
+void addSmithingOperations(Registry& /*registry*/) {}
+
+}  // namespace harthwick::dispatch

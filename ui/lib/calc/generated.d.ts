@@ -1,0 +1,4 @@
+declare module "*/generated/calc.mjs" {
+  const createCalcModule: (options: object) => Promise<never>;
+  export default createCalcModule;
+}
