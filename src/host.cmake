@@ -1,0 +1,41 @@
+# The desktop program, its HTTP twin, their tests and benchmarks.
+harthwick_add_bundle(site ${PROJECT_SOURCE_DIR}/out)
+
+add_executable(harthwick-serve serve/serve_main.cpp)
+target_link_libraries(harthwick-serve PRIVATE harthwick_bundle_site)
+set_target_properties(harthwick-serve PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(harthwick-serve PRIVATE PkgConfig::HTTPLIB)
+
+
+# Start-up, bridge and permissions: plain C++, unit-tested without a display.
+add_library(harthwick_host_core STATIC
+  bridge/bridge.cpp bridge/permissions.cpp
+  lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/startup.cpp)
+target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site nlohmann_json::nlohmann_json)
+
+# The window system: GTK 4 and WebKitGTK 6, only in platform/gtk/.
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0 gtk4 gtk4-x11 x11)
+add_executable(harthwick main.cpp platform/gtk/gtk_window_host.cpp)
+target_link_libraries(harthwick PRIVATE harthwick_host_core PkgConfig::WEBKIT)
+set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+if(HARTHWICK_TESTS)
+  file(GLOB HOST_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*_test.cpp)
+  add_executable(harthwick_host_tests ${HOST_TESTS})
+  target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture
+                        GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(harthwick_host_tests DISCOVERY_TIMEOUT 60)
+endif()
+
+# Window tests: the real program under Xvfb, driven by WebKitWebDriver (make test-host).
+if(HARTHWICK_TESTS)
+  add_executable(harthwick_window_e2e e2e/window_e2e_test.cpp)
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HARTHWICK_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
+  target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json GTest::gtest_main)
+  add_dependencies(harthwick_window_e2e harthwick)
+endif()
