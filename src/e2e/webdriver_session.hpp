@@ -14,7 +14,7 @@ namespace harthwick::e2e {
 class WebDriverSession {
  public:
   WebDriverSession(int driverPort, const std::string& binary) : client_("127.0.0.1", driverPort) {
-    client_.set_read_timeout(60, 0);
+    client_.set_read_timeout(120, 0);
     const nlohmann::json capabilities = {
         {"capabilities",
          {{"alwaysMatch", {{"webkitgtk:browserOptions", {{"binary", binary}, {"args", nlohmann::json::array()}}}}}}}};

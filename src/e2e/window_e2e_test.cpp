@@ -1,6 +1,7 @@
-// The real program under a virtual display, driven through WebKitWebDriver:
-// its window, pages from clean URLs, the bridge's refusals, a persistent
-// profile across restarts, and a screenshot of the window.
+// The real program under a virtual display: its window, pages from clean URLs
+// and the bridge's refusals driven through WebKitWebDriver, a screenshot of the
+// window, and a setting kept across restarts (driven like a user, since pages
+// under automation get a throwaway profile).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <netinet/in.h>
 #include <unistd.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,9 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
+#include <vector>
 #include <sstream>
 #include <thread>
 
+#include "e2e/close_window.hpp"
 #include "e2e/webdriver_session.hpp"
 
 extern char** environ;
@@ -58,13 +63,78 @@ int freePort() {
 
 // The program's main window, once it is on screen.
 std::string waitForWindow() {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 600; ++i) {
     const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
     if (!id.empty()) return id;
     std::this_thread::sleep_for(50ms);
   }
   return {};
 }
+
+// A program started without automation, reporting its first painted page.
+class ProgramProcess {
+ public:
+  explicit ProgramProcess(const char* binary) {
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+      if (!std::string_view(*e).starts_with("HARTHWICK_ALLOW_AUTOMATION=")) variables.emplace_back(*e);
+    }
+    variables.emplace_back("HARTHWICK_TRACE_FIRST_PAINT=1");
+    std::vector<char*> env;
+    for (auto& v : variables) env.push_back(v.data());
+    env.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(binary), nullptr};
+    if (posix_spawn(&pid_, binary, &actions, nullptr, argv, env.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    output_ = fds[0];
+  }
+  ~ProgramProcess() {
+    if (pid_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (output_ >= 0) close(output_);
+  }
+
+  bool waitForFirstPaint() {
+    std::string seen;
+    for (int i = 0; i < 1200; ++i) {  // a minute: start-up is slow on a loaded machine
+      pollfd p{output_, POLLIN, 0};
+      if (poll(&p, 1, 50) > 0) {
+        char buffer[256];
+        const ssize_t n = read(output_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find("first-paint") != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
+
+  // The exit status, or -1 when it is still running after half a minute.
+  int waitForExit() {
+    for (int i = 0; i < 600; ++i) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int output_ = -1;
+};
 
 class WindowTest : public testing::Test {
  protected:
@@ -121,7 +191,7 @@ constexpr const char* kInvoke = R"js(
     (error) => done({ ok: false, error: String(error && error.message || error) }));
 )js";
 
-TEST_F(WindowTest, ShowsPagesAnswersTheBridgeAndKeepsSettings) {
+TEST_F(WindowTest, ShowsPagesAndAnswersOnlyGrantedCommands) {
   {
     auto program = startProgram();
     const std::string window = waitForWindow();
@@ -170,10 +240,6 @@ TEST_F(WindowTest, ShowsPagesAnswersTheBridgeAndKeepsSettings) {
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(program->execute("return window.innerWidth").get<int>(), width);
 
-    // A setting the page stores, kept for the next launch.
-    program->execute("localStorage.setItem('woodcutting:v1:targetLevel', '77')");
-    std::this_thread::sleep_for(2s);
-
     // The window on screen shows the page: not one flat colour.
     const auto drawn = program->executeAsync(R"js(
       const done = arguments[0];
@@ -183,18 +249,56 @@ TEST_F(WindowTest, ShowsPagesAnswersTheBridgeAndKeepsSettings) {
     )js");
     EXPECT_FALSE(drawn.get<std::string>().empty());
     const std::string shot = (fs::path(HARTHWICK_BINARY_DIR) / "harthwick-window.png").string();
-    run("import -window " + window + " " + shot);
+    int colours = 0;
+    for (int i = 0; i < 100 && colours <= 1; ++i) {  // the first grabs can predate the web view's drawing
+      if (i) std::this_thread::sleep_for(50ms);
+      run("import -window " + window + " " + shot);
+      colours = std::stoi("0" + run("convert " + shot + " -format %k info:"));
+    }
     EXPECT_EQ(run("identify -format '%w %h' " + shot), "1200 900");
-    EXPECT_GT(std::stoi("0" + run("convert " + shot + " -format %k info:")), 1);
+    EXPECT_GT(colours, 1);
   }
-  // Closing the session closes the program; a new launch finds the setting.
-  for (int i = 0; i < 100 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
+  // Ending the session closes the program.
+  for (int i = 0; i < 600 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(run("xdotool search --name '^Harthwick$'"), "");
+}
+
+// Without automation, as a user runs it: a value typed into a setting is still
+// there after the window is closed and the program started again.
+TEST_F(WindowTest, TypedSettingSurvivesClosingAndRestarting) {
+  const std::string shot = (fs::path(HARTHWICK_BINARY_DIR) / "harthwick-settings.png").string();
+  // The page's colour, once the web view has drawn over the window's own background.
+  const auto background = [&](const std::string& window) {
+    std::string colour;
+    for (int i = 0; i < 100; ++i) {
+      run("import -window " + window + " " + shot);
+      colour = run("convert " + shot + " -format '%[pixel:p{600,700}]' info:");
+      if (colour.find("(200,0,0)") != std::string::npos || colour.find("(0,160,0)") != std::string::npos) break;
+      std::this_thread::sleep_for(50ms);
+    }
+    return colour;
+  };
   {
-    auto program = startProgram();
-    EXPECT_EQ(program->execute("return localStorage.getItem('woodcutting:v1:targetLevel')"), "77");
-    EXPECT_EQ(program->execute("return location.href").get<std::string>(), "harthwick://localhost/");
+    ProgramProcess program(HARTHWICK_FIXTURE_PROGRAM);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    const std::string window = waitForWindow();
+    ASSERT_FALSE(window.empty());
+    EXPECT_NE(background(window).find("(200,0,0)"), std::string::npos) << "nothing stored yet";
+    run("xdotool windowfocus --sync " + window);
+    run("xdotool type --delay 30 77");
+    std::this_thread::sleep_for(300ms);
+    closeWindow(window);
+    EXPECT_EQ(program.waitForExit(), 0);
   }
-  EXPECT_TRUE(fs::exists(home_ / "data/com.harthwick.app"));
+  {
+    ProgramProcess program(HARTHWICK_FIXTURE_PROGRAM);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    const std::string window = waitForWindow();
+    ASSERT_FALSE(window.empty());
+    EXPECT_NE(background(window).find("(0,160,0)"), std::string::npos) << "the typed 77 was not kept";
+    closeWindow(window);
+    EXPECT_EQ(program.waitForExit(), 0);
+  }
 }
 
 }  // namespace

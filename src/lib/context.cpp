@@ -5,12 +5,11 @@
 #include <cstring>
 #include <exception>
 
-#include "bundle/bundles.hpp"
 #include "serve/request_service.hpp"
 
 namespace harthwick::lib {
 
-GeneratedContext buildGeneratedContext() {
+GeneratedContext buildGeneratedContext(const bundle::Bundle& assets) {
   const auto groups = bridge::grantedGroups();
   return GeneratedContext{
       .identity = kIdentity,
@@ -18,7 +17,7 @@ GeneratedContext buildGeneratedContext() {
       .updater = {},
       .permissionGroups = groups,
       .permissions = bridge::PermissionSet(kMainWindow.label, groups),
-      .assets = &bundle::siteBundle(),
+      .assets = &assets,
       .appOrigin = serve::kAppOrigin,
       .package = {kIdentity.productName, kIdentity.version},
   };

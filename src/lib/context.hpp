@@ -33,7 +33,8 @@ struct GeneratedContext {
   PackageInfo package;
 };
 
-GeneratedContext buildGeneratedContext();
+// `assets` is the bundle the pages come from (the site, or a test fixture).
+GeneratedContext buildGeneratedContext(const bundle::Bundle& assets);
 
 inline constexpr std::size_t kContextThreadStack = 0x800000;  // 8 MiB
 

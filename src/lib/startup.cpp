@@ -9,13 +9,13 @@
 
 namespace harthwick::lib {
 
-int start() {
+int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)()) {
   AppDescription app = AppDescription::withDefaults();
   app.registerExtension(updaterExtension());
   app.registerExtension(processExtension());
   app.setStartupHook([] { return true; });
 
-  ContextOutcome built = buildOnContextThread(buildGeneratedContext);
+  ContextOutcome built = buildOnContextThread([&assets] { return buildGeneratedContext(assets); });
   if (!built.threadStarted) {
     std::cerr << "harthwick: unable to create thread with 8MiB stack: " << built.error << std::endl;
     return kFailureExitCode;
@@ -25,7 +25,7 @@ int start() {
     return kFailureExitCode;
   }
 
-  const auto host = platform::createWindowHost();
+  const auto host = createHost();
   const platform::RunOutcome outcome = app.run(*built.context, *host);
   if (!outcome.ok) {
     std::cerr << "harthwick: running the application failed: " << outcome.error << std::endl;

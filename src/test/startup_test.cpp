@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "bundle/bundles.hpp"
 #include "lib/context.hpp"
 
 namespace harthwick::lib {
@@ -18,7 +19,7 @@ TEST(Startup, BuildsTheContextOnAThreadWithAn8MiBStack) {
     pthread_attr_getstacksize(&attributes, &stack);
     pthread_attr_destroy(&attributes);
     onOtherThread = !pthread_equal(pthread_self(), mainThread);
-    return buildGeneratedContext();
+    return buildGeneratedContext(bundle::siteBundle());
   });
   EXPECT_TRUE(outcome.threadStarted);
   ASSERT_TRUE(outcome.context) << outcome.error;

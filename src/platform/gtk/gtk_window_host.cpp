@@ -169,6 +169,9 @@ void GtkWindowHost::createWindow() {
   gtk_window_set_resizable(window_, settings.resizable);
   gtk_window_set_decorated(window_, settings.decorations);
   gtk_window_set_deletable(window_, settings.closable);
+  // The compiled-in icon serves until an installed one is found in the theme.
+  gtk_icon_theme_add_resource_path(gtk_icon_theme_get_for_display(gtk_widget_get_display(GTK_WIDGET(window_))),
+                                   "/com/harthwick/app/icons");
   gtk_window_set_icon_name(window_, identifier.c_str());
   gtk_window_set_default_icon_name(identifier.c_str());
   gtk_widget_set_focusable(GTK_WIDGET(window_), settings.focusable);
