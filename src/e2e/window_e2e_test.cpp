@@ -191,7 +191,7 @@ constexpr const char* kInvoke = R"js(
     (error) => done({ ok: false, error: String(error && error.message || error) }));
 )js";
 
-TEST_F(WindowTest, ShowsPagesAndAnswersOnlyGrantedCommands) {
+TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
   {
     auto program = startProgram();
     const std::string window = waitForWindow();
@@ -257,8 +257,24 @@ TEST_F(WindowTest, ShowsPagesAndAnswersOnlyGrantedCommands) {
     }
     EXPECT_EQ(run("identify -format '%w %h' " + shot), "1200 900");
     EXPECT_GT(colours, 1);
+
+    // Restart: this copy ends and a new one opens its own window.
+    const std::string oldPid = run("xdotool getwindowpid " + window);
+    try {
+      program->execute("window.__HARTHWICK__.invoke('plugin:process|restart'); return true");
+    } catch (const std::exception&) {
+      // The program may be gone before the driver hears back.
+    }
+    std::string restarted;
+    for (int i = 0; i < 600 && restarted.empty(); ++i) {
+      std::this_thread::sleep_for(50ms);
+      const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
+      if (!id.empty() && run("xdotool getwindowpid " + id) != oldPid) restarted = id;
+    }
+    ASSERT_FALSE(restarted.empty()) << "no new window after restart";
+    EXPECT_EQ(kill(std::stoi(oldPid), 0), -1) << "the old copy is still running";
+    closeWindow(restarted);
   }
-  // Ending the session closes the program.
   for (int i = 0; i < 600 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
   EXPECT_EQ(run("xdotool search --name '^Harthwick$'"), "");
 }
