@@ -34,9 +34,11 @@ set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BI
 if(HARTHWICK_TESTS)
   file(GLOB HOST_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*_test.cpp)
   add_executable(harthwick_host_tests ${HOST_TESTS})
-  target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>" HARTHWICK_SERVE_PROGRAM="$<TARGET_FILE:harthwick-serve>")
   target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture
-                        GTest::gtest_main GTest::gmock)
+                        PkgConfig::HTTPLIB GTest::gtest_main GTest::gmock)
+  add_dependencies(harthwick_host_tests harthwick harthwick-serve)
   gtest_discover_tests(harthwick_host_tests DISCOVERY_TIMEOUT 60)
 endif()
 
