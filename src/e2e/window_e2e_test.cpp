@@ -233,6 +233,12 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
     const auto exit = program->executeAsync(kInvoke, {"plugin:process|exit", {{"code", 0}}});
     EXPECT_EQ(exit, (nlohmann::json{{"ok", false}, {"error", "host command not allowed: plugin:process|exit"}}));
     EXPECT_EQ(program->execute("return 6 * 7").get<int>(), 42);  // still running
+    const auto withChannel = program->executeAsync(R"js(
+      const done = arguments[0];
+      window.__HARTHWICK__.invoke("plugin:updater|download", { onEvent: window.__HARTHWICK__.channel(() => {}) })
+        .then(() => done("answered"), (error) => done(String(error && error.message || error)));
+    )js");
+    EXPECT_EQ(withChannel, "host command not available: plugin:updater|download");
 
     // Ctrl with plus does not zoom the page.
     const int width = program->execute("return window.innerWidth").get<int>();

@@ -13,7 +13,8 @@ inline constexpr const char* kPageHelperScript = R"js(
   const channels = new Map();
   let nextChannel = 1;
   const host = Object.freeze({
-    invoke: (cmd, args = {}) => handler.postMessage({ cmd, args }),
+    // Through JSON, so channels travel as {"__channel": id} rather than as functions.
+    invoke: (cmd, args = {}) => handler.postMessage({ cmd, args: JSON.parse(JSON.stringify(args)) }),
     channel(onMessage) {
       const id = nextChannel++;
       channels.set(id, onMessage);
