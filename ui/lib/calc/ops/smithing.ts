@@ -1,3 +1,184 @@
 // Argument and result types of the smithing operations.
-// eslint-disable-next-line @typescript-eslint/no-empty-object-type
-export interface SmithingOperations {}
+
+export type MetalId = "bronze" | "iron" | "steel" | "mithril" | "adamant" | "rune";
+export type UnlockId = "members" | "ds1" | "qp32" | "sote" | "cots" | "giantDwarf" | "warriorsGuild";
+export type BandKey = "1" | "30" | "50" | "70" | "85";
+export type MouldPreset = "default" | "all" | "custom";
+export type SortId = "netGp" | "xpPerHour" | "totalCost";
+
+/**
+ * The Smithing settings under their persisted field names. Every field may be
+ * left out (it takes its default); a stored value that does not fit its field
+ * becomes the default, as when it is read back from local storage.
+ */
+export interface SmithingSettings {
+  currentLevel: number;
+  currentXp: number | null;
+  xpMode: boolean;
+  targetLevel: number;
+  mouldPreset: MouldPreset;
+  customMouldScore: number;
+  mistakes: number;
+  grog: boolean;
+  unlocks: UnlockId[];
+  includeTierC: boolean;
+  ownedBars: Partial<Record<MetalId, number>>;
+  selections: Partial<Record<BandKey, string>>;
+  sortBy: SortId;
+  secondsPerVisit: number;
+  blastFurnacePenalty: number;
+  blastFurnaceCoalBag: boolean;
+  blastFurnaceGauntlets: boolean;
+  blastFurnaceCharos: boolean;
+  blastFurnaceBar: string | null;
+}
+
+export type SmithingSettingsArgs = { [K in keyof SmithingSettings]?: unknown };
+
+export interface Ore {
+  oreId: string;
+  name: string;
+  perBar: number;
+  price: number;
+}
+
+export interface BlastFurnaceBar {
+  id: string;
+  name: string;
+  level: number;
+  xpPerBar: number;
+  smeltRate: number;
+  smeltRateCoalBag: number | null;
+  xpWithGauntlets: number | null;
+  smeltRateWithGauntlets: number | null;
+  ores: Ore[];
+}
+
+export interface Alloy {
+  id: string;
+  a: MetalId;
+  barsA: number;
+  b: MetalId | null;
+  barsB: number;
+  score: number;
+}
+
+export interface UnlockInfo {
+  id: UnlockId;
+  label: string;
+  line: string;
+  hintLabel: string;
+}
+
+export interface FoundryShop {
+  id: string;
+  name: string;
+  location: string;
+  requirements: UnlockId[];
+  bankAccess: { tier: "S" | "A" | "B" | "C"; nearestBank: string; teleportNote: string };
+}
+
+export interface FoundryItem {
+  id: string;
+  name: string;
+  metal: MetalId;
+  foundryBars: number;
+  smithingBars: number;
+  shopId: string;
+  stock: number;
+  restockSeconds: number;
+  basePrice: number;
+}
+
+export interface SmithingData {
+  BLAST_FURNACE_BARS: BlastFurnaceBar[];
+  ORE_BUY_RATE: number;
+  COFFER_GP_PER_HOUR: number;
+  FOREMAN_GP_PER_HOUR: number;
+  FOREMAN_GP_PER_HOUR_CHAROS: number;
+  FOREMAN_FREE_LEVEL: number;
+  DEFAULT_PENALTY: number;
+  METALS: MetalId[];
+  DEPOSIT_LEVEL: Record<MetalId, number>;
+  ALLOYS: Alloy[];
+  MOULD_PRESETS: { default: number; all: number };
+  MOULD_SCORE_MIN: number;
+  MOULD_SCORE_MAX: number;
+  SECONDS_PER_VISIT: number;
+  SECONDS_PER_VISIT_MIN: number;
+  SECONDS_PER_VISIT_MAX: number;
+  HOP_COST_GP: number;
+  REFINEMENT_XP: number;
+  /** Swords per hour by the number of sections, keys "3" to "7". */
+  SWORDS_PER_HOUR_BY_SECTIONS: Record<string, number>;
+  UNIFORM_FOOTNOTE: string;
+  FOUNDRY_MIN_LEVEL: number;
+  UNLOCKS: UnlockInfo[];
+  UNLOCK_HINT_ORDER: UnlockId[];
+  BAND_KEYS: BandKey[];
+  SORT_OPTIONS: { id: SortId; label: string }[];
+  FOUNDRY_SHOPS: FoundryShop[];
+  FOUNDRY_ITEMS: FoundryItem[];
+  SMITHING_SETTINGS_FIELDS: { field: keyof SmithingSettings; storageKey: string; default: unknown }[];
+}
+
+export interface BarRates {
+  penaltyPercent: number;
+  effectiveBuyRate: number;
+  effectiveSmeltRate: number;
+  oresPerBar: number;
+  xpPerBar: number;
+  barsPerHour: number;
+  xpPerHour: number;
+  oreGpPerBar: number;
+  oreGpPerHour: number;
+  buyShare: number;
+  smeltShare: number;
+}
+
+export interface BarPlan {
+  neededXp: number;
+  bars: number;
+  /** `worlds`: fresh-stock world hops for the line (Ordan stocks 100 per world). */
+  ores: { oreId: string; name: string; count: number; gp: number; worlds: number }[];
+  oreGp: number;
+  hours: number;
+  cofferGp: number;
+  hoursBelow60: number;
+  foremanGp: number;
+  totalGp: number;
+}
+
+export interface BlastFurnaceRow {
+  bar: BlastFurnaceBar;
+  rates: BarRates;
+  plan: BarPlan;
+  eligible: boolean;
+  picked: boolean;
+  /** Ore + coffer + the foreman fee at the current level. */
+  totalGpPerHour: number;
+  /** null when the row makes no XP. */
+  gpPerXp: number | null;
+  /** The smelt rate before the penalty, as the shopping list shows it. */
+  baseSmeltRate: number;
+  buyPercent: number;
+  smeltPercent: number;
+}
+
+export interface BlastFurnaceResult {
+  currentXp: number;
+  currentLevel: number;
+  targetLevel: number;
+  penaltyPercent: number;
+  penaltyFactor: number;
+  foremanGpPerHour: number;
+  pickedBar: string | null;
+  /** Highest XP per hour first. */
+  rows: BlastFurnaceRow[];
+}
+
+export interface SmithingOperations {
+  "smithing.data": { args: Record<string, never>; result: SmithingData };
+  "smithing.settings": { args: SmithingSettingsArgs; result: SmithingSettings };
+  "smithing.blastFurnace": { args: SmithingSettingsArgs; result: BlastFurnaceResult };
+}
