@@ -3,6 +3,7 @@
 
 #include "args.hpp"
 #include "harthwick/smithing/blast_furnace.hpp"
+#include "harthwick/smithing/foundry_model.hpp"
 #include "harthwick/smithing/settings.hpp"
 
 namespace harthwick::dispatch {
@@ -15,6 +16,11 @@ json smithingSettingsJson(const smithing::SmithingSettings& settings);
 
 json smithingDataJson();
 json blastFurnaceJson(const smithing::SmithingSettings& settings);
+
+// `unlocks` (known unlock ids) and `includeTierC` (default false), strictly checked.
+smithing::UnlockState readUnlockState(const Args& args);
+const smithing::Alloy& readAlloy(const Args& args, std::string_view key);
+json alloySupplyJson(const smithing::AlloySupply& supply);
 
 json alloyJson(const smithing::Alloy& alloy);
 json barJson(const smithing::BlastFurnaceBar& bar);

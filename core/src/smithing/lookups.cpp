@@ -56,6 +56,16 @@ const FoundryItem* foundryItemById(std::string_view id) {
   return findById(FOUNDRY_ITEMS, id, [](const FoundryItem& i) { return i.id; });
 }
 
+const FoundryShop* shopOf(const FoundryItem& item) {
+  static const auto shops = [] {
+    std::array<const FoundryShop*, FOUNDRY_ITEMS.size()> byItem{};
+    for (const auto& each : FOUNDRY_ITEMS) byItem[itemIndex(each)] = shopById(each.shopId);
+    return byItem;
+  }();
+  const std::size_t at = itemIndex(item);
+  return at < shops.size() ? shops[at] : shopById(item.shopId);
+}
+
 std::span<const FoundryItem* const> foundryItemsByShop(std::string_view shopId) {
   static const auto byShop = [] {
     std::array<std::vector<const FoundryItem*>, FOUNDRY_SHOPS.size()> lists;

@@ -216,6 +216,8 @@ int shopIndex(std::string_view id);
 // FOUNDRY_ITEM_BY_ID and the position in FOUNDRY_ITEMS.
 const FoundryItem* foundryItemById(std::string_view id);
 constexpr std::size_t itemIndex(const FoundryItem& item) { return static_cast<std::size_t>(&item - FOUNDRY_ITEMS.data()); }
+// The shop that sells the item (nullptr if its shop id is unknown).
+const FoundryShop* shopOf(const FoundryItem& item);
 // FOUNDRY_ITEMS_BY_SHOP: the shop's items in table order (empty for an unknown shop).
 std::span<const FoundryItem* const> foundryItemsByShop(std::string_view shopId);
 

@@ -177,8 +177,23 @@ export interface BlastFurnaceResult {
   rows: BlastFurnaceRow[];
 }
 
+export interface UnlockStateArgs {
+  unlocks?: UnlockId[];
+  includeTierC?: boolean;
+}
+
+export interface AlloySupply {
+  supplyOk: boolean;
+  /** Present only when supplyOk is false. */
+  missingUnlockHint?: string;
+}
+
 export interface SmithingOperations {
   "smithing.data": { args: Record<string, never>; result: SmithingData };
   "smithing.settings": { args: SmithingSettingsArgs; result: SmithingSettings };
   "smithing.blastFurnace": { args: SmithingSettingsArgs; result: BlastFurnaceResult };
+  "smithing.alloySupply": {
+    args: UnlockStateArgs & { alloy: string };
+    result: AlloySupply & { materialGpPerSword: number };
+  };
 }
