@@ -4,6 +4,7 @@
 #include "args.hpp"
 #include "harthwick/smithing/blast_furnace.hpp"
 #include "harthwick/smithing/foundry_model.hpp"
+#include "harthwick/smithing/foundry_planner.hpp"
 #include "harthwick/smithing/settings.hpp"
 
 namespace harthwick::dispatch {
@@ -21,6 +22,10 @@ json blastFurnaceJson(const smithing::SmithingSettings& settings);
 smithing::UnlockState readUnlockState(const Args& args);
 const smithing::Alloy& readAlloy(const Args& args, std::string_view key);
 json alloySupplyJson(const smithing::AlloySupply& supply);
+
+json strategyBandsJson(const smithing::SmithingSettings& settings);
+json foundryPlanJson(const smithing::SmithingSettings& settings);
+json allocationJson(const std::optional<smithing::Allocation>& allocation);
 
 json alloyJson(const smithing::Alloy& alloy);
 json barJson(const smithing::BlastFurnaceBar& bar);

@@ -129,7 +129,7 @@ std::vector<const FoundryItem*> classCandidates(Metal metal, DemandClass demandC
 
 std::int64_t materialGpPerSword(const Alloy& alloy, const UnlockState& state) {
   double total = 0;
-  for (const DemandPart& part : alloyPerSwordDemand(alloy).parts()) {
+  for (const DemandPart& part : alloyPerSwordDemand(alloy)) {
     for (DemandClass demandClass : DEMAND_CLASSES) {
       const std::int64_t count = countOf(part.split, demandClass);
       if (count <= 0) continue;
@@ -143,7 +143,7 @@ std::int64_t materialGpPerSword(const Alloy& alloy, const UnlockState& state) {
 
 std::vector<MetalClass> alloyDemandClasses(const Alloy& alloy) {
   std::vector<MetalClass> pairs;
-  for (const DemandPart& part : alloyPerSwordDemand(alloy).parts())
+  for (const DemandPart& part : alloyPerSwordDemand(alloy))
     for (DemandClass demandClass : DEMAND_CLASSES)
       if (countOf(part.split, demandClass) > 0) pairs.push_back({part.metal, demandClass});
   return pairs;

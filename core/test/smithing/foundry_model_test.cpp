@@ -63,7 +63,7 @@ TEST(FoundryModel, DemandOfAnAlloy) {
   ASSERT_EQ(demand.parts().size(), 2u);
   EXPECT_EQ(demand.parts()[1].metal, Metal::Iron);
   EXPECT_EQ(demand.parts()[1].split, (BarSplit{1, 1, 16}));
-  EXPECT_EQ(alloyPerSwordDemand(alloy("steel-pure")).parts().size(), 1u);
+  EXPECT_EQ(alloyPerSwordDemand(alloy("steel-pure")).size, 1u);
   const auto pairs = alloyDemandClasses(alloy("bronze-iron-9-19"));
   ASSERT_EQ(pairs.size(), 5u);
   EXPECT_EQ(pairs[2].metal, Metal::Iron);

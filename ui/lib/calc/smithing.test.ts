@@ -38,6 +38,21 @@ describe("smithing through WebAssembly", () => {
     expect(() => calcUnchecked("smithing.blastFurnace", { penalty: 5 })).toThrow(CalcError);
   });
 
+  it("plans the Giants' Foundry three picks", () => {
+    const plan = calc("smithing.foundryPlan", {
+      selections: { "1": "bronze-iron-9-19", "30": "iron-steel-14-14", "50": "iron-steel-14-14" },
+    });
+    expect(plan.result.bands.map((band) => band.suggestion?.swords)).toEqual([3, 15, 105]);
+    expect(plan.result.totals).toMatchObject({ swords: 123, shoppingVisits: 186 });
+    expect(plan.invalidSelections).toEqual([]);
+    const strategies = calc("smithing.strategyBands", {});
+    expect(strategies.bands.map((band) => band.bestNet)).toEqual([
+      "bronze-iron-9-19",
+      "iron-steel-14-14",
+      "iron-steel-14-14",
+    ]);
+  });
+
   it("lists the smithing tables", () => {
     const data = calc("smithing.data", {});
     expect(data.FOUNDRY_ITEMS).toHaveLength(111);

@@ -45,11 +45,15 @@ struct DemandPart {
   BarSplit split;
 };
 
-// One or two parts, first metal first.
+// One or two parts, first metal first. Iterate the record itself (not a span of
+// a temporary's parts, which would outlive it).
 struct PerSwordDemand {
   std::array<DemandPart, 2> storage{};
   std::size_t size = 0;
-  std::span<const DemandPart> parts() const { return {storage.data(), size}; }
+  std::span<const DemandPart> parts() const& { return {storage.data(), size}; }
+  std::span<const DemandPart> parts() const&& = delete;
+  const DemandPart* begin() const { return storage.data(); }
+  const DemandPart* end() const { return storage.data() + size; }
 };
 PerSwordDemand alloyPerSwordDemand(const Alloy& alloy);
 

@@ -188,10 +188,129 @@ export interface AlloySupply {
   missingUnlockHint?: string;
 }
 
+export type DemandClass = "odd" | "mandatoryTwo" | "flexible";
+
+export interface Band {
+  bracket: 1 | 30 | 50 | 70 | 85;
+  key: BandKey;
+  fromLevel: number;
+  toLevel: number;
+  startXp: number;
+  endXp: number;
+}
+
+/** One alloy in one band; gp figures are per sword. */
+export interface StrategyRow {
+  alloy: Alloy;
+  quality: number;
+  handInXp: number;
+  xpPerSword: number;
+  swords: number;
+  hours: number;
+  materialGp: number;
+  commissionGp: number;
+  netGp: number;
+  supplyOk: boolean;
+  /** Present only when supplyOk is false. */
+  missingUnlockHint?: string;
+  /** Present only when the alloy can be sourced. */
+  shoppingHours?: number;
+  totalHours?: number;
+  swordsPerHour: number;
+  /** xpPerSword x swordsPerHour: the "XP/hour" sort key. */
+  xpPerHour: number;
+  /** netGp / xpPerSword. */
+  netGpPerXp: number;
+}
+
+export interface StrategyBand extends Band {
+  /** Sorted by the settings' sortBy. */
+  rows: StrategyRow[];
+  /** The stored pick when the band offers it, else null. */
+  pick: string | null;
+  /** The pick's row cannot be sourced under the current unlocks. */
+  pickBlocked: boolean;
+  /** What "Use best net for every band" picks: the sourceable row with the highest net gp. */
+  bestNet: string | null;
+}
+
+export interface Journey {
+  currentXp: number;
+  currentLevel: number;
+  targetLevel: number;
+  /** max(0, XP of the target level - current XP). */
+  neededXp: number;
+  mouldScore: number;
+}
+
+export interface StrategyBandsResult extends Journey {
+  mistakes: number;
+  /** Some row has a quality of 0 or less. */
+  degenerate: boolean;
+  bands: StrategyBand[];
+}
+
+export interface ShoppingLine {
+  shopId: string;
+  itemId: string;
+  count: number;
+  visits: number;
+  gp: number;
+  restockSeconds: number;
+}
+
+export interface PlanBand extends Band {
+  /** The accepted pick, with swords and hours of the simulated band. */
+  suggestion?: StrategyRow;
+}
+
+export interface PlanTotals {
+  xp: number;
+  swords: number;
+  hours: number;
+  shoppingVisits: number;
+  shoppingHours: number;
+  totalHours: number;
+  materialGp: number;
+  commissionGp: number;
+  netGp: number;
+  reputation: number;
+}
+
+export interface FoundryPlanResult {
+  bands: PlanBand[];
+  shoppingByBand: Partial<Record<BandKey, ShoppingLine[]>>;
+  shoppingTotal: ShoppingLine[];
+  /** Only metals with more than 0. */
+  leftovers: Partial<Record<MetalId, number>>;
+  totals: PlanTotals;
+}
+
+export interface FoundryPlan extends Journey {
+  result: FoundryPlanResult;
+  /** Band keys (of bands the plan has) whose pick the current unlocks cannot source. */
+  invalidSelections: BandKey[];
+}
+
+export interface Allocation {
+  shopId: string;
+  lines: { itemId: string; count: number }[];
+  visits: number;
+  fillCost: number;
+  score: number;
+  overshootBars: number;
+}
+
 export interface SmithingOperations {
   "smithing.data": { args: Record<string, never>; result: SmithingData };
   "smithing.settings": { args: SmithingSettingsArgs; result: SmithingSettings };
   "smithing.blastFurnace": { args: SmithingSettingsArgs; result: BlastFurnaceResult };
+  "smithing.strategyBands": { args: SmithingSettingsArgs; result: StrategyBandsResult };
+  "smithing.foundryPlan": { args: SmithingSettingsArgs; result: FoundryPlan };
+  "smithing.allocateClass": {
+    args: UnlockStateArgs & { metal: MetalId; demandClass: DemandClass; bars: number };
+    result: Allocation | null;
+  };
   "smithing.alloySupply": {
     args: UnlockStateArgs & { alloy: string };
     result: AlloySupply & { materialGpPerSword: number };
