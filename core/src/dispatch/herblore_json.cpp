@@ -15,6 +15,23 @@ json herbIdOrNull(const hb::Herb* herb) { return herb ? json(text(herb->id)) : j
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// Builds a JSON object field by field. Cheaper than an initializer list, which
+// makes a temporary array per field; fields given in key order append in O(1).
+class Object {
+ public:
+  Object() : value_(json::value_t::object), fields_(&value_.get_ref<json::object_t&>()) {}
+  Object& add(std::string_view key, json value) & {
+    fields_->emplace_hint(fields_->end(), std::string(key), std::move(value));
+    return *this;
+  }
+  Object&& add(std::string_view key, json value) && { return std::move(add(key, std::move(value))); }
+  operator json() && { return std::move(value_); }
+
+ private:
+  json value_;
+  json::object_t* fields_;
+};
+
 }  // namespace
 
 json number(double value) {
@@ -64,91 +81,116 @@ json toJson(const hb::RewardRecipe& recipe) {
 }
 
 json toJson(const hb::PasteAmounts& paste) {
-  return {{"mox", number(paste.mox)}, {"aga", number(paste.aga)}, {"lye", number(paste.lye)}};
+  return Object().add("aga", number(paste.aga)).add("lye", number(paste.lye)).add("mox", number(paste.mox));
 }
+
+namespace {
+
+json toJson(const hb::ItemClass& cls) {
+  Object out;
+  if (cls.herb) out.add("herbId", text(cls.herb->id));
+  return std::move(out.add("kind", text(hb::itemKindKey(cls.kind))));
+}
+
+}  // namespace
 
 json toJson(const hb::ParseResult& parse) {
   json items = json::array();
   for (const auto& item : parse.items) {
-    json cls = {{"kind", text(hb::itemKindKey(item.cls.kind))}};
-    if (item.cls.herb) cls["herbId"] = text(item.cls.herb->id);
-    items.push_back({{"id", number(item.id)}, {"name", item.name}, {"qty", number(item.qty)}, {"cls", std::move(cls)}});
+    items.push_back(Object()
+                        .add("cls", toJson(item.cls))
+                        .add("id", number(item.id))
+                        .add("name", item.name)
+                        .add("qty", number(item.qty)));
   }
   json herbish = json::array();
   for (const auto& item : parse.unrecognizedHerbish) {
-    herbish.push_back({{"id", number(item.id)}, {"name", item.name}, {"qty", number(item.qty)}});
+    herbish.push_back(Object().add("id", number(item.id)).add("name", item.name).add("qty", number(item.qty)));
   }
-  return {{"items", std::move(items)}, {"unrecognizedHerbish", std::move(herbish)}, {"ignoredCount", parse.ignoredCount}};
+  return Object()
+      .add("ignoredCount", parse.ignoredCount)
+      .add("items", std::move(items))
+      .add("unrecognizedHerbish", std::move(herbish));
 }
 
 json toJson(const hb::AggregateResult& aggregate) {
   json herbs = json::array();
   for (const auto& herb : aggregate.herbs) {
-    herbs.push_back({{"herbId", text(herb.herb->id)},
-                     {"fromGrimy", number(herb.fromGrimy)},
-                     {"fromClean", number(herb.fromClean)},
-                     {"fromUnf", number(herb.fromUnf)},
-                     {"seedCount", number(herb.seedCount)},
-                     {"fromSeeds", number(herb.fromSeeds)},
-                     {"total", number(herb.total)}});
+    herbs.push_back(Object()
+                        .add("fromClean", number(herb.fromClean))
+                        .add("fromGrimy", number(herb.fromGrimy))
+                        .add("fromSeeds", number(herb.fromSeeds))
+                        .add("fromUnf", number(herb.fromUnf))
+                        .add("herbId", text(herb.herb->id))
+                        .add("seedCount", number(herb.seedCount))
+                        .add("total", number(herb.total)));
   }
-  return {{"herbs", std::move(herbs)}, {"pasteOnHand", toJson(aggregate.pasteOnHand)}};
+  return Object().add("herbs", std::move(herbs)).add("pasteOnHand", toJson(aggregate.pasteOnHand));
 }
 
 json toJson(const std::vector<hb::HerbUnits>& herbUnits) {
   json out = json::array();
-  for (const auto& entry : herbUnits) out.push_back({{"herbId", herbIdOrNull(entry.herb)}, {"units", number(entry.units)}});
+  for (const auto& entry : herbUnits) {
+    out.push_back(Object().add("herbId", herbIdOrNull(entry.herb)).add("units", number(entry.units)));
+  }
   return out;
 }
 
 json toJson(const hb::AllocationResult& allocation) {
   json choices = json::array();
   for (const auto& choice : allocation.choiceByHerb) {
-    choices.push_back({{"herbId", herbIdOrNull(choice.herb)},
-                       {"potionId", choice.potion ? json(text(choice.potion->id)) : json(nullptr)}});
+    choices.push_back(Object()
+                          .add("herbId", herbIdOrNull(choice.herb))
+                          .add("potionId", choice.potion ? json(text(choice.potion->id)) : json(nullptr)));
   }
-  return {{"choiceByHerb", std::move(choices)}, {"leftoverUnitsByHerb", toJson(allocation.leftoverUnitsByHerb)}};
+  return Object()
+      .add("choiceByHerb", std::move(choices))
+      .add("leftoverUnitsByHerb", toJson(allocation.leftoverUnitsByHerb));
 }
 
 json toJson(const hb::PotionXpResult& potions) {
   json results = json::array();
+  results.get_ref<json::array_t&>().reserve(potions.results.size());
   for (const auto& entry : potions.results) {
-    results.push_back({{"potionId", text(entry.potion->id)},
-                       {"chosen", entry.chosen},
-                       {"units", number(entry.units)},
-                       {"xp", number(entry.xp)}});
+    results.push_back(Object()
+                          .add("chosen", entry.chosen)
+                          .add("potionId", text(entry.potion->id))
+                          .add("units", number(entry.units))
+                          .add("xp", number(entry.xp)));
   }
-  return {{"results", std::move(results)}, {"subtotal", number(potions.subtotal)}};
+  return Object().add("results", std::move(results)).add("subtotal", number(potions.subtotal));
 }
 
 json toJson(const hb::MixologyResult& mixology) {
   json usage = json::array();
   for (const auto& use : mixology.recipeUsage) {
-    usage.push_back({{"recipeId", text(use.recipe->id)}, {"count", number(use.count)}});
+    usage.push_back(Object().add("count", number(use.count)).add("recipeId", text(use.recipe->id)));
   }
-  return {{"pasteFromHerbs", toJson(mixology.pasteFromHerbs)},
-          {"pasteOnHand", toJson(mixology.pasteOnHand)},
-          {"paste", toJson(mixology.paste)},
-          {"leftoverPaste", toJson(mixology.leftoverPaste)},
-          {"recipeUsage", std::move(usage)},
-          {"refiningXp", number(mixology.refiningXp)},
-          {"deliveryXp", number(mixology.deliveryXp)},
-          {"speedupXp", number(mixology.speedupXp)},
-          {"totalXp", number(mixology.totalXp)},
-          {"leftoverHerbUnits", number(mixology.leftoverHerbUnits)},
-          {"locked", mixology.locked}};
+  return Object()
+      .add("deliveryXp", number(mixology.deliveryXp))
+      .add("leftoverHerbUnits", number(mixology.leftoverHerbUnits))
+      .add("leftoverPaste", toJson(mixology.leftoverPaste))
+      .add("locked", mixology.locked)
+      .add("paste", toJson(mixology.paste))
+      .add("pasteFromHerbs", toJson(mixology.pasteFromHerbs))
+      .add("pasteOnHand", toJson(mixology.pasteOnHand))
+      .add("recipeUsage", std::move(usage))
+      .add("refiningXp", number(mixology.refiningXp))
+      .add("speedupXp", number(mixology.speedupXp))
+      .add("totalXp", number(mixology.totalXp));
 }
 
 json toJson(const hb::BankResult& bank) {
-  return {{"parse", toJson(bank.parse)},
-          {"herbAggregate", toJson(bank.herbAggregate)},
-          {"herbUnits", toJson(bank.herbUnits)},
-          {"allocation", toJson(bank.allocation)},
-          {"potions", toJson(bank.potions)},
-          {"mixology", toJson(bank.mixology)},
-          {"potionXp", number(bank.potionXp)},
-          {"mixologyXp", number(bank.mixologyXp)},
-          {"grandTotal", number(bank.grandTotal)}};
+  return Object()
+      .add("allocation", toJson(bank.allocation))
+      .add("grandTotal", number(bank.grandTotal))
+      .add("herbAggregate", toJson(bank.herbAggregate))
+      .add("herbUnits", toJson(bank.herbUnits))
+      .add("mixology", toJson(bank.mixology))
+      .add("mixologyXp", number(bank.mixologyXp))
+      .add("parse", toJson(bank.parse))
+      .add("potionXp", number(bank.potionXp))
+      .add("potions", toJson(bank.potions));
 }
 
 json dataJson() {
@@ -176,9 +218,7 @@ json dataJson() {
   for (auto id : hb::defaultEnabledPotionIds()) defaults.push_back(text(id));
   json itemClasses = json::array();
   for (const auto& entry : hb::itemClassTable()) {
-    json cls = {{"kind", text(hb::itemKindKey(entry.cls.kind))}};
-    if (entry.cls.herb) cls["herbId"] = text(entry.cls.herb->id);
-    itemClasses.push_back({{"itemId", entry.itemId}, {"cls", std::move(cls)}});
+    itemClasses.push_back(Object().add("cls", toJson(entry.cls)).add("itemId", entry.itemId));
   }
   return {{"herbs", std::move(herbs)},
           {"potions", std::move(potions)},

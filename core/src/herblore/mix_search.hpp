@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "harthwick/herblore/mixology.hpp"
@@ -16,6 +17,37 @@ inline constexpr double NEGATIVE_COUNT = -1e-7;    // counts below this make a v
 inline constexpr double CONSTRAINT_SLACK = 1e-5;   // how far a vertex may overshoot a paste pool
 inline constexpr double BETTER_BY = 1e-9;          // a value must beat the best by more than this
 inline constexpr double MIN_KEPT_COUNT = 1e-7;     // smaller counts are dropped from the chosen mix
+
+// The row operations Gauss-Jordan elimination performed on one system. They depend
+// on the matrix only, so replaying them on another right-hand side gives exactly
+// the numbers a full elimination of that system would.
+struct EliminationStep {
+  int pivotRow = 0;                                // swapped up into row `col`
+  double pivot = 1;                                // the row is divided by it
+  std::array<double, MAX_MIX_RECIPES> factors{};   // row -= factor x pivot row; 0 = row left alone
+};
+
+struct EliminationSteps {
+  int size = 0;
+  std::array<EliminationStep, MAX_MIX_RECIPES> steps{};
+
+  // Solves for a new right-hand side.
+  std::array<double, MAX_MIX_RECIPES> replay(std::array<double, MAX_MIX_RECIPES> rhs) const {
+    for (int col = 0; col < size; ++col) {
+      const EliminationStep& step = steps[col];
+      std::swap(rhs[step.pivotRow], rhs[col]);
+      rhs[col] /= step.pivot;
+      for (int row = 0; row < size; ++row) {
+        if (step.factors[row] != 0) rhs[row] -= step.factors[row] * rhs[col];
+      }
+    }
+    return rhs;
+  }
+};
+
+// Gauss-Jordan elimination with partial pivoting, in place; false when singular.
+// Records the row operations in `record` when given.
+bool eliminate(SquareSystem& system, EliminationSteps* record);
 
 // Rows 0-2: paste used of mox, aga, lye <= pool; rows 3..3+k-1: -count_i <= 0.
 struct Constraint {
@@ -82,5 +114,8 @@ inline void considerVertex(std::span<const RewardRecipe* const> recipes, const C
 // The best mix over the recipes whose bit is set in `available`: subsets of 1, 2,
 // then 3 recipes in lexicographic order, a later one taken only when strictly better.
 std::vector<RecipeUse> searchBestMix(unsigned available, const PasteAmounts& pool);
+
+// The same search running bestRecipeMix on every subset; the reference for searchBestMix.
+std::vector<RecipeUse> searchBestMixPlain(unsigned available, const PasteAmounts& pool);
 
 }  // namespace harthwick::herblore::mix

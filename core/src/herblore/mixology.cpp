@@ -1,32 +1,15 @@
 #include "harthwick/herblore/mixology.hpp"
 
 #include <cmath>
-#include <utility>
 
 #include "mix_search.hpp"
 
 namespace harthwick::herblore {
 
 std::optional<std::array<double, MAX_MIX_RECIPES>> solveSquareSystem(SquareSystem system) {
-  const int k = system.size;
-  auto& m = system.augmented;
-  for (int col = 0; col < k; ++col) {
-    int pivotRow = col;
-    for (int row = col + 1; row < k; ++row) {
-      if (std::fabs(m[row][col]) > std::fabs(m[pivotRow][col])) pivotRow = row;
-    }
-    if (!(std::fabs(m[pivotRow][col]) > mix::PIVOT_EPSILON)) return std::nullopt;
-    std::swap(m[pivotRow], m[col]);
-    const double pivot = m[col][col];
-    for (int j = col; j <= k; ++j) m[col][j] /= pivot;
-    for (int row = 0; row < k; ++row) {
-      const double factor = m[row][col];
-      if (row == col || !(std::fabs(factor) >= mix::PIVOT_EPSILON)) continue;
-      for (int j = col; j <= k; ++j) m[row][j] -= factor * m[col][j];
-    }
-  }
+  if (!mix::eliminate(system, nullptr)) return std::nullopt;
   std::array<double, MAX_MIX_RECIPES> solution{};
-  for (int i = 0; i < k; ++i) solution[i] = m[i][k];
+  for (int i = 0; i < system.size; ++i) solution[i] = system.augmented[i][system.size];
   return solution;
 }
 
