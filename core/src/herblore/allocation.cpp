@@ -4,7 +4,10 @@
 
 namespace harthwick::herblore {
 
-PotionIdSet PotionIdSet::defaults() { return of(defaultEnabledPotionIds()); }
+PotionIdSet PotionIdSet::defaults() {
+  static const PotionIdSet set = of(defaultEnabledPotionIds());
+  return set;
+}
 
 PotionIdSet PotionIdSet::all() {
   PotionIdSet set;
@@ -93,6 +96,7 @@ PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, cons
     result.results[i] = {&potion, chosen, potionUnits, xp};
     if (chosen) result.subtotal += xp;
   }
+  if (!std::isfinite(result.subtotal)) result.subtotal = 0;
   return result;
 }
 

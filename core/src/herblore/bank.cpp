@@ -195,7 +195,8 @@ ParseResult parseBank(std::string_view bank) {
   }
 
   ParseResult result;
-  for (const Entry& entry : entries) {
+  for (Entry& entry : entries) {
+    if (!std::isfinite(entry.qty)) entry.qty = 0;  // a sum too large to be finite
     const std::optional<ItemClass> cls = itemClassById(entry.id);
     if (cls && cls->kind != ItemKind::Ignore) {
       result.items.push_back({entry.id, std::string(entry.name), entry.qty, *cls});
@@ -265,9 +266,18 @@ AggregateResult aggregate(const std::vector<ParsedItem>& items, const FarmingSet
       default: break;
     }
   }
+  const auto finite = [](double& value) {
+    if (!std::isfinite(value)) value = 0;
+  };
   for (HerbAggregate& herbTotals : result.herbs) {
+    for (double* value : {&herbTotals.fromGrimy, &herbTotals.fromClean, &herbTotals.fromUnf, &herbTotals.seedCount,
+                          &herbTotals.fromSeeds}) {
+      finite(*value);
+    }
     herbTotals.total = herbTotals.fromGrimy + herbTotals.fromClean + herbTotals.fromUnf + herbTotals.fromSeeds;
+    finite(herbTotals.total);
   }
+  for (double* value : {&result.pasteOnHand.mox, &result.pasteOnHand.aga, &result.pasteOnHand.lye}) finite(*value);
   return result;
 }
 

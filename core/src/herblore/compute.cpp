@@ -1,5 +1,7 @@
 #include "harthwick/herblore/compute.hpp"
 
+#include <cmath>
+
 namespace harthwick::herblore {
 
 BankResult compute(std::string_view bankText, const HerbloreSettings& settings) {
@@ -15,6 +17,7 @@ BankResult compute(std::string_view bankText, const HerbloreSettings& settings) 
   result.potionXp = result.potions.subtotal;
   result.mixologyXp = result.mixology.totalXp;
   result.grandTotal = result.potionXp + result.mixologyXp;
+  if (!std::isfinite(result.grandTotal)) result.grandTotal = 0;
   return result;
 }
 

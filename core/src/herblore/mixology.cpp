@@ -44,6 +44,12 @@ MixologyResult computeMixology(const std::vector<HerbUnits>& leftoverUnitsByHerb
   }
   result.paste = {result.pasteFromHerbs.mox + pasteOnHand.mox, result.pasteFromHerbs.aga + pasteOnHand.aga,
                   result.pasteFromHerbs.lye + pasteOnHand.lye};
+  for (PasteAmounts* amounts : {&result.pasteFromHerbs, &result.paste}) {
+    for (double* value : {&amounts->mox, &amounts->aga, &amounts->lye}) {
+      if (!std::isfinite(*value)) *value = 0;
+    }
+  }
+  if (!std::isfinite(result.leftoverHerbUnits)) result.leftoverHerbUnits = 0;
   result.leftoverPaste = result.paste;
 
   if (options.gateByLevel && options.herbloreLevel < MIXOLOGY_MIN_LEVEL) {
@@ -68,8 +74,9 @@ MixologyResult computeMixology(const std::vector<HerbUnits>& leftoverUnitsByHerb
   }
   result.speedupXp = SPEEDUP_XP_PER_POTION * potions;
   result.totalXp = result.refiningXp + result.deliveryXp + result.speedupXp;
-  for (double* xp : {&result.refiningXp, &result.deliveryXp, &result.speedupXp, &result.totalXp}) {
-    if (!std::isfinite(*xp)) *xp = 0;
+  for (double* value : {&result.refiningXp, &result.deliveryXp, &result.speedupXp, &result.totalXp,
+                        &result.leftoverPaste.mox, &result.leftoverPaste.aga, &result.leftoverPaste.lye}) {
+    if (!std::isfinite(*value)) *value = 0;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "herblore/fixtures.hpp"
@@ -82,4 +83,16 @@ TEST(Compute, EmptyBank) {
   EXPECT_FALSE(result.mixology.locked);
   EXPECT_TRUE(result.mixology.recipeUsage.empty());
   EXPECT_EQ(result.grandTotal, 0);
+}
+
+TEST(Compute, FiguresTooLargeToBeFiniteBecomeZero) {
+  const std::string huge = "1" + std::string(308, '0');  // 1e308: finite, but sums overflow
+  const auto result = hb::compute("207 a " + huge + "\n207 a " + huge + "\n217 b " + huge + "\n269 c " + huge +
+                                      "\n30007 p " + huge + "\n30007 p " + huge,
+                                  hb::HerbloreSettings{});
+  EXPECT_EQ(result.parse.items[0].qty, 0);  // the two ranarr lines sum past the largest double
+  EXPECT_EQ(result.herbAggregate.pasteOnHand.aga, 0);
+  EXPECT_EQ(result.potionXp, 0);  // each herb's XP overflows
+  EXPECT_TRUE(std::isfinite(result.grandTotal));
+  EXPECT_TRUE(std::isfinite(result.mixology.totalXp));
 }
