@@ -57,6 +57,12 @@ void BM_HerbloreParseBank10kLines(benchmark::State& state) {
 }
 BENCHMARK(BM_HerbloreParseBank10kLines)->Unit(benchmark::kMillisecond);
 
+void BM_HerbloreParseBankOperation10kLines(benchmark::State& state) {
+  const std::string args = nlohmann::json{{"text", largeExport()}}.dump();
+  for (auto _ : state) benchmark::DoNotOptimize(harthwick::dispatch::call("herblore.parseBank", args));
+}
+BENCHMARK(BM_HerbloreParseBankOperation10kLines)->Unit(benchmark::kMillisecond);
+
 void BM_HerbloreMixologyThreeColours(benchmark::State& state) {
   const hb::PasteAmounts pool{3000, 2000, 1000};
   for (auto _ : state) benchmark::DoNotOptimize(hb::computeMixology({}, pool, {}));

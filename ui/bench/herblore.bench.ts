@@ -26,8 +26,25 @@ await loadCalcInNode();
 const data = calc("herblore.data", {});
 const bigExport = largeExport(data.herbs);
 
-timePerCall("wasm herblore.compute (example bank)", () => calc("herblore.compute", { bankText: exampleBank }));
-timePerCall("wasm herblore.parseBank (10,000 lines)", () => calc("herblore.parseBank", { text: bigExport }), 2000);
-timePerCall("wasm herblore.computeMixology (3000/2000/1000)", () =>
-  calc("herblore.computeMixology", { leftoverUnitsByHerb: [], pasteOnHand: { mox: 3000, aga: 2000, lye: 1000 } }),
+// Runs a call for a while first, so that the engine's optimising tier has compiled the module.
+function warmedUp(run: () => unknown, ms = 1500): () => unknown {
+  const start = performance.now();
+  while (performance.now() - start < ms) run();
+  return run;
+}
+
+timePerCall(
+  "wasm herblore.compute (example bank)",
+  warmedUp(() => calc("herblore.compute", { bankText: exampleBank })),
+);
+timePerCall(
+  "wasm herblore.parseBank (10,000 lines)",
+  warmedUp(() => calc("herblore.parseBank", { text: bigExport })),
+  2000,
+);
+timePerCall(
+  "wasm herblore.computeMixology (3000/2000/1000)",
+  warmedUp(() =>
+    calc("herblore.computeMixology", { leftoverUnitsByHerb: [], pasteOnHand: { mox: 3000, aga: 2000, lye: 1000 } }),
+  ),
 );

@@ -46,6 +46,17 @@ double readDecimal(std::string_view digits) {
   return std::strtod(copy.c_str(), nullptr);
 }
 
+// Digits with commas anywhere; commas only (or nothing) reads as 0.
+double readQuantity(std::string_view token) {
+  std::string digits;
+  for (char c : token) {
+    if (c == ',' || (c == '0' && digits.empty())) continue;
+    if (digits.size() > 310) return HUGE_VAL;
+    digits += c;
+  }
+  return digits.empty() ? 0 : readDecimal(digits);
+}
+
 struct BankLine {
   double id;
   std::string_view name;
@@ -81,12 +92,8 @@ bool readLine(std::string_view line, BankLine& out) {
     out.name = t.substr(nameBegin, nameEnd - nameBegin);
   }
 
-  std::string qtyDigits;
-  for (char c : t.substr(qtyBegin)) {
-    if (c != ',') qtyDigits += c;
-  }
   out.id = readDecimal(t.substr(0, idEnd));
-  out.qty = qtyDigits.empty() ? 0 : readDecimal(qtyDigits);
+  out.qty = readQuantity(t.substr(qtyBegin));
   return std::isfinite(out.id) && std::isfinite(out.qty);
 }
 

@@ -113,6 +113,21 @@ TEST(ParseBank, EmptyOrHugeInputNeverFails) {
   EXPECT_EQ(sums.items[0].qty, 9007199254740992.0 + 1.0);  // summed in double precision
 }
 
+TEST(ParseBank, LargePastes) {
+  std::string commas;
+  for (int i = 0; i < 100'000; ++i) commas += ",,,,,\n";
+  EXPECT_TRUE(hb::parseBank(commas).items.empty());
+
+  std::string tenMegabytes = "207 Grimy ";
+  tenMegabytes.append(10'000'000, '7');
+  EXPECT_TRUE(hb::parseBank(tenMegabytes).items.empty());  // too long to be a finite quantity
+  tenMegabytes.replace(10, 10'000'000, 10'000'000, ' ');
+  tenMegabytes += "5";
+  const auto spaced = hb::parseBank(tenMegabytes);
+  ASSERT_EQ(spaced.items.size(), 1u);
+  EXPECT_EQ(spaced.items[0].name, "Grimy");
+}
+
 TEST(IsHerbLike, Rules) {
   struct Case {
     const char* name;
