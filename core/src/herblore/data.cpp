@@ -30,7 +30,7 @@ constexpr std::array<HerbPotions, HERB_COUNT> buildPotionsByHerb() {
 }
 
 // Fails to compile when a potion names a herb that is not in HERBS, or a herb has too many potions.
-constexpr std::array<HerbPotions, HERB_COUNT> POTIONS_BY_HERB = buildPotionsByHerb();
+constexpr std::array<HerbPotions, HERB_COUNT> POTIONS_OF_HERB = buildPotionsByHerb();
 
 constexpr std::array<std::size_t, POTION_COUNT> POTION_HERB = [] {
   std::array<std::size_t, POTION_COUNT> herbs{};
@@ -60,7 +60,7 @@ const Potion* potionById(std::string_view id) { return findById(POTIONS, id); }
 const RewardRecipe* recipeById(std::string_view id) { return findById(REWARD_RECIPES, id); }
 
 std::span<const Potion* const> potionsByHerb(const Herb& herb) {
-  const HerbPotions& entry = POTIONS_BY_HERB[herbIndex(herb)];
+  const HerbPotions& entry = POTIONS_OF_HERB[herbIndex(herb)];
   return {entry.potions.data(), entry.count};
 }
 

@@ -39,17 +39,17 @@ TEST(HerbloreData, IdsAreUniqueAndReferencesResolve) {
     EXPECT_TRUE(recipeIds.insert(recipe.id).second);
     EXPECT_EQ(recipe.cost.mox + recipe.cost.aga + recipe.cost.lye, 30) << recipe.id;
   }
-  EXPECT_EQ(hb::herbById("nope"), nullptr);
-  EXPECT_EQ(hb::herbById("dwarf-weed")->name, "Dwarf weed");
+  EXPECT_EQ(hb::HERB_BY_ID.find("nope"), nullptr);
+  EXPECT_EQ(hb::HERB_BY_ID.find("dwarf-weed")->name, "Dwarf weed");
 }
 
 TEST(HerbloreData, PotionsByHerbKeepTableOrder) {
   std::vector<std::string_view> harralander;
-  for (const auto* potion : hb::potionsByHerb("harralander")) harralander.push_back(potion->id);
+  for (const auto* potion : hb::POTIONS_BY_HERB.find("harralander")) harralander.push_back(potion->id);
   EXPECT_THAT(harralander,
               ElementsAre("compost-potion", "restore-potion", "energy-potion", "combat-potion", "goading-potion"));
   for (const auto* id : {"guam", "marrentill", "huasca", "snapdragon"}) EXPECT_EQ(hb::potionsByHerb(id).size(), 1u);
-  EXPECT_TRUE(hb::potionsByHerb("nope").empty());
+  EXPECT_TRUE(hb::POTIONS_BY_HERB.find("nope").empty());
   std::size_t total = 0;
   for (const auto& herb : hb::HERBS) total += hb::potionsByHerb(herb).size();
   EXPECT_EQ(total, hb::POTIONS.size());

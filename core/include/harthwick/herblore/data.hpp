@@ -194,6 +194,16 @@ const Herb& herbOf(const Potion& potion);
 // one leading and one trailing "-" removed. "Antidote+" gives "antidote-plus".
 std::string potionIdFromName(std::string_view name);
 
+// The lookup maps, by their table names: HERB_BY_ID.find("ranarr"), POTIONS_BY_HERB.find("ranarr").
+struct HerbByIdMap {
+  const Herb* find(std::string_view id) const { return herbById(id); }
+};
+struct PotionsByHerbMap {
+  std::span<const Potion* const> find(std::string_view herbId) const { return potionsByHerb(herbId); }
+};
+inline constexpr HerbByIdMap HERB_BY_ID{};
+inline constexpr PotionsByHerbMap POTIONS_BY_HERB{};
+
 // Ids of every potion that no quest locks, in table order.
 std::vector<std::string_view> defaultEnabledPotionIds();
 
