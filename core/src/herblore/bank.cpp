@@ -48,13 +48,20 @@ double readDecimal(std::string_view digits) {
 
 // Digits with commas anywhere; commas only (or nothing) reads as 0.
 double readQuantity(std::string_view token) {
-  std::string digits;
+  std::uint64_t value = 0;
+  int significant = 0;
   for (char c : token) {
-    if (c == ',' || (c == '0' && digits.empty())) continue;
-    if (digits.size() > 310) return HUGE_VAL;
-    digits += c;
+    if (c == ',' || (c == '0' && significant == 0)) continue;
+    if (++significant > 15) {  // rare: too long for the exact integer path
+      std::string digits;
+      for (char d : token) {
+        if (d != ',') digits += d;
+      }
+      return readDecimal(digits);
+    }
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  return digits.empty() ? 0 : readDecimal(digits);
+  return static_cast<double>(value);
 }
 
 struct BankLine {
