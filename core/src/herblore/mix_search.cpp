@@ -7,6 +7,7 @@ namespace harthwick::herblore::mix {
 
 bool eliminate(SquareSystem& system, EliminationSteps* record) {
   const int k = system.size;
+  if (k < 1 || k > MAX_MIX_RECIPES) return false;
   auto& m = system.augmented;
   if (record) record->size = k;
   for (int col = 0; col < k; ++col) {

@@ -46,6 +46,10 @@ TEST(SolveSquareSystem, PivotsAndDetectsSingularSystems) {
   system.size = 1;
   system.augmented[0] = {5e-8, 1};  // a pivot of at most 1e-7 counts as zero
   EXPECT_FALSE(hb::solveSquareSystem(system));
+  for (int size : {0, 4}) {
+    system.size = size;
+    EXPECT_FALSE(hb::solveSquareSystem(system)) << size;
+  }
 }
 
 TEST(BestRecipeMix, FindsTheVertexOptimumOfOneSubset) {
