@@ -1,0 +1,158 @@
+#include "harthwick/herblore/monster_xp.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "harthwick/dispatch.hpp"
+
+using namespace harthwick::herblore;
+using testing::StartsWith;
+
+namespace {
+
+const Monster& named(std::string_view name) {
+  for (const auto& m : MONSTERS) {
+    if (m.name == name) return m;
+  }
+  throw std::runtime_error("no monster " + std::string(name));
+}
+
+AllocationOptions noPotions(double herbloreLevel, bool gate) {
+  AllocationOptions options;
+  options.enabledPotionIds = PotionIdSet();
+  options.herbloreLevel = herbloreLevel;
+  options.gateByLevel = gate;
+  return options;
+}
+
+double rounded(double value, int digits) { return std::round(value * std::pow(10, digits)) / std::pow(10, digits); }
+
+}  // namespace
+
+TEST(MonsterResult, AberrantSpectreWithDefaultSettings) {
+  const MonsterResult r = monsterResult(named("Aberrant spectre"), 250, {}, {});
+  EXPECT_EQ(std::round(r.totalHerbsPerHour), 511);
+  EXPECT_EQ(rounded(r.totalSeedsPerHour, 1), 22.5);
+
+  struct Row { const char* herb; const char* potion; double seeds; double herbs; };
+  const Row first[] = {{"guam", "Attack potion", 0, 75.8}, {"toadflax", "Saradomin brew", 7.4, 68},
+                       {"irit", "Antidote++", 5, 65.3}};
+  ASSERT_GE(r.rows.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.rows[i].herb->id, first[i].herb);
+    ASSERT_NE(r.rows[i].bestPotion, nullptr);
+    EXPECT_EQ(r.rows[i].bestPotion->name, first[i].potion);
+    EXPECT_EQ(rounded(r.rows[i].seedsPerHour, 1), first[i].seeds) << first[i].herb;
+    EXPECT_EQ(rounded(r.rows[i].herbsPerHour, 1), first[i].herbs) << first[i].herb;
+    EXPECT_DOUBLE_EQ(r.rows[i].potionXpPerHour, r.rows[i].herbsPerHour * r.rows[i].bestPotion->xp);
+  }
+  for (size_t i = 1; i < r.rows.size(); ++i) EXPECT_GE(r.rows[i - 1].herbsPerHour, r.rows[i].herbsPerHour);
+
+  // Every herb has an enabled potion, so the Bank setup makes them all; Mixology pays more per herb.
+  EXPECT_DOUBLE_EQ(r.configured.totalXpPerHour, r.potionXpPerHour);
+  EXPECT_EQ(r.configured.mixologyXpPerHour, 0);
+  EXPECT_GT(r.mixologyXpPerHour, 2 * r.potionXpPerHour);
+}
+
+TEST(MonsterResult, PotionSettingsDecideTheBankSetupOnly) {
+  const Monster& spectre = named("Aberrant spectre");
+  const MonsterResult defaults = monsterResult(spectre, 250, {}, {});
+
+  const MonsterResult gateOff = monsterResult(spectre, 250, {}, noPotions(99, false));
+  EXPECT_DOUBLE_EQ(gateOff.configured.totalXpPerHour, gateOff.mixologyXpPerHour);
+  EXPECT_EQ(gateOff.configured.potionXpPerHour, 0);
+
+  const MonsterResult locked = monsterResult(spectre, 250, {}, noPotions(59, true));
+  EXPECT_EQ(locked.configured.totalXpPerHour, 0);
+  EXPECT_DOUBLE_EQ(locked.mixologyXpPerHour, defaults.mixologyXpPerHour);
+  EXPECT_DOUBLE_EQ(locked.potionXpPerHour, defaults.potionXpPerHour);
+}
+
+TEST(MonsterResult, DropShapesAndKillRates) {
+  const MonsterResult seedsOnly = monsterResult(named("Nechryael"), 250, {}, {});
+  ASSERT_EQ(seedsOnly.rows.size(), 9u);
+  for (const auto& row : seedsOnly.rows) {
+    EXPECT_GT(row.seedsPerHour, 0) << row.herb->id;
+    EXPECT_GT(row.herbsPerHour, 0) << row.herb->id;
+  }
+
+  const MonsterResult grimyOnly = monsterResult(named("Zombie"), 250, {}, {});
+  EXPECT_EQ(grimyOnly.totalSeedsPerHour, 0);
+  for (const auto& row : grimyOnly.rows) EXPECT_EQ(row.seedsPerHour, 0);
+  // Equal rates keep drop order: dwarf weed before lantadyme.
+  EXPECT_EQ(grimyOnly.rows[grimyOnly.rows.size() - 2].herb->id, "dwarf-weed");
+  EXPECT_EQ(grimyOnly.rows.back().herb->id, "lantadyme");
+
+  for (double kills : {0.0, -40.0}) {
+    const MonsterResult none = monsterResult(named("Aberrant spectre"), kills, {}, {});
+    EXPECT_EQ(none.rows.size(), 14u);
+    EXPECT_EQ(none.totalHerbsPerHour, 0);
+    EXPECT_EQ(none.potionXpPerHour + none.mixologyXpPerHour + none.configured.totalXpPerHour, 0);
+  }
+}
+
+TEST(MonsterRanking, OpensWithTheBestFarms) {
+  struct Case { AllocationOptions options; std::vector<std::pair<const char*, int>> top; };
+  const Case cases[] = {
+      {{}, {{"Aberrant spectre", 229}, {"Nechryael", 210}, {"Deviant spectre", 169}, {"Turoth", 165}, {"Cave horror", 135}}},
+      {noPotions(70, true), {{"Aberrant spectre", 420}, {"Deviant spectre", 301}, {"Nechryael", 296}}},
+  };
+  for (const auto& c : cases) {
+    const auto ranking = rankFarmableMonsters({}, c.options);
+    ASSERT_EQ(ranking.size(), 225u);
+    for (size_t i = 0; i < c.top.size(); ++i) {
+      EXPECT_EQ(ranking[i].monster->name, c.top[i].first);
+      EXPECT_EQ(std::round(ranking[i].xpPerKill), c.top[i].second) << c.top[i].first;
+    }
+    for (size_t i = 1; i < ranking.size(); ++i) {
+      EXPECT_GE(ranking[i - 1].xpPerKill, ranking[i].xpPerKill);
+      EXPECT_FALSE(ranking[i].monster->isBoss || ranking[i].monster->isSuperior);
+      if (ranking[i - 1].xpPerKill == ranking[i].xpPerKill) {
+        EXPECT_LT(ranking[i - 1].monster, ranking[i].monster);
+      }
+    }
+  }
+}
+
+TEST(MonsterRanking, BatchesMakeTheWholeRanking) {
+  std::vector<RankingEntry> joined;
+  for (std::size_t offset = 0; offset < 225; offset += 25) {
+    const auto batch = rankFarmableBatch(offset, 25, {}, {});
+    EXPECT_EQ(batch.size(), 25u);
+    joined.insert(joined.end(), batch.begin(), batch.end());
+  }
+  EXPECT_TRUE(rankFarmableBatch(225, 25, {}, {}).empty());
+  sortRanking(joined);
+  const auto whole = rankFarmableMonsters({}, {});
+  ASSERT_EQ(joined.size(), whole.size());
+  for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(joined[i].monster, whole[i].monster);
+}
+
+TEST(RankingKey, SevenFieldsJoinedByBars) {
+  RankingKeyInput input;
+  for (auto id : defaultEnabledPotionIds()) input.enabledPotionIds.emplace_back(id);
+  const std::string key = rankingKey(input);
+  EXPECT_THAT(key, StartsWith("99|ultracompost|true|99|0|agility-potion,"));
+  EXPECT_EQ(key.substr(key.size() - std::string(",zamorak-brew|").size()), ",zamorak-brew|");
+  EXPECT_EQ(std::count(key.begin(), key.end(), ','), 32);
+
+  input = {59.5, "supercompost", false, 70, true, {"super-restore", "attack-potion", "stale-id"},
+           {{"ranarr", "prayer-potion"}, {"guam", "attack-potion"}}};
+  EXPECT_EQ(rankingKey(input),
+            "59.5|supercompost|false|70|1|attack-potion,stale-id,super-restore|guam=attack-potion,ranarr=prayer-potion");
+}
+
+TEST(MonsterOperations, UnknownMonsterAndBadArguments) {
+  using harthwick::dispatch::call;
+  EXPECT_EQ(call("herblore.monsterResult", R"({"monsterId":3,"killsPerHour":250})").text, "null");
+  EXPECT_TRUE(call("herblore.monsterResult", R"({"monsterId":2.5})").ok);
+  const auto bad = call("herblore.monsterResult", R"({"monsterId":"2"})");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_THAT(bad.text, testing::HasSubstr("\"monsterId\" must be a number"));
+  EXPECT_FALSE(call("herblore.rankFarmableMonsters", R"({"offset":-1,"count":25})").ok);
+  const auto key = call("herblore.rankingKey", "{}");
+  ASSERT_TRUE(key.ok);
+  EXPECT_THAT(key.text, StartsWith("\"99|ultracompost|true|99|0|agility-potion,"));
+}

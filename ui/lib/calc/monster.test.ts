@@ -1,0 +1,36 @@
+import { beforeAll, describe, expect, it } from "vitest";
+import { calc } from "./index";
+import { loadCalcInNode } from "./node";
+
+beforeAll(() => loadCalcInNode());
+
+describe("Monster XP through WebAssembly", () => {
+  it("ranks farmable monsters in batches the same as in one call", () => {
+    const entries = [];
+    for (let offset = 0; offset < 225; offset += 25) {
+      entries.push(...calc("herblore.rankFarmableMonsters", { offset, count: 25 }).entries);
+    }
+    const sorted = entries
+      .map((entry, index) => ({ entry, index }))
+      .sort((a, b) => b.entry.xpPerKill - a.entry.xpPerKill || a.index - b.index)
+      .map(({ entry }) => entry);
+    const whole = calc("herblore.rankFarmableMonsters", {});
+    expect(whole.total).toBe(225);
+    expect(sorted).toEqual(whole.entries);
+    expect(whole.entries.slice(0, 5).map((e) => [e.name, Math.round(e.xpPerKill)])).toEqual([
+      ["Aberrant spectre", 229],
+      ["Nechryael", 210],
+      ["Deviant spectre", 169],
+      ["Turoth", 165],
+      ["Cave horror", 135],
+    ]);
+  });
+
+  it("values the selected monster", () => {
+    const result = calc("herblore.monsterResult", { monsterId: 2, killsPerHour: 250 });
+    expect(result?.monster.name).toBe("Aberrant spectre");
+    expect(Math.round(result!.totalHerbsPerHour)).toBe(511);
+    expect(result!.configured.totalXpPerHour).toBeCloseTo(result!.potionXpPerHour, 6);
+    expect(calc("herblore.monsterResult", { monsterId: 3 })).toBeNull();
+  });
+});
