@@ -164,6 +164,9 @@ void offer(RecipeSpan recipes, const std::optional<RecipeMix>& result, double& b
 }  // namespace
 
 std::vector<RecipeUse> searchBestMix(unsigned available, const PasteAmounts& pool) {
+  // With no paste every vertex solves to all-zero counts, worth 0, which never beats
+  // the starting best: the mix is empty. Most monster rankings hit this case.
+  if (pool.mox == 0 && pool.aga == 0 && pool.lye == 0) return {};
   double bestValue = 0;
   std::vector<RecipeUse> mix;
   for (const SubsetPlan& plan : subsetPlans()) {
