@@ -6,7 +6,7 @@ export function DownloadPage() {
   return (
     <div className="mx-auto flex max-w-[48rem] flex-col gap-8 px-4 py-10 sm:py-14">
       <div className="flex flex-col gap-3 text-center">
-        <h1 className="text-3xl font-bold tracking-tight">Download {SITE.name}</h1>
+        <h1 className="text-3xl font-bold tracking-tight">{`Download ${SITE.name}`}</h1>
         <p className="text-muted-foreground">
           The desktop app runs fully offline: the same tools, in a native window. Free, no account needed.
         </p>
