@@ -3,6 +3,7 @@ import { StrictMode } from "react";
 import { createRoot, hydrateRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
 import { loadCalc } from "../lib/calc/browser";
+import { PageErrorBoundary } from "../shell/frame/PageErrorBoundary";
 import { normalizePath, routeOfFilePath } from "../shell/path";
 import { SECTIONS } from "../shell/registry";
 import { App } from "./App";
@@ -36,8 +37,15 @@ function htmlMatches(renderedFor: string | undefined, path: string): boolean {
   return notFound && !SECTIONS.some((s) => path === `/${s.id}` || path.startsWith(`/${s.id}/`));
 }
 
+// The page area's error boundary logs its errors itself, once each.
+const rootOptions = {
+  onCaughtError(error: unknown, info: { errorBoundary?: unknown }) {
+    if (!(info.errorBoundary instanceof PageErrorBoundary)) console.error(error);
+  },
+};
+
 if (htmlMatches(container.dataset.route, normalizePath(route))) {
-  hydrateRoot(container, app);
+  hydrateRoot(container, app, rootOptions);
 } else {
-  createRoot(container).render(app);
+  createRoot(container, rootOptions).render(app);
 }
