@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { addFocusedBox, themeClass } from "./support/dom";
+import { addFocusedBox, themeClass, waitForHeading } from "./support/dom";
 import { useSession } from "./support/session";
 
 const session = useSession();
@@ -38,7 +38,7 @@ describe("command menu", () => {
     await page.keyboard.press("Enter");
     await page.waitForURL("**/smithing/giants-foundry");
     await menu.waitFor({ state: "detached" });
-    expect(await page.locator("h1").textContent()).toBe("Giants' Foundry");
+    await waitForHeading(page, "Giants' Foundry");
     expect(await page.evaluate(() => (window as unknown as { frameMarker?: number }).frameMarker)).toBe(1);
     await page.close();
   });

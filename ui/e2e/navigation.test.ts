@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { waitForHeading } from "./support/dom";
 import { useSession } from "./support/session";
 
 const session = useSession();
@@ -41,21 +42,23 @@ describe("routes and navigation", () => {
 
     await page.click('aside a:has-text("Vale Totems")');
     await page.waitForURL("**/fletching/vale-totems");
-    expect(await page.locator("h1").textContent()).toBe("Vale Totems");
-    expect(await page.title()).toBe("Vale Totems Calculator (Fletching XP/hr) · Harthwick");
+    await waitForHeading(page, "Vale Totems");
+    await expect.poll(() => page.title()).toBe("Vale Totems Calculator (Fletching XP/hr) · Harthwick");
     expect(await current()).toEqual(["Vale Totems"]);
 
     await page.click('aside a:has-text("Gather Time")');
     await page.waitForURL("**/woodcutting/gather-time");
     expect(await current()).toEqual(["Gather Time"]);
-    expect(await page.getAttribute('link[rel="canonical"]', "href")).toBe("https://harthwick.app/woodcutting/gather-time");
+    await expect
+      .poll(() => page.getAttribute('link[rel="canonical"]', "href"))
+      .toBe("https://harthwick.app/woodcutting/gather-time");
 
     await page.goBack();
     await page.waitForURL("**/fletching/vale-totems");
-    expect(await page.locator("h1").textContent()).toBe("Vale Totems");
+    await waitForHeading(page, "Vale Totems");
     await page.goForward();
     await page.waitForURL("**/woodcutting/gather-time");
-    expect(await page.locator("h1").textContent()).toBe("Gather Time");
+    await waitForHeading(page, "Gather Time");
     expect(await marker()).toBe(1);
     await page.close();
   });
@@ -63,7 +66,7 @@ describe("routes and navigation", () => {
   it("highlights the tool of a path with a trailing slash", async () => {
     const page = await session.open("/herblore/bank-xp/");
     expect(await page.locator('aside a[aria-current="page"]').allTextContents()).toEqual(["Bank XP"]);
-    expect(await page.locator("h1").textContent()).toBe("Bank XP");
+    await waitForHeading(page, "Bank XP");
     expect(await page.locator("main").textContent()).toContain("Estimate banked Herblore XP from a bank export");
     await page.close();
   });
@@ -79,14 +82,14 @@ describe("routes and navigation", () => {
     const response = await fetch(session.site.url("/no/such/page"));
     expect(response.status).toBe(404);
     const page = await session.open("/no/such/page");
-    expect(await page.locator("h1").textContent()).toBe("Page not found");
+    await waitForHeading(page, "Page not found");
     expect(await page.title()).toBe("Harthwick");
     expect(await page.getAttribute('meta[name="robots"]', "content")).toBe("noindex");
     expect(await page.locator('link[rel="canonical"]').count()).toBe(0);
     await page.click("text=Back to the toolbox");
     await page.waitForURL((url) => url.pathname === "/");
-    expect(await page.locator("h1").textContent()).toBe("Harthwick");
-    expect(await page.locator('link[rel="canonical"]').getAttribute("href")).toBe("https://harthwick.app");
+    await waitForHeading(page, "Harthwick");
+    await expect.poll(() => page.getAttribute('link[rel="canonical"]', "href")).toBe("https://harthwick.app");
     await page.close();
   });
 

@@ -14,3 +14,8 @@ export async function addFocusedBox(page: Page, type: "number" | "text" = "numbe
 
 export const themeClass = (page: Page) => page.evaluate(() => document.documentElement.className);
 export const storedTheme = (page: Page) => page.evaluate(() => localStorage.getItem("theme"));
+
+/** Waits until the page shows a level-1 heading with exactly this text. */
+export async function waitForHeading(page: Page, text: string): Promise<void> {
+  await page.getByRole("heading", { level: 1, name: text, exact: true }).waitFor();
+}
