@@ -29,6 +29,7 @@ describe("routes and navigation", () => {
     for (const [path, title] of ROUTES) {
       const live = await session.open(path);
       expect(await live.title()).toBe(title);
+      expect(await live.getByRole("region", { name: "Notifications alt+T" }).count()).toBe(1);
       await live.close();
     }
     expect(session.errors).toEqual([]);
@@ -48,6 +49,7 @@ describe("routes and navigation", () => {
 
     await page.click('aside a:has-text("Gather Time")');
     await page.waitForURL("**/woodcutting/gather-time");
+    await waitForHeading(page, "Gather Time");
     expect(await current()).toEqual(["Gather Time"]);
     await expect
       .poll(() => page.getAttribute('link[rel="canonical"]', "href"))
@@ -60,6 +62,24 @@ describe("routes and navigation", () => {
     await page.waitForURL("**/woodcutting/gather-time");
     await waitForHeading(page, "Gather Time");
     expect(await marker()).toBe(1);
+    await page.close();
+  });
+
+  it("keeps a skill's layout mounted between its tools and replaces it for another skill", async () => {
+    const page = await session.open("/herblore/bank-xp");
+    const tag = () =>
+      page.evaluate(() => {
+        const column = document.querySelector("main > div") as HTMLElement & { layoutTag?: number };
+        column.layoutTag ??= Math.random();
+        return column.layoutTag;
+      });
+    const first = await tag();
+    await page.click('aside a:has-text("Monster XP")');
+    await waitForHeading(page, "Monster XP");
+    expect(await tag()).toBe(first);
+    await page.click('aside a:has-text("Blast Furnace")');
+    await waitForHeading(page, "Blast Furnace");
+    expect(await tag()).not.toBe(first);
     await page.close();
   });
 
