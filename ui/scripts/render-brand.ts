@@ -2,7 +2,7 @@
 // with the system Chromium. Run by hand after changing the crest:
 //   npx tsx scripts/render-brand.ts   (then commit the images)
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -71,7 +71,10 @@ try {
   for (const image of IMAGES) {
     const tab = await context.newPage();
     await tab.setViewportSize({ width: image.width, height: image.height });
-    await tab.setContent(image.html);
+    // Loaded from a file so that the page may read the font files from disk.
+    const file = join(profile, "brand.html");
+    writeFileSync(file, image.html);
+    await tab.goto(`file://${file}`);
     await tab.evaluate(() => document.fonts.ready);
     await tab.screenshot({ path: join(publicDir, image.file), omitBackground: true });
     await tab.close();
