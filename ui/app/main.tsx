@@ -1,8 +1,8 @@
+import { calcReady } from "./start-calc";
 import "../shell/theme/theme.css";
 import { StrictMode } from "react";
 import { createRoot, hydrateRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
-import { loadCalc } from "../lib/calc/browser";
 import { PageErrorBoundary } from "../shell/frame/PageErrorBoundary";
 import { normalizePath, routeOfFilePath } from "../shell/path";
 import { SECTIONS } from "../shell/registry";
@@ -15,7 +15,7 @@ if (route !== window.location.pathname) {
   window.history.replaceState(window.history.state, "", route + window.location.search + window.location.hash);
 }
 
-await loadCalc();
+await calcReady;
 
 const container = document.getElementById("root")!;
 const app = (
