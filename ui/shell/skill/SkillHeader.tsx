@@ -24,8 +24,8 @@ export function SettingsButton(props: ComponentProps<"button">) {
 export function SkillHeader({ skillName, settings }: { skillName: string; settings?: ReactNode }) {
   const tool = findTool(useCurrentPath());
   return (
-    <div className="flex flex-wrap items-start justify-between gap-3">
-      <div className="min-w-0">
+    <div className="flex items-start justify-between gap-3">
+      <div className="min-w-0 flex-1">
         <h1 className="text-2xl font-semibold tracking-tight">{tool?.label ?? skillName}</h1>
         {tool && <p className="mt-1 text-sm text-muted-foreground">{tool.description}</p>}
       </div>
