@@ -3,7 +3,7 @@
 // the same pre-rendered page with its scripts removed (first paint). Then sizes:
 // the whole out/ folder, and the JavaScript + WebAssembly a tool page loads.
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { cpus, loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launchBrowser } from "../e2e/support/browser";
@@ -94,6 +94,7 @@ try {
   }
   const gap = median(hydrations) - median(floorPaints);
   console.log(`tool page ${TOOL_PAGE}, ${RUNS} cold loads each, medians:`);
+  console.log(`  (machine load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores: timings scale with it)`);
   console.log(`  floor: first paint without scripts     ${ms(median(floorPaints))}`);
   console.log(`  first paint with scripts               ${ms(median(livePaints))}`);
   console.log(`  navigation start to hydrated           ${ms(median(hydrations))}`);
