@@ -8,6 +8,7 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launchBrowser } from "../e2e/support/browser";
 import { OUT_DIR, serveSite, type Site } from "../e2e/support/site";
+import { rendererMainThreadCpuMs } from "./process-cpu";
 
 const TOOL_PAGE = "/woodcutting/logs-to-level";
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
@@ -42,6 +43,8 @@ const median = (values: number[]) => {
 };
 
 interface Load {
+  /** Renderer main-thread CPU spent on the page: after the load minus before it. */
+  cpuMs: number;
   firstPaint: number;
   hydrated: number | null;
   scripts: string[];
@@ -52,6 +55,9 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
   const browser = await launchBrowser();
   try {
     const page = await browser.context.newPage();
+    await page.goto("about:blank");
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const cpuBefore = rendererMainThreadCpuMs(browser.profile);
     const scripts: string[] = [];
     page.on("response", (response) => {
       const url = new URL(response.url());
@@ -60,7 +66,10 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
     await page.goto(site.url(TOOL_PAGE), { waitUntil: "load" });
     if (waitForHydration) await page.waitForSelector("html[data-hydrated]", { state: "attached" });
     else await page.waitForFunction(() => performance.getEntriesByType("paint").length > 0);
-    return await page.evaluate(
+    // Let the page settle (idle work after hydration counts as part of the load).
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const cpuMs = rendererMainThreadCpuMs(browser.profile) - cpuBefore;
+    const timings = await page.evaluate(
       (names) => ({
         firstPaint: performance.getEntriesByType("paint").find((e) => e.name === "first-paint")?.startTime ?? Number.NaN,
         hydrated: performance.getEntriesByName("hydrated")[0]?.startTime ?? null,
@@ -68,6 +77,7 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
       }),
       scripts,
     );
+    return { ...timings, cpuMs };
   } finally {
     await browser.close();
   }
@@ -80,14 +90,19 @@ const floorDir = scriptlessCopy();
 const live = await serveSite();
 const floor = await serveSite(floorDir);
 try {
+  const floorCpu: number[] = [];
+  const liveCpu: number[] = [];
   const floorPaints: number[] = [];
   const hydrations: number[] = [];
   const livePaints: number[] = [];
   let loaded: string[] = [];
   // Interleaved, so both variants see the same machine load.
   for (let run = 0; run < RUNS; run++) {
-    floorPaints.push((await coldLoad(floor, false)).firstPaint);
+    const bare = await coldLoad(floor, false);
+    floorPaints.push(bare.firstPaint);
+    floorCpu.push(bare.cpuMs);
     const load = await coldLoad(live, true);
+    liveCpu.push(load.cpuMs);
     livePaints.push(load.firstPaint);
     hydrations.push(load.hydrated ?? Number.NaN);
     loaded = load.scripts;
@@ -99,6 +114,10 @@ try {
   console.log(`  first paint with scripts               ${ms(median(livePaints))}`);
   console.log(`  navigation start to hydrated           ${ms(median(hydrations))}`);
   console.log(`  hydrated minus floor                   ${ms(gap)}  (goal: within ${HYDRATION_GOAL_MS} ms) ${gap <= HYDRATION_GOAL_MS ? "ok" : "OVER"}`);
+
+  console.log(`  renderer main-thread CPU, no scripts    ${ms(median(floorCpu))}`);
+  console.log(`  renderer main-thread CPU, live page     ${ms(median(liveCpu))}`);
+  console.log(`  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; nearly independent of machine load)`);
 
   const outBytes = filesUnder(OUT_DIR).reduce((sum, file) => sum + statSync(file).size, 0);
   const unique = [...new Set(loaded)];

@@ -19,6 +19,8 @@ export const CHROMIUM_ARGS = [
 
 export interface Browser {
   context: BrowserContext;
+  /** The throwaway profile folder (it names this browser's processes). */
+  profile: string;
   close(): Promise<void>;
 }
 
@@ -31,6 +33,7 @@ export async function launchBrowser(options: { viewport?: { width: number; heigh
   });
   return {
     context,
+    profile,
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
