@@ -117,7 +117,7 @@ try {
 
   console.log(`  renderer main-thread CPU, no scripts    ${ms(median(floorCpu))}`);
   console.log(`  renderer main-thread CPU, live page     ${ms(median(liveCpu))}`);
-  console.log(`  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; nearly independent of machine load)`);
+  console.log(`  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; less sensitive to machine load than wall-clock times)`);
 
   const outBytes = filesUnder(OUT_DIR).reduce((sum, file) => sum + statSync(file).size, 0);
   const unique = [...new Set(loaded)];

@@ -1,6 +1,6 @@
 // CPU time a Chromium instance's renderers spent on their main threads, read
 // from /proc. That is where scripts run and pages are hydrated; unlike
-// wall-clock timings it hardly grows when the machine is busy.
+// wall-clock timings it grows only a little when the machine is busy.
 import { readdirSync, readFileSync } from "node:fs";
 
 const TICKS_PER_SECOND = 100;
