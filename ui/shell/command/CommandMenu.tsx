@@ -14,7 +14,8 @@ export function CommandMenu() {
 
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key.toLowerCase() !== "k" || !(event.ctrlKey || event.metaKey)) return;
+      // Some synthetic key events (autofill) carry no key at all.
+      if (event.key?.toLowerCase() !== "k" || !(event.ctrlKey || event.metaKey)) return;
       if (isEditableTarget(event.target)) return;
       event.preventDefault();
       setOpen((wasOpen) => !wasOpen);
