@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-core test-ui test-e2e fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-core test-ui test-e2e test-host fuzz run serve bench clean
 
 all: build
 
@@ -40,13 +40,17 @@ test-ui: build
 test-e2e: build
 	cd ui && npx vitest run --config vitest.e2e.config.ts
 
+# The desktop program's window tests, under a virtual display.
+test-host: build
+	scripts/test-host.sh $(BUILD)
+
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DHARTHWICK_FUZZ=ON -DHARTHWICK_WASM=OFF -DHARTHWICK_HOST=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-core test-ui test-e2e fuzz
+test: test-core test-ui test-e2e test-host fuzz
 	@echo "make test: every suite passed"
 
 run: build

@@ -15,8 +15,12 @@ set(WASM_LINK_FLAGS -O2 -fwasm-exceptions
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
 set(WASM_OBJECTS)
-foreach(source ${CORE_SOURCES} ${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp)
-  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/core/src ${source})
+foreach(source ${CORE_SOURCES} ${CORE_GENERATED_SOURCES} ${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp)
+  if(source IN_LIST CORE_GENERATED_SOURCES)
+    file(RELATIVE_PATH rel ${PROJECT_BINARY_DIR} ${source})
+  else()
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/core/src ${source})
+  endif()
   string(REPLACE "/" "__" objname ${rel})
   set(object ${WASM_DIR}/${objname}.o)
   add_custom_command(

@@ -11,3 +11,16 @@ for script in "$root"/ui/bench/*.bench.ts; do
   echo "== $(basename "$script")"
   (cd "$root/ui" && npx tsx "$script")
 done
+if [ -x "$build/harthwick" ] && [ -x "$build/src/harthwick_host_bench" ]; then
+  echo "== desktop host: serving from the bundle"
+  "$build/src/harthwick_host_bench" --benchmark_min_time=0.2
+  echo "== desktop host: executable size"
+  stripped=$(mktemp)
+  strip -o "$stripped" "$build/harthwick"
+  echo "harthwick: $(stat -c %s "$build/harthwick") bytes as built, $(stat -c %s "$stripped") stripped (goal < 5 MB)"
+  rm -f "$stripped"
+  echo "== desktop host: start-up and memory against a bare web view window"
+  startup=("$build/src/harthwick_startup_bench" "$build/harthwick" "$build/src/harthwick_floor_window" 3)
+  if [ -n "${DISPLAY:-}" ]; then GSK_RENDERER=cairo NO_AT_BRIDGE=1 "${startup[@]}"
+  else GSK_RENDERER=cairo NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "${startup[@]}"; fi
+fi

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target in a build folder for a bounded time each.
-# Seeds and kept crash inputs live in core/fuzz/corpus/<fuzzer>/.
+# Seeds and kept crash inputs live in core/fuzz/corpus/<fuzzer>/ (src/fuzz/... for the host).
 set -euo pipefail
 build=$1 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 shopt -s nullglob
-fuzzers=("$build"/core/*_fuzzer)
+fuzzers=("$build"/core/*_fuzzer "$build"/src/*_fuzzer)
 if [ ${#fuzzers[@]} -eq 0 ]; then echo "fuzz: no fuzz targets yet"; exit 0; fi
 for fuzzer in "${fuzzers[@]}"; do
   name=$(basename "$fuzzer")
-  seeds="$root/core/fuzz/corpus/$name"
+  seeds="$root/$(basename "$(dirname "$fuzzer")")/fuzz/corpus/$name"
   work=$(mktemp -d)
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
   echo "fuzz: $name for ${seeds:+seeded }${seconds}s"

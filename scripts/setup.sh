@@ -14,7 +14,7 @@ packages=(
   # the desktop host and its updater
   libwebkitgtk-6.0-dev libbrotli-dev libcurl4-openssl-dev libsodium-dev libzip-dev libcpp-httplib-dev
   # end-to-end tests: browser, virtual display, window tools, signatures
-  chromium xvfb xauth xdotool imagemagick webkit2gtk-driver minisign dbus
+  chromium xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver minisign dbus
 )
 
 missing=()

@@ -1,7 +1,110 @@
+#include <string>
+
+#include "harthwick/fletching/settings.hpp"
+#include "harthwick/fletching/vale_totems.hpp"
 #include "registry.hpp"
+#include "woodcutting_json.hpp"
 
 namespace harthwick::dispatch {
 
-void addFletchingOperations(Registry& /*registry*/) {}
+namespace {
+
+using namespace fletching;
+using namespace woodcutting_json;
+
+constexpr std::array<std::string_view, VALE_TOTEM_LOGS.size()> LOG_IDS = [] {
+  std::array<std::string_view, VALE_TOTEM_LOGS.size()> ids{};
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = VALE_TOTEM_LOGS[i].id;
+  return ids;
+}();
+
+json constantsJson() {
+  return {{"TOTEMS_PER_RUN_FULL", TOTEMS_PER_RUN_FULL},
+          {"TOTEMS_PER_RUN_PARTIAL", TOTEMS_PER_RUN_PARTIAL},
+          {"LOGS_PER_TOTEM", LOGS_PER_TOTEM},
+          {"RUN_SECONDS_FULL", RUN_SECONDS_FULL},
+          {"RUN_SECONDS_FULL_WITH_KNIFE", RUN_SECONDS_FULL_WITH_KNIFE},
+          {"RUN_SECONDS_PARTIAL", RUN_SECONDS_PARTIAL},
+          {"RUN_SECONDS_PARTIAL_WITH_KNIFE", RUN_SECONDS_PARTIAL_WITH_KNIFE},
+          {"BANKING_SECONDS_PER_RUN", BANKING_SECONDS_PER_RUN},
+          {"VALE_TOTEMS_FLETCHING_REQUIREMENT", VALE_TOTEMS_FLETCHING_REQUIREMENT},
+          {"VALE_TOTEMS_UNLOCK_LEVELS_LABEL", VALE_TOTEMS_UNLOCK_LEVELS_LABEL}};
+}
+
+json data(const json& a) {
+  Args(a, {});
+  json logs = json::array();
+  for (const auto& log : VALE_TOTEM_LOGS) logs.push_back(valeTotemLogJson(log));
+  return {{"logs", std::move(logs)},
+          {"supplyModes", SUPPLY_MODE_IDS},
+          {"constants", constantsJson()},
+          {"settings", settingFieldsJson(FLETCHING_SETTINGS_FIELDS)}};
+}
+
+json rates(const json& a) {
+  const Args args(a, {"log", "options"});
+  const ValeTotemLog& log = *findValeTotemLog(oneOfIds(args, "log", LOG_IDS));
+  const Args o = args.object("options", {"woodcuttingLevel", "axe", "logBasket", "fletchingKnife", "bankedDecorations"});
+  const std::string axe = o.string("axe", woodcutting::AXE_DEFAULT);
+  ValeTotemRateOptions options;
+  options.woodcuttingLevel = lenientNumber(o, "woodcuttingLevel");
+  options.axe = axe;
+  options.logBasket = o.boolean("logBasket", true);
+  options.fletchingKnife = o.boolean("fletchingKnife", false);
+  options.bankedDecorations = o.boolean("bankedDecorations", false);
+  return valeTotemRatesJson(calculateValeTotemRates(log, options));
+}
+
+json reviveFletchingSettings(const json& a) { return reviveSettings(FLETCHING_SETTINGS_FIELDS, a); }
+
+json cellsJson(const ValeTotemCellValues& c) {
+  return {{"xpPerRun", orNull(c.xpPerRun)},
+          {"cycleSeconds", orNull(c.cycleSeconds)},
+          {"runsPerHour", orNull(c.runsPerHour)},
+          {"fletchingXpPerHour", orNull(c.fletchingXpPerHour)},
+          {"gatherSecondsPerRun", orNull(c.gatherSecondsPerRun)},
+          {"woodcuttingXpPerHour", orNull(c.woodcuttingXpPerHour)},
+          {"logsToTarget", orNull(c.logsToTarget)},
+          {"hoursToTarget", orNull(c.hoursToTarget)}};
+}
+
+json plan(const json& a) {
+  const json revived = reviveSettings(FLETCHING_SETTINGS_FIELDS, a);
+  const auto result = valeTotemsPlan(fletchingSettings(revived));
+  json rows = json::array();
+  for (const auto& row : result.rows) {
+    rows.push_back(
+        {{"totemLog", valeTotemLogJson(*row.totemLog)},
+         {"rates", valeTotemRatesJson(row.rates)},
+         {"hoursToTarget",
+          {{"banked", row.hoursToTarget.banked}, {"selfSufficient", orNull(row.hoursToTarget.selfSufficient)}}},
+         {"logsToTarget",
+          {{"banked", row.logsToTarget.banked}, {"selfSufficient", orNull(row.logsToTarget.selfSufficient)}}},
+         {"fletchingEligible", row.fletchingEligible},
+         {"cells",
+          {{"banked", cellsJson(valeTotemRowCellValues(row, SupplyMode::Banked))},
+           {"selfSufficient", cellsJson(valeTotemRowCellValues(row, SupplyMode::SelfSufficient))}}}});
+  }
+  return {{"currentXp", result.currentXp},
+          {"currentLevel", result.currentLevel},
+          {"targetReached", result.targetReached},
+          {"effectiveAxe", result.effectiveAxe},
+          {"supplyMode", revived.at("supplyMode")},
+          {"rows", std::move(rows)}};
+}
+
+}  // namespace
+
+void addFletchingOperations(Registry& registry) {
+  registry.add({"fletching.data", "Vale Totems logs, run constants and settings fields: {}", data});
+  registry.add({"fletching.valeTotemRates",
+                "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
+                "fletchingKnife, bankedDecorations}}",
+                rates});
+  registry.add({"fletching.reviveSettings", "Fletching settings passed through their load rules: {settings...}",
+                reviveFletchingSettings});
+  registry.add({"fletching.valeTotemsPlan", "Vale Totems rows, both supply modes, from the Fletching settings: "
+                "{settings...}", plan});
+}
 
 }  // namespace harthwick::dispatch

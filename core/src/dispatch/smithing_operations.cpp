@@ -1,7 +1,53 @@
+#include <cmath>
+
 #include "registry.hpp"
+#include "smithing_json.hpp"
 
 namespace harthwick::dispatch {
 
-void addSmithingOperations(Registry& /*registry*/) {}
+void addSmithingOperations(Registry& registry) {
+  registry.add({"smithing.data", "the Blast Furnace and Giants' Foundry tables and constants: {}",
+                [](const json& a) -> json {
+                  Args(a, {});
+                  return smithingDataJson();
+                }});
+  registry.add({"smithing.settings",
+                "a Smithing settings record after the load rules (bad values become defaults): {currentLevel, ...}",
+                [](const json& a) -> json { return smithingSettingsJson(readSmithingSettings(a)); }});
+  registry.add({"smithing.blastFurnace",
+                "Blast Furnace rows (rates, plan to target, eligibility, card figures) for Smithing settings",
+                [](const json& a) -> json { return blastFurnaceJson(readSmithingSettings(a)); }});
+  registry.add({"smithing.alloySupply",
+                "whether an alloy can be sourced, with the unlock that would fix it: {alloy, unlocks, includeTierC}",
+                [](const json& a) -> json {
+                  const Args args(a, {"alloy", "unlocks", "includeTierC"});
+                  const smithing::UnlockState state = readUnlockState(args);
+                  const smithing::Alloy& alloy = readAlloy(args, "alloy");
+                  json out = alloySupplyJson(smithing::alloySupply(alloy, state));
+                  out["materialGpPerSword"] = smithing::materialGpPerSword(alloy, state);
+                  return out;
+                }});
+  registry.add({"smithing.strategyBands",
+                "Giants' Foundry level bands with their strategy rows (sorted by sortBy) for Smithing settings",
+                [](const json& a) -> json { return strategyBandsJson(readSmithingSettings(a)); }});
+  registry.add({"smithing.foundryPlan",
+                "the Giants' Foundry plan of the picked bands and the picks left out, for Smithing settings",
+                [](const json& a) -> json { return foundryPlanJson(readSmithingSettings(a)); }});
+  registry.add({"smithing.allocateClass",
+                "the shop and items for bars of one demand class: {metal, demandClass, bars, unlocks, includeTierC}",
+                [](const json& a) -> json {
+                  const Args args(a, {"metal", "demandClass", "bars", "unlocks", "includeTierC"});
+                  const auto metal = smithing::metalById(args.string("metal"));
+                  if (!metal) args.fail("metal", "one of bronze, iron, steel, mithril, adamant, rune");
+                  const auto demandClass = smithing::demandClassById(args.string("demandClass"));
+                  if (!demandClass) args.fail("demandClass", "one of odd, mandatoryTwo, flexible");
+                  const double bars = args.number("bars");
+                  if (bars != std::floor(bars) || std::abs(bars) > 1e12) {
+                    args.fail("bars", "a whole number of bars no larger than 1e12");
+                  }
+                  return allocationJson(smithing::allocateClass(*metal, *demandClass,
+                                                                static_cast<std::int64_t>(bars), readUnlockState(args)));
+                }});
+}
 
 }  // namespace harthwick::dispatch

@@ -1,7 +1,196 @@
+#include <string>
+
+#include "harthwick/woodcutting/clamps.hpp"
+#include "harthwick/woodcutting/data.hpp"
+#include "harthwick/woodcutting/plans.hpp"
+#include "harthwick/woodcutting/rates.hpp"
+#include "harthwick/woodcutting/settings.hpp"
 #include "registry.hpp"
+#include "woodcutting_json.hpp"
 
 namespace harthwick::dispatch {
 
-void addWoodcuttingOperations(Registry& /*registry*/) {}
+namespace {
+
+using namespace woodcutting;
+using namespace woodcutting_json;
+
+constexpr std::array<std::string_view, WOODCUTTING_TREES.size()> TREE_IDS = [] {
+  std::array<std::string_view, WOODCUTTING_TREES.size()> ids{};
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = WOODCUTTING_TREES[i].id;
+  return ids;
+}();
+
+const WoodcuttingTree& treeArgument(const Args& args) { return *findWoodcuttingTree(oneOfIds(args, "tree", TREE_IDS)); }
+
+// An axe id as given; a text outside the table is read as the dragon axe by the model.
+std::string axeArgument(const Args& args) { return args.string("axe", AXE_DEFAULT); }
+
+// `axeText` holds the axe id the options view.
+WoodcuttingRateOptions rateOptions(const Args& args, std::string& axeText) {
+  const Args o = args.object("options", {"woodcuttingLevel", "axe", "inGuild", "lumberjackOutfit", "fellingAxeRations"});
+  axeText = axeArgument(o);
+  WoodcuttingRateOptions options;
+  options.woodcuttingLevel = lenientNumber(o, "woodcuttingLevel");
+  options.axe = axeText;
+  options.inGuild = o.boolean("inGuild", false);
+  options.lumberjackOutfit = o.boolean("lumberjackOutfit", false);
+  options.fellingAxeRations = o.boolean("fellingAxeRations", false);
+  return options;
+}
+
+json constantsJson() {
+  return {{"ROLLS_PER_HOUR", ROLLS_PER_HOUR},
+          {"GUILD_INVISIBLE_LEVEL_BOOST", GUILD_INVISIBLE_LEVEL_BOOST},
+          {"GUILD_WOODCUTTING_REQUIREMENT", GUILD_WOODCUTTING_REQUIREMENT},
+          {"LUMBERJACK_OUTFIT_XP_FACTOR", LUMBERJACK_OUTFIT_XP_FACTOR},
+          {"FORESTERS_RATIONS_XP_FACTOR", FORESTERS_RATIONS_XP_FACTOR},
+          {"FORESTERS_RATIONS_YIELD_FACTOR", FORESTERS_RATIONS_YIELD_FACTOR},
+          {"AXE_DEFAULT", AXE_DEFAULT},
+          {"WOODCUTTING_TRAINING_LEVEL_DEFAULT", WOODCUTTING_TRAINING_LEVEL_DEFAULT},
+          {"WOODCUTTING_LEVEL_DEFAULT", WOODCUTTING_LEVEL_DEFAULT},
+          {"GATHER_QUANTITY_DEFAULT", GATHER_QUANTITY_DEFAULT},
+          {"GATHER_QUANTITY_MIN", GATHER_QUANTITY_MIN},
+          {"GATHER_QUANTITY_MAX", GATHER_QUANTITY_MAX},
+          {"LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL", LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL}};
+}
+
+json data(const json& a) {
+  Args(a, {});
+  json axes = json::array();
+  json axeIds = json::array();
+  for (const auto& axe : WOODCUTTING_AXES) {
+    axes.push_back(axeJson(axe));
+    axeIds.push_back(axe.id);
+  }
+  json trees = json::array();
+  json chances = json::object();
+  for (std::size_t t = 0; t < WOODCUTTING_TREES.size(); ++t) {
+    trees.push_back(treeJson(WOODCUTTING_TREES[t]));
+    json byAxe = json::object();
+    for (std::size_t x = 0; x < WOODCUTTING_AXES.size(); ++x) {
+      const auto pair = WOODCUTTING_SUCCESS_CHANCES[t][x];
+      byAxe[std::string(WOODCUTTING_AXES[x].id)] = {{"low", pair.low}, {"high", pair.high}};
+    }
+    chances[std::string(WOODCUTTING_TREES[t].id)] = std::move(byAxe);
+  }
+  return {{"axes", std::move(axes)},
+          {"axeIds", std::move(axeIds)},
+          {"trees", std::move(trees)},
+          {"successChances", std::move(chances)},
+          {"constants", constantsJson()},
+          {"settings", settingFieldsJson(WOODCUTTING_SETTINGS_FIELDS)}};
+}
+
+json resolveAxe(const json& a) {
+  const Args args(a, {"level", "axe"});
+  return resolveEffectiveWoodcuttingAxe(lenientNumber(args, "level"), axeArgument(args));
+}
+
+json successChance(const json& a) {
+  const Args args(a, {"level", "axe", "tree"});
+  return woodcuttingSuccessChance(lenientNumber(args, "level"), axeArgument(args), treeArgument(args).id);
+}
+
+json treeRates(const json& a) {
+  const Args args(a, {"tree", "options"});
+  const auto& tree = treeArgument(args);
+  std::string axeText;
+  const auto options = rateOptions(args, axeText);
+  return treeRatesJson(calculateWoodcuttingTreeRates(tree, options));
+}
+
+json hoursToGather(const json& a) {
+  const Args args(a, {"tree", "quantity", "options"});
+  const auto& tree = treeArgument(args);
+  std::string axeText;
+  const auto options = rateOptions(args, axeText);
+  return gatherJson(calculateWoodcuttingHoursToGather(tree, lenientNumber(args, "quantity"), options));
+}
+
+json logsToTarget(const json& a) {
+  const Args args(a, {"tree", "currentXp", "targetLevel", "options"});
+  const auto& tree = treeArgument(args);
+  std::string axeText;
+  const auto options = rateOptions(args, axeText);
+  return targetJson(calculateWoodcuttingLogsToTarget(tree, lenientNumber(args, "currentXp"),
+                                                     lenientNumber(args, "targetLevel"), options));
+}
+
+json reviveWoodcuttingSettings(const json& a) { return reviveSettings(WOODCUTTING_SETTINGS_FIELDS, a); }
+
+json contextJson(const WoodcuttingPlanContext& c) {
+  return {{"currentXp", c.currentXp},
+          {"currentLevel", c.currentLevel},
+          {"effectiveAxe", c.effectiveAxe},
+          {"targetReached", c.targetReached}};
+}
+
+json logsToLevel(const json& a) {
+  const auto plan = logsToLevelPlan(woodcuttingSettings(reviveSettings(WOODCUTTING_SETTINGS_FIELDS, a)));
+  json rows = json::array();
+  for (const auto& row : plan.rows) {
+    rows.push_back({{"tree", treeJson(*row.tree)},
+                    {"rates", treeRatesJson(row.rates)},
+                    {"logsAndHours", targetJson(row.logsAndHours)},
+                    {"blanked", row.blanked},
+                    {"cells",
+                     {{"xpPerLog", row.cells.xpPerLog},
+                      {"chopRatePerHour", orNull(row.cells.chopRatePerHour)},
+                      {"xpPerHour", orNull(row.cells.xpPerHour)},
+                      {"logsToTarget", orNull(row.cells.logsToTarget)},
+                      {"hoursToTarget", orNull(row.cells.hoursToTarget)}}}});
+  }
+  json out = contextJson(plan.context);
+  out["rows"] = std::move(rows);
+  return out;
+}
+
+json gatherTime(const json& a) {
+  const auto plan = gatherTimePlan(woodcuttingSettings(reviveSettings(WOODCUTTING_SETTINGS_FIELDS, a)));
+  json rows = json::array();
+  for (const auto& row : plan.rows) {
+    rows.push_back({{"tree", treeJson(*row.tree)},
+                    {"rates", treeRatesJson(row.rates)},
+                    {"gather", gatherJson(row.gather)},
+                    {"resultingLevel", row.resultingLevel},
+                    {"blanked", row.blanked},
+                    {"cells",
+                     {{"chopRatePerHour", orNull(row.cells.chopRatePerHour)},
+                      {"keptLogsPerHour", orNull(row.cells.keptLogsPerHour)},
+                      {"hoursToGather", orNull(row.cells.hoursToGather)},
+                      {"xpGained", orNull(row.cells.xpGained)},
+                      {"resultingLevel", orNull(row.cells.resultingLevel)}}}});
+  }
+  json out = contextJson(plan.context);
+  out.erase("targetReached");  // this page has no target
+  out["gatherQuantity"] = plan.gatherQuantity;
+  out["rationsChops"] = plan.rationsChops;
+  out["rows"] = std::move(rows);
+  return out;
+}
+
+}  // namespace
+
+void addWoodcuttingOperations(Registry& registry) {
+  registry.add({"woodcutting.data", "axes, trees, success chances, constants and settings fields: {}", data});
+  registry.add({"woodcutting.resolveEffectiveAxe", "the best usable axe no better than the chosen one: {level, axe}",
+                resolveAxe});
+  registry.add({"woodcutting.successChance", "chance per roll: {level, axe, tree}", successChance});
+  registry.add({"woodcutting.treeRates",
+                "rates on one tree: {tree, options: {woodcuttingLevel, axe, inGuild, lumberjackOutfit, "
+                "fellingAxeRations}}",
+                treeRates});
+  registry.add({"woodcutting.hoursToGather", "time and XP to keep a number of logs: {tree, quantity, options}",
+                hoursToGather});
+  registry.add({"woodcutting.logsToTarget", "chops and hours to a target level: {tree, currentXp, targetLevel, options}",
+                logsToTarget});
+  registry.add({"woodcutting.reviveSettings", "Woodcutting settings passed through their load rules: {settings...}",
+                reviveWoodcuttingSettings});
+  registry.add({"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings: {settings...}",
+                logsToLevel});
+  registry.add({"woodcutting.gatherTimePlan", "Gather Time rows from the Woodcutting settings: {settings...}",
+                gatherTime});
+}
 
 }  // namespace harthwick::dispatch

@@ -1,3 +1,126 @@
-// Argument and result types of the fletching operations.
-// eslint-disable-next-line @typescript-eslint/no-empty-object-type
-export interface FletchingOperations {}
+// Argument and result types of the fletching (Vale Totems) operations.
+import type { SettingField, WoodcuttingAxeId } from "./woodcutting";
+
+export type ValeTotemLogId = "oak" | "willow" | "maple" | "yew" | "magic" | "redwood";
+export type SupplyMode = "banked" | "selfSufficient";
+
+export interface ValeTotemLog {
+  id: ValeTotemLogId;
+  name: string;
+  fletchingLevel: number;
+  xpPerTotem: number;
+  decorationItemName: string;
+  decorationItemXp: number;
+  woodcuttingLevel: number;
+  woodcuttingXpPerLog: number;
+  choppableInValley: boolean;
+}
+
+/** The Fletching settings; the plan takes any subset (missing fields take defaults). */
+export interface FletchingSettings {
+  currentLevel: number;
+  currentXp: number | null;
+  xpMode: boolean;
+  targetLevel: number;
+  supplyMode: SupplyMode;
+  woodcuttingLevel: number;
+  axe: WoodcuttingAxeId;
+  logBasket: boolean;
+  fletchingKnife: boolean;
+  fletchDecorations: boolean;
+}
+
+/** Missing fields: Woodcutting 75, "dragon", basket on, knife and decorations off. */
+export interface ValeTotemRateOptions {
+  woodcuttingLevel?: number;
+  axe?: string;
+  logBasket?: boolean;
+  fletchingKnife?: boolean;
+  bankedDecorations?: boolean;
+}
+
+export interface ValeTotemBankedRates {
+  totemsPerRun: number;
+  logsPerRun: number;
+  runSeconds: number;
+  cycleSeconds: number;
+  runsPerHour: number;
+  xpPerRun: number;
+  fletchingXpPerHour: number;
+}
+
+export interface ValeTotemSelfSufficientRates extends ValeTotemBankedRates {
+  woodcuttingEligible: boolean;
+  chopRatePerHour: number;
+  gatherSecondsPerRun: number;
+  logsChoppedPerHour: number;
+  woodcuttingXpPerHour: number;
+}
+
+export interface ValeTotemRates {
+  banked: ValeTotemBankedRates;
+  /** null when the log cannot be chopped in the valley (redwood). */
+  selfSufficient: ValeTotemSelfSufficientRates | null;
+}
+
+/** The eight figures a row shows in one mode; null is a dash. */
+export interface ValeTotemCellValues {
+  xpPerRun: number | null;
+  cycleSeconds: number | null;
+  runsPerHour: number | null;
+  fletchingXpPerHour: number | null;
+  gatherSecondsPerRun: number | null;
+  woodcuttingXpPerHour: number | null;
+  logsToTarget: number | null;
+  hoursToTarget: number | null;
+}
+
+export interface ValeTotemsPlanRow {
+  totemLog: ValeTotemLog;
+  rates: ValeTotemRates;
+  hoursToTarget: { banked: number; selfSufficient: number | null };
+  logsToTarget: { banked: number; selfSufficient: number | null };
+  fletchingEligible: boolean;
+  cells: Record<SupplyMode, ValeTotemCellValues>;
+}
+
+export interface ValeTotemsPlan {
+  currentXp: number;
+  currentLevel: number;
+  targetReached: boolean;
+  /** The axe the chop-during mode swings at the settings' Woodcutting level. */
+  effectiveAxe: WoodcuttingAxeId;
+  /** The mode after its load rule; it only picks which cells the table shows. */
+  supplyMode: SupplyMode;
+  rows: ValeTotemsPlanRow[];
+}
+
+export interface FletchingData {
+  logs: ValeTotemLog[];
+  supplyModes: SupplyMode[];
+  constants: {
+    TOTEMS_PER_RUN_FULL: number;
+    TOTEMS_PER_RUN_PARTIAL: number;
+    LOGS_PER_TOTEM: number;
+    RUN_SECONDS_FULL: number;
+    RUN_SECONDS_FULL_WITH_KNIFE: number;
+    RUN_SECONDS_PARTIAL: number;
+    RUN_SECONDS_PARTIAL_WITH_KNIFE: number;
+    BANKING_SECONDS_PER_RUN: number;
+    VALE_TOTEMS_FLETCHING_REQUIREMENT: number;
+    VALE_TOTEMS_UNLOCK_LEVELS_LABEL: string;
+  };
+  settings: SettingField[];
+}
+
+export type StoredFletchingSettings = { [K in keyof FletchingSettings]?: unknown };
+
+export interface FletchingOperations {
+  "fletching.data": { args: Record<string, never>; result: FletchingData };
+  "fletching.valeTotemRates": {
+    args: { log: ValeTotemLogId; options?: ValeTotemRateOptions };
+    result: ValeTotemRates;
+  };
+  "fletching.reviveSettings": { args: StoredFletchingSettings; result: FletchingSettings };
+  "fletching.valeTotemsPlan": { args: Partial<FletchingSettings>; result: ValeTotemsPlan };
+}

@@ -1,0 +1,137 @@
+// The smithing tables as JSON, under their table names.
+#include "harthwick/smithing/foundry_shops.hpp"
+#include "smithing_json.hpp"
+
+namespace harthwick::dispatch {
+
+using namespace harthwick::smithing;
+
+namespace {
+
+template <typename T>
+json optionalJson(const std::optional<T>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+
+json unlockIdsJson(UnlockSet set) {
+  json ids = json::array();
+  for (const auto& info : UNLOCKS)
+    if (set.has(info.unlock)) ids.push_back(info.id);
+  return ids;
+}
+
+json shopJson(const FoundryShop& shop) {
+  return {{"id", shop.id},
+          {"name", shop.name},
+          {"location", shop.location},
+          {"requirements", unlockIdsJson(shop.requirements)},
+          {"bankAccess",
+           {{"tier", std::string(1, shop.bankAccess.tier)},
+            {"nearestBank", shop.bankAccess.nearestBank},
+            {"teleportNote", shop.bankAccess.teleportNote}}}};
+}
+
+json itemJson(const FoundryItem& item) {
+  return {{"id", item.id},
+          {"name", item.name},
+          {"metal", metalId(item.metal)},
+          {"foundryBars", item.foundryBars},
+          {"smithingBars", item.smithingBars},
+          {"shopId", item.shopId},
+          {"stock", item.stock},
+          {"restockSeconds", item.restockSeconds},
+          {"basePrice", item.basePrice}};
+}
+
+}  // namespace
+
+json barJson(const BlastFurnaceBar& bar) {
+  json ores = json::array();
+  for (const Ore& ore : bar.ores)
+    ores.push_back({{"oreId", ore.oreId}, {"name", ore.name}, {"perBar", ore.perBar}, {"price", ore.price}});
+  json out = json::object();
+  out["id"] = bar.id;
+  out["name"] = bar.name;
+  out["level"] = bar.level;
+  out["xpPerBar"] = bar.xpPerBar;
+  out["smeltRate"] = bar.smeltRate;
+  out["smeltRateCoalBag"] = optionalJson(bar.smeltRateCoalBag);
+  out["xpWithGauntlets"] = optionalJson(bar.xpWithGauntlets);
+  out["smeltRateWithGauntlets"] = optionalJson(bar.smeltRateWithGauntlets);
+  out["ores"] = ores;
+  return out;
+}
+
+json alloyJson(const Alloy& alloy) {
+  json out = json::object();
+  out["id"] = alloy.id;
+  out["a"] = metalId(alloy.a);
+  out["barsA"] = alloy.barsA;
+  out["b"] = alloy.b ? json(metalId(*alloy.b)) : json(nullptr);
+  out["barsB"] = alloy.barsB;
+  out["score"] = alloy.score;
+  return out;
+}
+
+json smithingDataJson() {
+  json bars = json::array();
+  for (const auto& bar : BLAST_FURNACE_BARS) bars.push_back(barJson(bar));
+  json metals = json::array();
+  json deposit = json::object();
+  for (Metal metal : METALS) {
+    metals.push_back(metalId(metal));
+    deposit[std::string(metalId(metal))] = depositLevel(metal);
+  }
+  json alloys = json::array();
+  for (const auto& alloy : ALLOYS) alloys.push_back(alloyJson(alloy));
+  json swordsPerHour = json::object();
+  for (const auto& entry : SWORDS_PER_HOUR_BY_SECTIONS) swordsPerHour[std::to_string(entry.sections)] = entry.swordsPerHour;
+  json unlocks = json::array();
+  for (const auto& info : UNLOCKS)
+    unlocks.push_back({{"id", info.id}, {"label", info.label}, {"line", info.line}, {"hintLabel", info.hintLabel}});
+  json hintOrder = json::array();
+  for (Unlock u : UNLOCK_HINT_ORDER) hintOrder.push_back(unlockInfo(u).id);
+  json sortOptions = json::array();
+  for (const auto& option : SORT_OPTIONS) sortOptions.push_back({{"id", option.id}, {"label", option.label}});
+  json shops = json::array();
+  for (const auto& shop : FOUNDRY_SHOPS) shops.push_back(shopJson(shop));
+  json items = json::array();
+  for (const auto& item : FOUNDRY_ITEMS) items.push_back(itemJson(item));
+  json fields = json::array();
+  const json defaults = smithingSettingsJson(SmithingSettings{});
+  for (const auto& field : SMITHING_SETTINGS_FIELDS)
+    fields.push_back({{"field", field.field}, {"storageKey", field.storageKey}, {"default", defaults.at(field.field)}});
+
+  return {
+      {"BLAST_FURNACE_BARS", bars},
+      {"ORE_BUY_RATE", ORE_BUY_RATE},
+      {"COFFER_GP_PER_HOUR", COFFER_GP_PER_HOUR},
+      {"FOREMAN_GP_PER_HOUR", FOREMAN_GP_PER_HOUR},
+      {"FOREMAN_GP_PER_HOUR_CHAROS", FOREMAN_GP_PER_HOUR_CHAROS},
+      {"FOREMAN_FREE_LEVEL", FOREMAN_FREE_LEVEL},
+      {"DEFAULT_PENALTY", DEFAULT_PENALTY},
+      {"METALS", metals},
+      {"DEPOSIT_LEVEL", deposit},
+      {"ALLOYS", alloys},
+      {"MOULD_PRESETS", {{"default", MOULD_PRESET_DEFAULT}, {"all", MOULD_PRESET_ALL}}},
+      {"MOULD_SCORE_MIN", MOULD_SCORE_MIN},
+      {"MOULD_SCORE_MAX", MOULD_SCORE_MAX},
+      {"SECONDS_PER_VISIT", SECONDS_PER_VISIT},
+      {"SECONDS_PER_VISIT_MIN", SECONDS_PER_VISIT_MIN},
+      {"SECONDS_PER_VISIT_MAX", SECONDS_PER_VISIT_MAX},
+      {"HOP_COST_GP", HOP_COST_GP},
+      {"REFINEMENT_XP", REFINEMENT_XP},
+      {"SWORDS_PER_HOUR_BY_SECTIONS", swordsPerHour},
+      {"UNIFORM_FOOTNOTE", UNIFORM_FOOTNOTE},
+      {"FOUNDRY_MIN_LEVEL", FOUNDRY_MIN_LEVEL},
+      {"UNLOCKS", unlocks},
+      {"UNLOCK_HINT_ORDER", hintOrder},
+      {"BAND_KEYS", BAND_KEYS},
+      {"SORT_OPTIONS", sortOptions},
+      {"FOUNDRY_SHOPS", shops},
+      {"FOUNDRY_ITEMS", items},
+      {"SMITHING_SETTINGS_FIELDS", fields},
+  };
+}
+
+}  // namespace harthwick::dispatch

@@ -1,0 +1,33 @@
+// JSON conversion for the smithing operations.
+#pragma once
+
+#include "args.hpp"
+#include "harthwick/smithing/blast_furnace.hpp"
+#include "harthwick/smithing/foundry_model.hpp"
+#include "harthwick/smithing/foundry_planner.hpp"
+#include "harthwick/smithing/settings.hpp"
+
+namespace harthwick::dispatch {
+
+// A Smithing settings record under its persisted field names. Each field passes
+// its load rule (a value that does not fit gives the field's default); absent
+// fields take the defaults; a field name that is not a setting is an error.
+smithing::SmithingSettings readSmithingSettings(const json& arguments);
+json smithingSettingsJson(const smithing::SmithingSettings& settings);
+
+json smithingDataJson();
+json blastFurnaceJson(const smithing::SmithingSettings& settings);
+
+// `unlocks` (known unlock ids) and `includeTierC` (default false), strictly checked.
+smithing::UnlockState readUnlockState(const Args& args);
+const smithing::Alloy& readAlloy(const Args& args, std::string_view key);
+json alloySupplyJson(const smithing::AlloySupply& supply);
+
+json strategyBandsJson(const smithing::SmithingSettings& settings);
+json foundryPlanJson(const smithing::SmithingSettings& settings);
+json allocationJson(const std::optional<smithing::Allocation>& allocation);
+
+json alloyJson(const smithing::Alloy& alloy);
+json barJson(const smithing::BlastFurnaceBar& bar);
+
+}  // namespace harthwick::dispatch

@@ -1,0 +1,32 @@
+#include "harthwick/woodcutting/settings.hpp"
+
+namespace harthwick::woodcutting {
+
+double effectiveWoodcuttingXp(const WoodcuttingSettings& settings) {
+  if (settings.xpMode && settings.currentXp) return *settings.currentXp;
+  return static_cast<double>(xp::xpForLevel(settings.currentLevel));
+}
+
+int currentWoodcuttingLevel(const WoodcuttingSettings& settings) {
+  return xp::levelForXp(effectiveWoodcuttingXp(settings));
+}
+
+std::string_view effectiveWoodcuttingAxeId(const WoodcuttingSettings& settings) {
+  return resolveEffectiveWoodcuttingAxe(currentWoodcuttingLevel(settings), settings.axe);
+}
+
+bool woodcuttingTargetReached(const WoodcuttingSettings& settings) {
+  return currentWoodcuttingLevel(settings) >= settings.targetLevel;
+}
+
+WoodcuttingRateOptions woodcuttingRateOptions(const WoodcuttingSettings& settings) {
+  WoodcuttingRateOptions options;
+  options.woodcuttingLevel = currentWoodcuttingLevel(settings);
+  options.axe = settings.axe;
+  options.inGuild = settings.inGuild;
+  options.lumberjackOutfit = settings.lumberjackOutfit;
+  options.fellingAxeRations = settings.fellingAxeRations;
+  return options;
+}
+
+}  // namespace harthwick::woodcutting

@@ -1,0 +1,327 @@
+// The real program under a virtual display: its window, pages from clean URLs
+// and the bridge's refusals driven through WebKitWebDriver, a screenshot of the
+// window, and a setting kept across restarts (driven like a user, since pages
+// under automation get a throwaway profile).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <netinet/in.h>
+#include <unistd.h>
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string_view>
+#include <vector>
+#include <sstream>
+#include <thread>
+
+#include "e2e/close_window.hpp"
+#include "e2e/webdriver_session.hpp"
+
+extern char** environ;
+
+namespace harthwick::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string run(const std::string& command) {
+  std::unique_ptr<FILE, decltype(&pclose)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), &pclose);
+  std::string out;
+  char buffer[4096];
+  while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int freePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+// The program's main window, once it is on screen.
+std::string waitForWindow() {
+  for (int i = 0; i < 600; ++i) {
+    const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
+    if (!id.empty()) return id;
+    std::this_thread::sleep_for(50ms);
+  }
+  return {};
+}
+
+// A program started without automation, reporting its first painted page.
+class ProgramProcess {
+ public:
+  explicit ProgramProcess(const char* binary) {
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+      if (!std::string_view(*e).starts_with("HARTHWICK_ALLOW_AUTOMATION=")) variables.emplace_back(*e);
+    }
+    variables.emplace_back("HARTHWICK_TRACE_FIRST_PAINT=1");
+    std::vector<char*> env;
+    for (auto& v : variables) env.push_back(v.data());
+    env.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(binary), nullptr};
+    if (posix_spawn(&pid_, binary, &actions, nullptr, argv, env.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    output_ = fds[0];
+  }
+  ~ProgramProcess() {
+    if (pid_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (output_ >= 0) close(output_);
+  }
+
+  bool waitForFirstPaint() {
+    std::string seen;
+    for (int i = 0; i < 1200; ++i) {  // a minute: start-up is slow on a loaded machine
+      pollfd p{output_, POLLIN, 0};
+      if (poll(&p, 1, 50) > 0) {
+        char buffer[256];
+        const ssize_t n = read(output_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find("first-paint") != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
+
+  // The exit status, or -1 when it is still running after half a minute.
+  int waitForExit() {
+    for (int i = 0; i < 600; ++i) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int output_ = -1;
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("DISPLAY")) return;
+    home_ = fs::temp_directory_path() / ("harthwick-e2e-" + std::to_string(getpid()));
+    for (const char* dir : {"run", "data", "cache"}) fs::create_directories(home_ / dir);
+    fs::permissions(home_ / "run", fs::perms::owner_all, fs::perm_options::replace);
+    // Inherited by the driver and through it by the program.
+    setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+    setenv("GSK_RENDERER", "cairo", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("HARTHWICK_ALLOW_AUTOMATION", "1", 1);
+
+    driverPort_ = freePort();
+    const std::string portArgument = "--port=" + std::to_string(driverPort_);
+    char* argv[] = {const_cast<char*>("WebKitWebDriver"), const_cast<char*>(portArgument.c_str()), nullptr};
+    if (posix_spawnp(&driver_, "WebKitWebDriver", nullptr, nullptr, argv, environ) != 0) driver_ = 0;
+    httplib::Client status("127.0.0.1", driverPort_);
+    for (int i = 0; i < 100 && driver_; ++i) {
+      if (auto reply = status.Get("/status"); reply && reply->status == 200) return;
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  static void TearDownTestSuite() {
+    if (driver_) {
+      kill(driver_, SIGTERM);
+      waitpid(driver_, nullptr, 0);
+    }
+    if (!home_.empty() && !std::getenv("HARTHWICK_E2E_KEEP")) fs::remove_all(home_);
+  }
+
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (make test-host runs these under Xvfb)";
+    ASSERT_NE(driver_, 0) << "WebKitWebDriver did not start";
+  }
+
+  static std::unique_ptr<WebDriverSession> startProgram() {
+    return std::make_unique<WebDriverSession>(driverPort_, HARTHWICK_PROGRAM);
+  }
+
+  static inline fs::path home_;
+  static inline pid_t driver_ = 0;
+  static inline int driverPort_ = 0;
+};
+
+constexpr const char* kInvoke = R"js(
+  const [command, args, done] = arguments;
+  window.__HARTHWICK__.invoke(command, args).then(
+    (value) => done({ ok: true, value }),
+    (error) => done({ ok: false, error: String(error && error.message || error) }));
+)js";
+
+TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
+  {
+    auto program = startProgram();
+    const std::string window = waitForWindow();
+    ASSERT_FALSE(window.empty()) << "no window titled Harthwick";
+
+    // 1200 x 900, centred on the screen, no smaller than 360 x 600.
+    std::istringstream screen(run("xdotool getdisplaygeometry"));
+    int screenWidth = 0, screenHeight = 0;
+    screen >> screenWidth >> screenHeight;
+    const std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+    EXPECT_NE(geometry.find("WIDTH=1200\nHEIGHT=900"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("X=" + std::to_string((screenWidth - 1200) / 2) + "\nY=" +
+                            std::to_string((screenHeight - 900) / 2)),
+              std::string::npos)
+        << geometry;
+    const std::string hints = run("xprop -id " + window + " WM_NORMAL_HINTS");
+    EXPECT_NE(hints.find("minimum size: 360 by 600"), std::string::npos) << hints;
+    EXPECT_EQ(run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"com.harthwick.app\", \"com.harthwick.app\"");
+
+    // A clean URL is served its page from the bundle, as HTML.
+    program->navigate("harthwick://localhost/herblore/bank-xp");
+    const fs::path out = fs::path(HARTHWICK_SOURCE_DIR) / "out";
+    const fs::path expected = fs::exists(out / "herblore/bank-xp.html") ? out / "herblore/bank-xp.html" : out / "index.html";
+    const auto served = program->executeAsync(R"js(
+      const done = arguments[0];
+      fetch(location.href).then(async (r) => done({ status: r.status, type: r.headers.get("content-type"),
+                                                    body: await r.text(), path: location.pathname }),
+                                (e) => done({ error: String(e) }));
+    )js");
+    EXPECT_EQ(served.value("path", ""), "/herblore/bank-xp");
+    EXPECT_EQ(served.value("status", 0), 200) << served.dump();
+    EXPECT_EQ(served.value("type", ""), "text/html");
+    EXPECT_EQ(served.value("body", ""), readFile(expected));
+    EXPECT_EQ(program->execute("return document.readyState").get<std::string>(), "complete");
+
+    // Granted commands answer; anything outside the set is refused and nothing happens.
+    const auto version = program->executeAsync(kInvoke, {"plugin:app|version", nlohmann::json::object()});
+    EXPECT_EQ(version, (nlohmann::json{{"ok", true}, {"value", "0.1.5"}}));
+    const auto exit = program->executeAsync(kInvoke, {"plugin:process|exit", {{"code", 0}}});
+    EXPECT_EQ(exit, (nlohmann::json{{"ok", false}, {"error", "host command not allowed: plugin:process|exit"}}));
+    EXPECT_EQ(program->execute("return 6 * 7").get<int>(), 42);  // still running
+    const auto withChannel = program->executeAsync(R"js(
+      const done = arguments[0];
+      window.__HARTHWICK__.invoke("plugin:updater|download", { onEvent: window.__HARTHWICK__.channel(() => {}) })
+        .then(() => done("answered"), (error) => done(String(error && error.message || error)));
+    )js");
+    EXPECT_EQ(withChannel, "host command not available: plugin:updater|download");
+
+    // Ctrl with plus does not zoom the page.
+    const int width = program->execute("return window.innerWidth").get<int>();
+    run("xdotool windowfocus --sync " + window + " key ctrl+plus ctrl+plus");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(program->execute("return window.innerWidth").get<int>(), width);
+
+    // The window on screen shows the page: not one flat colour.
+    const auto drawn = program->executeAsync(R"js(
+      const done = arguments[0];
+      const wait = () => document.body && document.body.innerText.trim()
+        ? requestAnimationFrame(() => requestAnimationFrame(() => done(document.body.innerText))) : setTimeout(wait, 20);
+      wait();
+    )js");
+    EXPECT_FALSE(drawn.get<std::string>().empty());
+    const std::string shot = (fs::path(HARTHWICK_BINARY_DIR) / "harthwick-window.png").string();
+    int colours = 0;
+    for (int i = 0; i < 100 && colours <= 1; ++i) {  // the first grabs can predate the web view's drawing
+      if (i) std::this_thread::sleep_for(50ms);
+      run("import -window " + window + " " + shot);
+      colours = std::stoi("0" + run("convert " + shot + " -format %k info:"));
+    }
+    EXPECT_EQ(run("identify -format '%w %h' " + shot), "1200 900");
+    EXPECT_GT(colours, 1);
+
+    // Restart: this copy ends and a new one opens its own window.
+    const std::string oldPid = run("xdotool getwindowpid " + window);
+    try {
+      program->execute("window.__HARTHWICK__.invoke('plugin:process|restart'); return true");
+    } catch (const std::exception&) {
+      // The program may be gone before the driver hears back.
+    }
+    std::string restarted;
+    for (int i = 0; i < 600 && restarted.empty(); ++i) {
+      std::this_thread::sleep_for(50ms);
+      const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
+      if (!id.empty() && run("xdotool getwindowpid " + id) != oldPid) restarted = id;
+    }
+    ASSERT_FALSE(restarted.empty()) << "no new window after restart";
+    EXPECT_EQ(kill(std::stoi(oldPid), 0), -1) << "the old copy is still running";
+    closeWindow(restarted);
+  }
+  for (int i = 0; i < 600 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(run("xdotool search --name '^Harthwick$'"), "");
+}
+
+// Without automation, as a user runs it: a value typed into a setting is still
+// there after the window is closed and the program started again.
+TEST_F(WindowTest, TypedSettingSurvivesClosingAndRestarting) {
+  const std::string shot = (fs::path(HARTHWICK_BINARY_DIR) / "harthwick-settings.png").string();
+  // The page's colour, once the web view has drawn over the window's own background.
+  const auto background = [&](const std::string& window) {
+    std::string colour;
+    for (int i = 0; i < 100; ++i) {
+      run("import -window " + window + " " + shot);
+      colour = run("convert " + shot + " -format '%[pixel:p{600,700}]' info:");
+      if (colour.find("(200,0,0)") != std::string::npos || colour.find("(0,160,0)") != std::string::npos) break;
+      std::this_thread::sleep_for(50ms);
+    }
+    return colour;
+  };
+  {
+    ProgramProcess program(HARTHWICK_FIXTURE_PROGRAM);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    const std::string window = waitForWindow();
+    ASSERT_FALSE(window.empty());
+    EXPECT_NE(background(window).find("(200,0,0)"), std::string::npos) << "nothing stored yet";
+    run("xdotool windowfocus --sync " + window);
+    run("xdotool type --delay 30 77");
+    std::this_thread::sleep_for(300ms);
+    closeWindow(window);
+    EXPECT_EQ(program.waitForExit(), 0);
+  }
+  {
+    ProgramProcess program(HARTHWICK_FIXTURE_PROGRAM);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    const std::string window = waitForWindow();
+    ASSERT_FALSE(window.empty());
+    EXPECT_NE(background(window).find("(0,160,0)"), std::string::npos) << "the typed 77 was not kept";
+    closeWindow(window);
+    EXPECT_EQ(program.waitForExit(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace harthwick::e2e

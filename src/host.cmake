@@ -1,0 +1,80 @@
+# The desktop program, its HTTP twin, their tests and benchmarks.
+harthwick_add_bundle(site ${PROJECT_SOURCE_DIR}/out)
+
+add_executable(harthwick-serve serve/serve_main.cpp)
+target_link_libraries(harthwick-serve PRIVATE harthwick_bundle_site)
+set_target_properties(harthwick-serve PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(harthwick-serve PRIVATE PkgConfig::HTTPLIB)
+
+
+# Start-up, bridge and permissions: plain C++, unit-tested without a display.
+add_library(harthwick_host_core STATIC
+  bridge/bridge.cpp bridge/permissions.cpp
+  lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/startup.cpp)
+target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site nlohmann_json::nlohmann_json)
+
+# The window system: GTK 4 and WebKitGTK 6, only in platform/gtk/.
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0 gtk4 gtk4-x11 x11)
+set(ICON_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/generated/icon_resources.c)
+add_custom_command(
+  OUTPUT ${ICON_RESOURCES}
+  COMMAND glib-compile-resources --generate-source --target=${ICON_RESOURCES}
+          --sourcedir=${PROJECT_SOURCE_DIR}/icons ${CMAKE_CURRENT_SOURCE_DIR}/platform/gtk/data/icons.gresource.xml
+  DEPENDS platform/gtk/data/icons.gresource.xml ${PROJECT_SOURCE_DIR}/icons/32x32.png ${PROJECT_SOURCE_DIR}/icons/256x256.png
+  VERBATIM)
+enable_language(C)
+set_source_files_properties(${ICON_RESOURCES} PROPERTIES COMPILE_OPTIONS "-Wno-overlength-strings")
+add_library(harthwick_platform_gtk STATIC platform/gtk/gtk_window_host.cpp ${ICON_RESOURCES})
+target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core PkgConfig::WEBKIT)
+add_executable(harthwick main.cpp)
+target_link_libraries(harthwick PRIVATE harthwick_platform_gtk)
+set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+if(HARTHWICK_TESTS)
+  file(GLOB HOST_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*_test.cpp)
+  add_executable(harthwick_host_tests ${HOST_TESTS})
+  target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>" HARTHWICK_SERVE_PROGRAM="$<TARGET_FILE:harthwick-serve>")
+  target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture
+                        PkgConfig::HTTPLIB GTest::gtest_main GTest::gmock)
+  add_dependencies(harthwick_host_tests harthwick harthwick-serve)
+  gtest_discover_tests(harthwick_host_tests DISCOVERY_TIMEOUT 60)
+endif()
+
+# Window tests: the real program under Xvfb, driven by WebKitWebDriver (make test-host).
+if(HARTHWICK_TESTS)
+  add_executable(harthwick_window_e2e e2e/window_e2e_test.cpp e2e/close_window.cpp)
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HARTHWICK_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
+  target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json GTest::gtest_main)
+  add_dependencies(harthwick_window_e2e harthwick)
+endif()
+
+if(HARTHWICK_TESTS)
+  add_executable(harthwick_fixture_program e2e/fixture_program.cpp)
+  target_link_libraries(harthwick_fixture_program PRIVATE harthwick_platform_gtk harthwick_bundle_fixture)
+  add_dependencies(harthwick_window_e2e harthwick_fixture_program)
+  target_compile_definitions(harthwick_window_e2e PRIVATE HARTHWICK_FIXTURE_PROGRAM="$<TARGET_FILE:harthwick_fixture_program>")
+  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::WEBKIT)
+endif()
+
+# Installation: the program, its desktop entry and its icons.
+install(TARGETS harthwick harthwick-serve RUNTIME DESTINATION bin)
+install(FILES platform/gtk/data/com.harthwick.app.desktop DESTINATION share/applications)
+foreach(size 32 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/icons/${size}x${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME com.harthwick.app.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/icons/crest.svg DESTINATION share/icons/hicolor/scalable/apps RENAME com.harthwick.app.svg)
+
+# Benchmarks (make bench): serving from the bundle, and start-up against a bare web view window.
+if(HARTHWICK_BENCH)
+  add_executable(harthwick_host_bench bench/serve_bench.cpp)
+  target_link_libraries(harthwick_host_bench PRIVATE harthwick_bundle_site benchmark::benchmark_main)
+  add_executable(harthwick_floor_window bench/floor_window.cpp)
+  target_link_libraries(harthwick_floor_window PRIVATE PkgConfig::WEBKIT)
+  add_executable(harthwick_startup_bench bench/startup_bench.cpp)
+endif()

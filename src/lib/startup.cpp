@@ -1,0 +1,37 @@
+#include "lib/startup.hpp"
+
+#include <iostream>
+
+#include "lib/app_description.hpp"
+#include "lib/context.hpp"
+#include "lib/extensions.hpp"
+#include "platform/window_host.hpp"
+
+namespace harthwick::lib {
+
+int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)()) {
+  AppDescription app = AppDescription::withDefaults();
+  app.registerExtension(updaterExtension());
+  app.registerExtension(processExtension());
+  app.setStartupHook([] { return true; });
+
+  ContextOutcome built = buildOnContextThread([&assets] { return buildGeneratedContext(assets); });
+  if (!built.threadStarted) {
+    std::cerr << "harthwick: unable to create thread with 8MiB stack: " << built.error << std::endl;
+    return kFailureExitCode;
+  }
+  if (!built.context) {
+    std::cerr << "harthwick: creating the generated application context panicked: " << built.error << std::endl;
+    return kFailureExitCode;
+  }
+
+  const auto host = createHost();
+  const platform::RunOutcome outcome = app.run(*built.context, *host);
+  if (!outcome.ok) {
+    std::cerr << "harthwick: running the application failed: " << outcome.error << std::endl;
+    return kFailureExitCode;
+  }
+  return 0;
+}
+
+}  // namespace harthwick::lib

@@ -1,0 +1,16 @@
+// Program start-up, in a fixed order; returns the process exit code.
+#pragma once
+
+#include <memory>
+
+#include "bundle/bundle.hpp"
+#include "platform/window_host.hpp"
+
+namespace harthwick::lib {
+
+inline constexpr int kFailureExitCode = 101;
+
+// Serves the pages from `assets` in a window made by `createHost`.
+int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)());
+
+}  // namespace harthwick::lib

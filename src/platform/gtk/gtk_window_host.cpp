@@ -1,0 +1,310 @@
+// The window host on GTK 4 with WebKitGTK 6: the main window, its web view on
+// the private "harthwick:" scheme, the bridge's message handler, the profile
+// kept per user, and restart.
+#include <gdk/x11/gdkx.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <webkit/webkit.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/gtk/page_scripts.hpp"
+#include "platform/window_host.hpp"
+
+namespace harthwick::platform {
+namespace {
+
+constexpr const char* kScheme = "harthwick";
+
+bool envFlag(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value && std::string_view(value) != "0";
+}
+
+class GtkWindowHost final : public WindowHost, public bridge::HostServices {
+ public:
+  RunOutcome run(const lib::GeneratedContext& context, HostCallbacks callbacks) override;
+  void emit(std::uint64_t channel, const nlohmann::json& message) override;
+  void restart() override;
+
+ private:
+  void activate();
+  void createWindow();
+
+  static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
+  static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                  gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                 gpointer self);
+  static void onRealize(GtkWidget* window, gpointer self);
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+
+  bool onAppOrigin(std::string_view uri) const;
+
+  const lib::GeneratedContext* context_ = nullptr;
+  HostCallbacks callbacks_;
+  GtkApplication* app_ = nullptr;
+  GtkWindow* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  WebKitWebContext* webContext_ = nullptr;
+  WebKitNetworkSession* session_ = nullptr;
+  bool automation_ = envFlag("HARTHWICK_ALLOW_AUTOMATION");
+  bool traceFirstPaint_ = envFlag("HARTHWICK_TRACE_FIRST_PAINT");
+  bool restartRequested_ = false;
+};
+
+RunOutcome GtkWindowHost::run(const lib::GeneratedContext& context, HostCallbacks callbacks) {
+  context_ = &context;
+  callbacks_ = std::move(callbacks);
+  const std::string identifier(context.identity.identifier);
+  g_set_prgname(identifier.c_str());
+  g_set_application_name(std::string(context.identity.productName).c_str());
+  if (!gtk_init_check()) return {false, "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"};
+
+  app_ = gtk_application_new(identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+  g_signal_connect_swapped(app_, "activate", G_CALLBACK(+[](GtkWindowHost* self) { self->activate(); }), this);
+  const int status = g_application_run(G_APPLICATION(app_), 0, nullptr);
+  g_object_unref(app_);
+  app_ = nullptr;
+  if (status != 0) return {false, "the event loop ended with status " + std::to_string(status)};
+
+  if (restartRequested_) {
+    // The old copy has left the session bus by now, so the new one starts fresh.
+    gchar* self = g_file_read_link("/proc/self/exe", nullptr);
+    gchar* argv[] = {self, nullptr};
+    GError* error = nullptr;
+    if (!self || !g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
+      std::string message = error ? error->message : "cannot find the program file";
+      g_clear_error(&error);
+      g_free(self);
+      return {false, "restart failed: " + message};
+    }
+    g_free(self);
+  }
+  return {true, {}};
+}
+
+void GtkWindowHost::activate() {
+  if (window_) {
+    gtk_window_present(window_);
+    return;
+  }
+  createWindow();
+}
+
+void GtkWindowHost::createWindow() {
+  const lib::WindowSettings& settings = context_->mainWindow;
+  const std::string identifier(context_->identity.identifier);
+
+  webContext_ = webkit_web_context_new();
+  webkit_web_context_register_uri_scheme(webContext_, kScheme, onSchemeRequest, this, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(webContext_);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  if (automation_) {
+    webkit_web_context_set_automation_allowed(webContext_, TRUE);
+    g_signal_connect(webContext_, "automation-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, GtkWindowHost* self) {
+                       WebKitApplicationInfo* info = webkit_application_info_new();
+                       webkit_application_info_set_name(info, std::string(self->context_->identity.productName).c_str());
+                       webkit_application_info_set_version(info, 0, 1, 5);
+                       webkit_automation_session_set_application_info(session, info);
+                       webkit_application_info_unref(info);
+                       g_signal_connect(session, "create-web-view",
+                                        G_CALLBACK(+[](WebKitAutomationSession*, GtkWindowHost* host) {
+                                          return host->view_;
+                                        }),
+                                        self);
+                     }),
+                     this);
+  }
+
+  // The profile (and with it local storage) lives per user and per application.
+  gchar* dataDir = g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr);
+  gchar* cacheDir = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr);
+  session_ = settings.privateBrowsing ? webkit_network_session_new_ephemeral()
+                                      : webkit_network_session_new(dataDir, cacheDir);
+  g_free(dataDir);
+  g_free(cacheDir);
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, "harthwick", nullptr);
+  g_signal_connect(content, "script-message-with-reply-received::harthwick", G_CALLBACK(onScriptMessage), this);
+  WebKitUserScript* helper =
+      webkit_user_script_new(kPageHelperScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, helper);
+  webkit_user_script_unref(helper);
+
+  WebKitSettings* webSettings = webkit_settings_new();
+  webkit_settings_set_enable_javascript(webSettings, settings.scripts);
+
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext_, "network-session", session_,
+                                       "user-content-manager", content, "settings", webSettings,
+                                       "is-controlled-by-automation", automation_, nullptr));
+  g_object_unref(content);
+  g_object_unref(webSettings);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+  if (!settings.zoomHotkeys) {
+    // Nothing in this web view zooms on Ctrl with plus or minus; keep it so.
+    g_signal_connect(view_, "notify::zoom-level", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, gpointer) {
+                       if (webkit_web_view_get_zoom_level(view) != 1.0) webkit_web_view_set_zoom_level(view, 1.0);
+                     }),
+                     nullptr);
+  }
+  // window.close() from the page or the automation driver closes the program.
+  g_signal_connect_swapped(view_, "close", G_CALLBACK(+[](GtkWindowHost* self) {
+                             if (self->window_) gtk_window_destroy(self->window_);
+                           }),
+                           this);
+
+  window_ = GTK_WINDOW(gtk_application_window_new(app_));
+  g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+  gtk_window_set_title(window_, std::string(settings.title).c_str());
+  gtk_window_set_default_size(window_, settings.width, settings.height);
+  gtk_widget_set_size_request(GTK_WIDGET(window_), settings.minWidth, settings.minHeight);
+  gtk_window_set_resizable(window_, settings.resizable);
+  gtk_window_set_decorated(window_, settings.decorations);
+  gtk_window_set_deletable(window_, settings.closable);
+  // The compiled-in icon serves until an installed one is found in the theme.
+  gtk_icon_theme_add_resource_path(gtk_icon_theme_get_for_display(gtk_widget_get_display(GTK_WIDGET(window_))),
+                                   "/com/harthwick/app/icons");
+  gtk_window_set_icon_name(window_, identifier.c_str());
+  gtk_window_set_default_icon_name(identifier.c_str());
+  gtk_widget_set_focusable(GTK_WIDGET(window_), settings.focusable);
+  if (settings.centered) g_signal_connect(window_, "realize", G_CALLBACK(onRealize), this);
+  gtk_window_set_child(window_, GTK_WIDGET(view_));
+
+  const std::string start = std::string(context_->appOrigin) + "/";
+  webkit_web_view_load_uri(view_, start.c_str());
+  if (settings.visible) gtk_window_present(window_);
+  if (settings.focused) gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+bool GtkWindowHost::onAppOrigin(std::string_view uri) const {
+  const std::string_view origin = context_->appOrigin;
+  if (!uri.starts_with(origin)) return false;
+  const std::string_view rest = uri.substr(origin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
+void GtkWindowHost::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
+  auto* self = static_cast<GtkWindowHost*>(raw);
+  auto* answer = new serve::Response(self->callbacks_.serve(webkit_uri_scheme_request_get_uri(request)));
+  GBytes* bytes = g_bytes_new_with_free_func(answer->body.data(), answer->body.size(),
+                                             [](gpointer data) { delete static_cast<serve::Response*>(data); }, answer);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_status(response, answer->status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response, answer->contentType.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", answer->contentType.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+gboolean GtkWindowHost::onScriptMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                        gpointer raw) {
+  auto* self = static_cast<GtkWindowHost*>(raw);
+  gchar* json = jsc_value_to_json(value, 0);
+  const char* page = self->view_ ? webkit_web_view_get_uri(self->view_) : nullptr;
+  const std::string pageUrl = page ? page : "";
+  JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
+  webkit_script_message_reply_ref(reply);
+  const bridge::Caller caller{self->context_->mainWindow.label, pageUrl};
+  self->callbacks_.message(caller, json ? json : "", *self, [reply, js](bridge::Result result) {
+    if (result.ok) {
+      JSCValue* answer = jsc_value_new_from_json(js, result.value.c_str());
+      webkit_script_message_reply_return_value(reply, answer);
+      g_object_unref(answer);
+    } else {
+      webkit_script_message_reply_return_error_message(reply, result.value.c_str());
+    }
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(js);
+  });
+  g_free(json);
+  return TRUE;
+}
+
+gboolean GtkWindowHost::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                       WebKitPolicyDecisionType type, gpointer raw) {
+  auto* self = static_cast<GtkWindowHost*>(raw);
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;
+  }
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (self->onAppOrigin(uri) || uri == "about:blank") {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    webkit_web_view_load_uri(view, uri.c_str());  // one window: open it here
+  } else if (uri.starts_with("https://") || uri.starts_with("http://") || uri.starts_with("mailto:")) {
+    // Links off the program's pages open in the user's browser, never in this window.
+    gtk_show_uri(self->window_, uri.c_str(), GDK_CURRENT_TIME);
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+void GtkWindowHost::onRealize(GtkWidget* widget, gpointer raw) {
+  auto* self = static_cast<GtkWindowHost*>(raw);
+  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
+  if (!GDK_IS_X11_SURFACE(surface)) return;  // Wayland places windows itself
+  GdkDisplay* display = gdk_surface_get_display(surface);
+  GdkMonitor* monitor = gdk_display_get_monitor_at_surface(display, surface);
+  if (!monitor) {
+    GListModel* monitors = gdk_display_get_monitors(display);
+    if (g_list_model_get_n_items(monitors) == 0) return;
+    monitor = GDK_MONITOR(g_list_model_get_item(monitors, 0));
+    g_object_unref(monitor);  // the list keeps it alive
+  }
+  GdkRectangle area;
+  gdk_monitor_get_geometry(monitor, &area);
+  const int scale = gdk_surface_get_scale_factor(surface);
+  const lib::WindowSettings& settings = self->context_->mainWindow;
+  const int x = area.x + std::max(0, (area.width - settings.width) / 2);
+  const int y = area.y + std::max(0, (area.height - settings.height) / 2);
+  XMoveWindow(gdk_x11_display_get_xdisplay(display), gdk_x11_surface_get_xid(surface), x * scale, y * scale);
+}
+
+// With HARTHWICK_TRACE_FIRST_PAINT set, prints "first-paint" once the start page
+// has drawn visible text, for the start-up benchmark.
+void GtkWindowHost::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer raw) {
+  auto* self = static_cast<GtkWindowHost*>(raw);
+  if (!self->traceFirstPaint_ || event != WEBKIT_LOAD_FINISHED) return;
+  self->traceFirstPaint_ = false;
+  webkit_web_view_call_async_javascript_function(
+      view, kFirstPaintProbeScript, -1, nullptr, nullptr, nullptr, nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer) {
+        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+        if (value) g_object_unref(value);
+        std::printf("first-paint\n");
+        std::fflush(stdout);
+      },
+      nullptr);
+}
+
+void GtkWindowHost::emit(std::uint64_t channel, const nlohmann::json& message) {
+  if (!view_) return;
+  const std::string script = "window.__HARTHWICK__ && window.__HARTHWICK__.deliver(" + std::to_string(channel) + ", " +
+                             message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ");";
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkWindowHost::restart() {
+  restartRequested_ = true;
+  if (app_) g_application_quit(G_APPLICATION(app_));
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> createWindowHost() { return std::make_unique<GtkWindowHost>(); }
+
+}  // namespace harthwick::platform
