@@ -2,7 +2,7 @@ import { Menu, X } from "lucide-react";
 import { Dialog } from "radix-ui";
 import { useState } from "react";
 import { Link } from "react-router";
-import { cn } from "../cn";
+import { clsx } from "clsx";
 import { useCurrentPath } from "../path";
 import { SECTIONS } from "../registry";
 import { Button } from "../ui/button";
@@ -28,7 +28,7 @@ function NavPanel({ onNavigate }: { onNavigate?: () => void }) {
                     to={tool.href}
                     onClick={onNavigate}
                     aria-current={current ? "page" : undefined}
-                    className={cn(
+                    className={clsx(
                       "flex items-center gap-2 rounded-md px-2 py-1.5 text-sm transition-colors",
                       current
                         ? "bg-primary/10 font-medium text-primary"
