@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-core test-ui test-host fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-core test-ui test-e2e test-host fuzz run serve bench clean
 
 all: build
 
@@ -36,6 +36,10 @@ test-core: build
 test-ui: build
 	cd ui && npx vitest run
 
+# The pages in Debian's Chromium, against out/ served on 127.0.0.1.
+test-e2e: build
+	cd ui && npx vitest run --config vitest.e2e.config.ts
+
 # The desktop program's window tests, under a virtual display.
 test-host: build
 	scripts/test-host.sh $(BUILD)
@@ -46,7 +50,7 @@ fuzz: setup
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-core test-ui test-host fuzz
+test: test-core test-ui test-e2e test-host fuzz
 	@echo "make test: every suite passed"
 
 run: build

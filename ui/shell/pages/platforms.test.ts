@@ -1,0 +1,23 @@
+import { describe, expect, it } from "vitest";
+import { detectPlatform, DOWNLOAD_PLATFORMS, installerHref } from "./platforms";
+
+describe("visitor platform", () => {
+  it.each([
+    [["Windows", "Win32", "Mozilla/5.0 (Windows NT 10.0; Win64; x64)"], "windows"],
+    [["", "MacIntel", "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7)"], "macos"],
+    [["Linux", "Linux x86_64", "Mozilla/5.0 (X11; Linux x86_64)"], "linux"],
+    [["", "", "Mozilla/5.0 (X11; FreeBSD amd64)"], "linux"],
+    [[undefined, "", "Mozilla/5.0 (Unknown)"], null],
+    [["", "", ""], null],
+  ] as const)("%j is %s", (hints, platform) => {
+    expect(detectPlatform(hints)).toBe(platform);
+  });
+
+  it("links installers under /downloads/", () => {
+    expect(DOWNLOAD_PLATFORMS.map(installerHref)).toEqual([
+      "/downloads/Harthwick-windows-setup.exe",
+      "/downloads/Harthwick-macos.dmg",
+      "/downloads/Harthwick-linux.AppImage",
+    ]);
+  });
+});
