@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-core test-ui fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-core test-ui test-e2e fuzz run serve bench clean
 
 all: build
 
@@ -36,13 +36,17 @@ test-core: build
 test-ui: build
 	cd ui && npx vitest run
 
+# The pages in Debian's Chromium, against out/ served on 127.0.0.1.
+test-e2e: build
+	cd ui && npx vitest run --config vitest.e2e.config.ts
+
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DHARTHWICK_FUZZ=ON -DHARTHWICK_WASM=OFF -DHARTHWICK_HOST=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-core test-ui fuzz
+test: test-core test-ui test-e2e fuzz
 	@echo "make test: every suite passed"
 
 run: build

@@ -1,11 +1,51 @@
-import { createRoot } from "react-dom/client";
-import { calc } from "../lib/calc";
+import "../shell/theme/theme.css";
+import { StrictMode } from "react";
+import { createRoot, hydrateRoot } from "react-dom/client";
+import { BrowserRouter } from "react-router";
 import { loadCalc } from "../lib/calc/browser";
+import { PageErrorBoundary } from "../shell/frame/PageErrorBoundary";
+import { normalizePath, routeOfFilePath } from "../shell/path";
+import { SECTIONS } from "../shell/registry";
+import { App } from "./App";
+import { HydrationMark } from "./HydrationMark";
+
+// A page opened by its file name routes like its clean address.
+const route = routeOfFilePath(window.location.pathname);
+if (route !== window.location.pathname) {
+  window.history.replaceState(window.history.state, "", route + window.location.search + window.location.hash);
+}
 
 await loadCalc();
-createRoot(document.getElementById("root")!).render(
-  <main>
-    <h1>Harthwick</h1>
-    <p>Level 99 needs {calc("xpForLevel", { level: 99 }).toLocaleString("en-US")} XP.</p>
-  </main>,
+
+const container = document.getElementById("root")!;
+const app = (
+  <StrictMode>
+    <BrowserRouter>
+      <App />
+      <HydrationMark />
+    </BrowserRouter>
+  </StrictMode>
 );
+
+// The page's HTML was rendered for data-route. The not-found page is served for
+// any unknown address and matches it unless that address sits in a skill folder
+// (drawn inside the skill's frame); otherwise render afresh instead of hydrating.
+function htmlMatches(renderedFor: string | undefined, path: string): boolean {
+  if (renderedFor === undefined) return false;
+  if (renderedFor === path) return true;
+  const notFound = renderedFor === "/404" || renderedFor === "/_not-found";
+  return notFound && !SECTIONS.some((s) => path === `/${s.id}` || path.startsWith(`/${s.id}/`));
+}
+
+// The page area's error boundary logs its errors itself, once each.
+const rootOptions = {
+  onCaughtError(error: unknown, info: { errorBoundary?: unknown }) {
+    if (!(info.errorBoundary instanceof PageErrorBoundary)) console.error(error);
+  },
+};
+
+if (htmlMatches(container.dataset.route, normalizePath(route))) {
+  hydrateRoot(container, app, rootOptions);
+} else {
+  createRoot(container, rootOptions).render(app);
+}

@@ -1,0 +1,12 @@
+import { ToolPlaceholder } from "../shell/skill/ToolPlaceholder";
+import type { SkillRoutes } from "../shell/skill/types";
+import { HerbloreLayout } from "./HerbloreLayout";
+
+export const HERBLORE_ROUTES: SkillRoutes = {
+  id: "herblore",
+  Layout: HerbloreLayout,
+  pages: {
+    "bank-xp": ToolPlaceholder,
+    "monster-xp": ToolPlaceholder,
+  },
+};

@@ -1,0 +1,50 @@
+import { Search } from "lucide-react";
+import { Dialog } from "radix-ui";
+import { lazy, Suspense, useEffect, useState } from "react";
+import { isEditableTarget } from "../keyboard";
+import { Button } from "../ui/button";
+import { Hint } from "../ui/tooltip";
+
+const loadPalette = () => import("./CommandPalette");
+const CommandPalette = lazy(loadPalette);
+
+/** The header's magnifier button and the palette it opens (also Ctrl/Cmd+K). */
+export function CommandMenu() {
+  const [open, setOpen] = useState(false);
+
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key.toLowerCase() !== "k" || !(event.ctrlKey || event.metaKey)) return;
+      if (isEditableTarget(event.target)) return;
+      event.preventDefault();
+      setOpen((wasOpen) => !wasOpen);
+    };
+    window.addEventListener("keydown", onKeyDown);
+    // Fetch the palette once the page is idle, so that opening it is instant.
+    const idle = window.setTimeout(() => void loadPalette(), 1500);
+    return () => {
+      window.removeEventListener("keydown", onKeyDown);
+      window.clearTimeout(idle);
+    };
+  }, []);
+
+  return (
+    <>
+      <Hint label="Command menu (Ctrl+K)">
+        <Button variant="ghost" size="icon" aria-label="Open command menu" onClick={() => setOpen(true)}>
+          <Search aria-hidden />
+        </Button>
+      </Hint>
+      <Dialog.Root open={open} onOpenChange={setOpen}>
+        <Dialog.Portal>
+          <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50" />
+          {open && (
+            <Suspense fallback={null}>
+              <CommandPalette close={() => setOpen(false)} />
+            </Suspense>
+          )}
+        </Dialog.Portal>
+      </Dialog.Root>
+    </>
+  );
+}

@@ -1,0 +1,38 @@
+import { describe, expect, it } from "vitest";
+import { SECTIONS } from "../registry";
+import { fuzzyScore } from "./fuzzy";
+
+const LABELS = ["Home", "Download", ...SECTIONS.flatMap((s) => s.tools.map((t) => t.label)), "Light mode", "Dark mode"];
+const matching = (search: string) => LABELS.filter((label) => fuzzyScore(label, search) > 0);
+const ranked = (search: string) =>
+  matching(search).sort((a, b) => fuzzyScore(b, search) - fuzzyScore(a, search));
+
+describe("command menu filter", () => {
+  it.each([
+    ["gf", ["Giants' Foundry"]],
+    ["GF", ["Giants' Foundry"]],
+    ["fg", []],
+    ["mode", ["Light mode", "Dark mode"]],
+    ["zzz", []],
+  ])("%s keeps %j", (search, labels) => {
+    expect(matching(search)).toEqual(labels);
+  });
+
+  it("keeps everything for an empty search", () => {
+    expect(matching("")).toEqual(LABELS);
+    expect(matching("   ")).toEqual(LABELS);
+  });
+
+  it.each([
+    // a run at a word start beats characters scattered inside words
+    ["to", ["Logs to Level", "Vale Totems"], "Giants' Foundry"],
+    // two word starts beat a word start plus a letter inside a word
+    ["gt", ["Gather Time"], "Giants' Foundry"],
+    ["mx", ["Monster XP"], "Home"],
+  ])("%s ranks %j above %s", (search, leaders, follower) => {
+    const order = ranked(search);
+    expect(order.slice(0, leaders.length).sort()).toEqual([...leaders].sort());
+    if (order.includes(follower)) expect(order.indexOf(follower)).toBeGreaterThanOrEqual(leaders.length);
+    else expect(fuzzyScore(follower, search)).toBe(0);
+  });
+});

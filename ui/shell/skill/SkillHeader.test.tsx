@@ -1,0 +1,59 @@
+import { renderToString } from "react-dom/server";
+import { StaticRouter } from "react-router";
+import { describe, expect, it } from "vitest";
+import { HerbloreHeader } from "../../herblore/HerbloreHeader";
+import { normalizePath, routeOfFilePath } from "../path";
+import { findTool } from "../registry";
+
+const headerAt = (path: string) =>
+  renderToString(
+    <StaticRouter location={path}>
+      <HerbloreHeader />
+    </StaticRouter>,
+  );
+
+describe("current path and tool lookup", () => {
+  it.each([
+    ["/herblore/bank-xp/", "/herblore/bank-xp"],
+    ["/herblore/bank-xp///", "/herblore/bank-xp"],
+    ["/", "/"],
+    ["", "/"],
+    ["///", "/"],
+  ])("normalizes %j to %j", (path, normalized) => {
+    expect(normalizePath(path)).toBe(normalized);
+  });
+
+  it.each([
+    ["/herblore/bank-xp.html", "/herblore/bank-xp"],
+    ["/index.html", "/"],
+    ["/download", "/download"],
+  ])("routes the page file %j as %j", (path, route) => {
+    expect(routeOfFilePath(path)).toBe(route);
+  });
+
+  it("finds tools by exact href only", () => {
+    expect(findTool("/smithing/giants-foundry")?.label).toBe("Giants' Foundry");
+    expect(findTool("/smithing/giants-foundry/")).toBeUndefined();
+    expect(findTool("/smithing")).toBeUndefined();
+  });
+});
+
+describe("skill header", () => {
+  it("shows the tool's label and description, trailing slash or not", () => {
+    for (const path of ["/herblore/bank-xp", "/herblore/bank-xp/"]) {
+      const html = headerAt(path);
+      expect(html).toContain(">Bank XP</h1>");
+      expect(html).toContain("Estimate banked Herblore XP from a bank export");
+    }
+  });
+
+  it("shows the skill's name and no description off the registry", () => {
+    const html = headerAt("/herblore/no-such-tool");
+    expect(html).toContain(">Herblore</h1>");
+    expect(html).not.toMatch(/<p[ >]/);
+  });
+
+  it("draws the Settings button disabled while the skill has no settings dialog", () => {
+    expect(headerAt("/herblore/bank-xp")).toMatch(/<button[^>]*disabled=""[^>]*>.*Settings<\/button>/);
+  });
+});

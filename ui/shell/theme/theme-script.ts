@@ -1,0 +1,6 @@
+// Runs in the page head before first paint, so a page never flashes in the
+// wrong theme. Kept as text: the pre-render inlines it into every page.
+export const THEME_STORAGE_KEY = "theme";
+export const DEFAULT_THEME = "dark";
+
+export const THEME_SCRIPT = `(function(){try{var t=localStorage.getItem(${JSON.stringify(THEME_STORAGE_KEY)})||${JSON.stringify(DEFAULT_THEME)};var d=document.documentElement;d.classList.remove("light","dark");d.classList.add(t);if(t==="light"||t==="dark")d.style.colorScheme=t}catch(e){}})();`;

@@ -1,0 +1,5 @@
+import { SkillHeader } from "../shell/skill/SkillHeader";
+
+export function SmithingHeader() {
+  return <SkillHeader skillName="Smithing" />;
+}
