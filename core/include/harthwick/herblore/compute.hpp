@@ -1,0 +1,47 @@
+// The Herblore settings record and the bank pipeline: pasted text to banked XP.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harthwick/herblore/allocation.hpp"
+#include "harthwick/herblore/bank.hpp"
+#include "harthwick/herblore/mixology.hpp"
+
+namespace harthwick::herblore {
+
+// The settings shared by both Herblore tools, with their defaults.
+struct HerbloreSettings {
+  std::string bankText;
+  double farmingLevel = 99;
+  double herbloreLevel = 99;
+  double targetLevel = 99;
+  bool gateByLevel = false;
+  Compost compost = Compost::Ultra;
+  bool magicSecateurs = true;
+  PotionIdSet enabledPotionIds = PotionIdSet::defaults();
+  PotionOverrides overrides;
+
+  FarmingSettings farming() const { return {farmingLevel, compost, magicSecateurs}; }
+  AllocationOptions allocationOptions() const { return {enabledPotionIds, overrides, herbloreLevel, gateByLevel}; }
+  MixologyOptions mixologyOptions() const { return {herbloreLevel, gateByLevel}; }
+};
+
+struct BankResult {
+  ParseResult parse;
+  AggregateResult herbAggregate;
+  std::vector<HerbUnits> herbUnits;  // each aggregate's total, in aggregate order
+  AllocationResult allocation;
+  PotionXpResult potions;
+  MixologyResult mixology;
+  double potionXp = 0;
+  double mixologyXp = 0;
+  double grandTotal = 0;
+};
+
+// Reads farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs,
+// enabledPotionIds and overrides; bankText and targetLevel of `settings` are not used.
+BankResult compute(std::string_view bankText, const HerbloreSettings& settings);
+
+}  // namespace harthwick::herblore

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "harthwick/dispatch.hpp"
+#include "herblore/fixtures.hpp"
+#include "support/run_cli.hpp"
+
+using harthwick::dispatch::call;
+using nlohmann::json;
+using testing::HasSubstr;
+
+namespace {
+
+json callOk(const char* op, const json& args) {
+  const auto out = call(op, args.dump());
+  EXPECT_TRUE(out.ok) << op << ": " << out.text;
+  return out.ok ? json::parse(out.text) : json();
+}
+
+}  // namespace
+
+TEST(HerbloreOperations, CliComputesTheExampleBank) {
+  const auto run = harthwick::test::runCli({"herblore.compute"}, json{{"bankText", harthwick::test::exampleBank()}}.dump());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const json result = json::parse(run.out);
+  std::vector<std::string> chosen;
+  for (const auto& entry : result["potions"]["results"]) {
+    if (entry["chosen"]) chosen.push_back(entry["potionId"]);
+  }
+  EXPECT_THAT(chosen, testing::ElementsAre("prayer-potion", "goading-potion", "super-restore", "surge-potion",
+                                           "menaphite-remedy"));
+  const json& usage = result["mixology"]["recipeUsage"];
+  ASSERT_EQ(usage.size(), 2u);
+  EXPECT_EQ(usage[0]["recipeId"], "ALA");
+  EXPECT_EQ(std::lround(usage[0]["count"].get<double>()), 405);
+  EXPECT_EQ(usage[1]["recipeId"], "ALL");
+  EXPECT_EQ(std::lround(usage[1]["count"].get<double>()), 118);
+  EXPECT_EQ(result["mixology"]["paste"], (json{{"mox", 0}, {"aga", 9276}, {"lye", 6410}}));
+  EXPECT_EQ(result["parse"]["ignoredCount"], 2);
+  EXPECT_EQ(result["herbUnits"][3], (json{{"herbId", "harralander"}, {"units", 154}}));
+}
+
+TEST(HerbloreOperations, SettingsArgumentsAreRead) {
+  const std::string bank = "215\tGrimy cadantine\t10";
+  const json gated = callOk("herblore.compute", {{"bankText", bank}, {"herbloreLevel", 70}, {"gateByLevel", true},
+                                                 {"overrides", json::array({{"cadantine", "battlemage-potion"}})}});
+  EXPECT_EQ(gated["allocation"]["choiceByHerb"][0]["potionId"], "super-defence");
+  const json pinned = callOk("herblore.compute", {{"bankText", bank}, {"overrides", json::array({{"cadantine", "battlemage-potion"}})}});
+  EXPECT_EQ(pinned["allocation"]["choiceByHerb"][0]["potionId"], "battlemage-potion");
+  const json none = callOk("herblore.compute", {{"bankText", bank}, {"enabledPotionIds", json::array()}});
+  EXPECT_EQ(none["allocation"]["leftoverUnitsByHerb"][0], (json{{"herbId", "cadantine"}, {"units", 10}}));
+  EXPECT_EQ(none["mixology"]["pasteFromHerbs"]["aga"], 340);
+
+  EXPECT_NEAR(callOk("herblore.expectedYieldPerSeed", {{"herbId", "guam"}, {"farmingLevel", 1}, {"compost", "none"},
+                                                       {"magicSecateurs", false}}).get<double>(),
+              3 / (1 - 26.0 / 256), 1e-12);
+  EXPECT_EQ(callOk("herblore.chooseBestPotion", {{"herbId", "tarromin"}})["id"], "strength-potion");
+  EXPECT_TRUE(callOk("herblore.chooseBestPotion", {{"herbId", "no-such-herb"}}).is_null());
+  const json best = callOk("herblore.bestPotions", {{"gateByLevel", true}, {"herbloreLevel", 50}});
+  ASSERT_EQ(best.size(), 15u);
+  EXPECT_TRUE(best[11]["potionId"].is_null());  // cadantine
+  const json mixology = callOk("herblore.computeMixology",
+                               {{"leftoverUnitsByHerb", json::array({{{"herbId", "ranarr"}, {"units", 100}}})},
+                                {"pasteOnHand", {{"mox", 0}}}});
+  EXPECT_NEAR(mixology["totalXp"].get<double>(), 2600.0 / 30 * 204 + 600, 1e-6);
+}
+
+TEST(HerbloreOperations, DataAndSettingsHelpers) {
+  const json data = callOk("herblore.data", json::object());
+  EXPECT_EQ(data["herbs"].size(), 15u);
+  EXPECT_EQ(data["potions"].size(), 35u);
+  EXPECT_EQ(data["potions"][3]["questLocked"], "Shades of Mort'ton");
+  EXPECT_TRUE(data["potions"][0]["baseNote"].is_null());
+  EXPECT_EQ(data["secondaryCategories"].size(), 25u);
+  EXPECT_EQ(data["rewardRecipes"][9]["cost"], (json{{"mox", 10}, {"aga", 10}, {"lye", 10}}));
+  EXPECT_EQ(data["itemClasses"].size(), 68u);
+  EXPECT_EQ(data["compostLabels"]["bottomless"], "Bottomless (ultra)");
+
+  const json defaults = callOk("herblore.defaultSettings", json::object());
+  EXPECT_EQ(defaults["compost"], "ultracompost");
+  EXPECT_EQ(defaults["enabledPotionIds"], data["defaultEnabledPotionIds"]);
+
+  const json off = callOk("herblore.bulkToggleCategory", {{"enabledPotionIds", {"stale", "goading-potion", "attack-potion"}},
+                                                         {"category", "aldarium"}});
+  EXPECT_EQ(off, (json{"stale", "attack-potion"}));
+  const json on = callOk("herblore.bulkToggleCategory", {{"enabledPotionIds", off}, {"category", "aldarium"}});
+  EXPECT_EQ(on, (json{"stale", "attack-potion", "goading-potion", "prayer-regeneration-potion"}));
+}
+
+TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
+  struct Case {
+    const char* op;
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"herblore.parseBank", "{}", "missing field \"text\""},
+      {"herblore.parseBank", R"({"text":5})", "field \"text\" must be a string, got number"},
+      {"herblore.compute", R"({"bankText":"","compost":"mulch"})",
+       R"(field "compost" must be one of "none", "compost", "supercompost", "ultracompost", "bottomless", got "mulch")"},
+      {"herblore.compute", R"({"bankText":"","overrides":{"guam":"attack-potion"}})",
+       "field \"overrides\" must be an array of [herb id, potion id] pairs, got object"},
+      {"herblore.compute", R"({"bankText":"","overrides":[["guam"]]})", "must be an array of [herb id, potion id] pairs"},
+      {"herblore.compute", R"({"bankText":"","enabledPotionIds":[1]})", "field \"enabledPotionIds\" must be an array of strings"},
+      {"herblore.compute", R"({"bankText":"","herbloreLevel":"99"})", "field \"herbloreLevel\" must be a number"},
+      {"herblore.compute", R"({"bankText":"","targetLevel":99})", "unknown field \"targetLevel\""},
+      {"herblore.expectedYieldPerSeed", R"({"herbId":"mint"})", "field \"herbId\" names no herb: \"mint\""},
+      {"herblore.allocate", R"({"herbUnits":[{"herbId":"guam","units":1},{"herbId":"guam","units":2}]})",
+       "field \"herbUnits\" lists herb \"guam\" twice"},
+      {"herblore.allocate", R"({"herbUnits":[{"herbId":"guam"}]})", "missing field \"herbUnits[0].units\""},
+      {"herblore.computeMixology", R"({"leftoverUnitsByHerb":[],"pasteOnHand":{"red":1}})",
+       "unknown field \"pasteOnHand.red\""},
+  };
+  for (const auto& c : cases) {
+    const auto out = call(c.op, c.args);
+    EXPECT_FALSE(out.ok) << c.args;
+    EXPECT_THAT(out.text, HasSubstr(c.message)) << c.args;
+  }
+}
