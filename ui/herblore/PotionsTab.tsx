@@ -59,7 +59,6 @@ function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; to
 
 interface PotionRowProps {
   potion: Potion;
-  herbName: string;
   settings: CalculationSettings;
   enabled: boolean;
   isChoice: boolean;
@@ -183,7 +182,6 @@ export function PotionsTab() {
                     <PotionRow
                       key={potion.id}
                       potion={potion}
-                      herbName={herb.name}
                       settings={settings}
                       enabled={enabledIds.has(potion.id)}
                       isChoice={potion.id === choiceId}
