@@ -4,6 +4,7 @@ import { describe, expect, it } from "vitest";
 import { HerbloreHeader } from "../../herblore/HerbloreHeader";
 import { normalizePath, routeOfFilePath } from "../path";
 import { findTool } from "../registry";
+import { SkillHeader } from "./SkillHeader";
 
 const headerAt = (path: string) =>
   renderToString(
@@ -54,6 +55,17 @@ describe("skill header", () => {
   });
 
   it("draws the Settings button disabled while the skill has no settings dialog", () => {
-    expect(headerAt("/herblore/bank-xp")).toMatch(/<button[^>]*disabled=""[^>]*>.*Settings<\/button>/);
+    const html = renderToString(
+      <StaticRouter location="/smithing/blast-furnace">
+        <SkillHeader skillName="Smithing" />
+      </StaticRouter>,
+    );
+    expect(html).toMatch(/<button[^>]*disabled=""[^>]*>.*Settings<\/button>/);
+  });
+
+  it("draws the Herblore Settings button enabled: it opens the settings dialog", () => {
+    const html = headerAt("/herblore/bank-xp");
+    expect(html).toMatch(/<button[^>]*>.*Settings<\/button>/);
+    expect(html).not.toMatch(/<button[^>]*disabled=""[^>]*>.*Settings<\/button>/);
   });
 });

@@ -1,0 +1,32 @@
+// The bank result of the Bank XP page: the core's `herblore.compute` over the
+// pasted bank and the seven settings that change it, recomputed only when one
+// of those eight values changes.
+import { createContext, useContext, useMemo, type ReactNode } from "react";
+import { calc } from "../lib/calc";
+import type { BankResult } from "../lib/calc/ops/herblore";
+import { calculationSettings, computeArgs } from "./calculation-settings";
+import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+
+export interface Bank {
+  result: BankResult;
+}
+
+const BankContext = createContext<Bank | null>(null);
+
+export function BankProvider({ children }: { children: ReactNode }) {
+  const { state } = useHerbloreSettings();
+  const { bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides } = state;
+  const bank = useMemo<Bank>(
+    () => ({ result: calc("herblore.compute", computeArgs(calculationSettings(state))) }),
+    // Only the eight inputs of the calculation: a target level change must not recompute.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides],
+  );
+  return <BankContext.Provider value={bank}>{children}</BankContext.Provider>;
+}
+
+export function useBank(): Bank {
+  const bank = useContext(BankContext);
+  if (!bank) throw new Error("useBank must be used within a BankProvider");
+  return bank;
+}

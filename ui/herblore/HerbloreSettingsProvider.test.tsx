@@ -1,0 +1,158 @@
+// @vitest-environment happy-dom
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { loadCalcInNode } from "../lib/calc/node";
+import { act, mount } from "../shell/testing/mount";
+import { BankProvider, useBank, type Bank } from "./BankProvider";
+import { HERBLORE_STORAGE_KEYS, HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
+
+beforeAll(() => loadCalcInNode());
+beforeEach(() => window.localStorage.clear());
+afterEach(() => {
+  vi.restoreAllMocks();
+  document.body.innerHTML = "";
+});
+
+/** Mounts the provider (and a bank holder) and exposes the latest settings and bank result. */
+function harness() {
+  const seen: { settings?: HerbloreSettings; bank?: Bank } = {};
+  function Probe() {
+    seen.settings = useHerbloreSettings();
+    seen.bank = useBank();
+    return null;
+  }
+  mount(
+    <HerbloreSettingsProvider>
+      <BankProvider>
+        <Probe />
+      </BankProvider>
+    </HerbloreSettingsProvider>,
+  );
+  return {
+    get state() {
+      return seen.settings!.state;
+    },
+    get bank() {
+      return seen.bank!.result;
+    },
+    act: (change: (actions: HerbloreSettings["actions"]) => void) => act(() => change(seen.settings!.actions)),
+  };
+}
+
+const stored = (key: string) => {
+  const text = window.localStorage.getItem(key);
+  return text === null ? null : JSON.parse(text);
+};
+
+describe("HerbloreSettingsProvider", () => {
+  it("starts at the defaults and writes nothing while nothing changes", () => {
+    const setItem = vi.spyOn(window.localStorage, "setItem");
+    const { state } = harness();
+    expect(state).toMatchObject({
+      bankText: "",
+      farmingLevel: 99,
+      herbloreLevel: 99,
+      targetLevel: 99,
+      gateByLevel: false,
+      compost: "ultracompost",
+      magicSecateurs: true,
+    });
+    expect(state.enabledPotionIds.size).toBe(33);
+    expect(state.enabledPotionIds.has("serum-207")).toBe(false);
+    expect(state.enabledPotionIds.has("goblin-potion")).toBe(false);
+    expect(state.overrides.size).toBe(0);
+    expect(setItem).not.toHaveBeenCalled();
+  });
+
+  it("reads every key, rebuilding the set and the map, and takes other values as they are", () => {
+    const values: Record<keyof typeof HERBLORE_STORAGE_KEYS, unknown> = {
+      bankText: "207\tGrimy ranarr weed\t5",
+      farmingLevel: "high",
+      herbloreLevel: 59.5,
+      targetLevel: 70,
+      gateByLevel: true,
+      compost: "none",
+      magicSecateurs: false,
+      enabledPotionIds: ["prayer-potion", "stale-id"],
+      overrides: [["cadantine", "super-defence"]],
+    };
+    for (const [field, value] of Object.entries(values)) {
+      window.localStorage.setItem(HERBLORE_STORAGE_KEYS[field as keyof typeof values], JSON.stringify(value));
+    }
+    const { state } = harness();
+    expect(state).toMatchObject({ ...values, enabledPotionIds: new Set(["prayer-potion", "stale-id"]), overrides: new Map([["cadantine", "super-defence"]]) });
+  });
+
+  it.each([
+    ["hc:paste", "not json"],
+    ["hc:enabled", "5"],
+    ["hc:overrides", '"cadantine"'],
+    ["hc:overrides", "[1, 2]"],
+  ])("keeps the default when %s holds %s", (key, text) => {
+    window.localStorage.setItem(key, text);
+    const h = harness();
+    expect(h.state.bankText).toBe("");
+    expect(h.state.enabledPotionIds.size).toBe(33);
+    expect(h.state.overrides.size).toBe(0);
+    expect(window.localStorage.getItem(key)).toBe(text);
+  });
+
+  it("still prices the bank when stored values have the wrong type", () => {
+    window.localStorage.setItem("hc:paste", JSON.stringify("207\tGrimy ranarr weed\t10"));
+    window.localStorage.setItem("hc:farming", JSON.stringify("high"));
+    window.localStorage.setItem("hc:compost", JSON.stringify("mulch"));
+    window.localStorage.setItem("hc:herblore", "null");
+    window.localStorage.setItem("hc:enabled", JSON.stringify([1, "prayer-potion"]));
+    window.localStorage.setItem("hc:overrides", JSON.stringify([["ranarr", 7]]));
+    const h = harness();
+    expect(h.state.farmingLevel).toBe("high");
+    expect(h.bank.potionXp).toBe(10 * 87.5);
+  });
+
+  it("toggles potions, whole ingredient categories and pins, storing sets and maps as arrays", () => {
+    const h = harness();
+    h.act((a) => a.togglePotion("prayer-potion"));
+    expect(h.state.enabledPotionIds.has("prayer-potion")).toBe(false);
+    expect(stored("hc:enabled")).toHaveLength(32);
+    h.act((a) => a.togglePotion("serum-207"));
+    expect(stored("hc:enabled")).toContain("serum-207");
+
+    // At least one of the category on: all off. None on: all on.
+    const has = (id: string) => h.state.enabledPotionIds.has(id);
+    h.act((a) => a.togglePotion("antipoison"));
+    h.act((a) => a.bulkToggleCategory("unicorn horn dust"));
+    expect([has("antipoison"), has("superantipoison")]).toEqual([false, false]);
+    h.act((a) => a.bulkToggleCategory("unicorn horn dust"));
+    expect([has("antipoison"), has("superantipoison")]).toEqual([true, true]);
+    expect(stored("hc:enabled")).toHaveLength(33);
+
+    h.act((a) => a.setOverride("cadantine", "battlemage-potion"));
+    h.act((a) => a.setOverride("cadantine", "super-defence"));
+    h.act((a) => a.setOverride("ranarr", "prayer-potion"));
+    expect(stored("hc:overrides")).toEqual([
+      ["cadantine", "super-defence"],
+      ["ranarr", "prayer-potion"],
+    ]);
+    h.act((a) => a.clearOverride("cadantine"));
+    expect(stored("hc:overrides")).toEqual([["ranarr", "prayer-potion"]]);
+  });
+
+  it("recomputes the bank result only when one of its eight inputs changes", () => {
+    const h = harness();
+    h.act((a) => a.setBankText("207\tGrimy ranarr weed\t10"));
+    const first = h.bank;
+    expect(first.potionXp).toBe(875);
+    h.act((a) => a.setTargetLevel(80));
+    expect(h.bank).toBe(first);
+    h.act((a) => a.setGateByLevel(true));
+    expect(h.bank).not.toBe(first);
+  });
+
+  it("refuses to be used outside its holder", () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    function Orphan() {
+      useHerbloreSettings();
+      return null;
+    }
+    expect(() => mount(<Orphan />)).toThrow("useHerbloreSettings must be used within a HerbloreSettingsProvider");
+  });
+});

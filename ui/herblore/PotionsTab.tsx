@@ -1,0 +1,201 @@
+import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
+import { Fragment, useMemo, useState } from "react";
+import { calc } from "../lib/calc";
+import type { Potion } from "../lib/calc/ops/herblore";
+import { cn } from "../shell/cn";
+import { Button } from "../shell/ui/button";
+import { Hint } from "../shell/ui/tooltip";
+import { calculationSettings, type CalculationSettings } from "./calculation-settings";
+import { herbloreTables } from "./herblore-data";
+import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
+import { Badge } from "./ui/badge";
+import { Switch } from "./ui/switch";
+
+type ChipState = "on" | "off" | "mixed";
+
+const CHIP_STATE_TEXT: Record<ChipState, string> = { on: "all enabled", off: "all disabled", mixed: "some enabled" };
+
+function categoryState(potions: readonly Potion[], enabled: ReadonlySet<string>): ChipState {
+  const on = potions.filter((potion) => enabled.has(potion.id)).length;
+  return on === potions.length ? "on" : on === 0 ? "off" : "mixed";
+}
+
+function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; toggle: (category: string) => void }) {
+  const { secondaryCategories, potions } = herbloreTables();
+  return (
+    <div className="flex flex-col gap-2 rounded-lg border bg-muted/40 p-3" data-testid="ingredient-panel">
+      <p className="text-xs text-muted-foreground">
+        Toggle every potion that uses an ingredient (e.g. disable everything needing unicorn horn dust):
+      </p>
+      <div className="flex flex-wrap gap-1.5">
+        {secondaryCategories.map((category) => {
+          const state = categoryState(
+            potions.filter((potion) => potion.secondaryCategory === category),
+            enabled,
+          );
+          return (
+            <Hint key={category} label={`${category}: ${CHIP_STATE_TEXT[state]}. Click to toggle.`}>
+              <button
+                type="button"
+                aria-pressed={state !== "off"}
+                data-state={state}
+                onClick={() => toggle(category)}
+                className={cn(
+                  "rounded-full border px-2.5 py-0.5 text-xs transition-colors",
+                  state === "on" && "border-primary/40 bg-primary/15 text-primary",
+                  state === "off" && "text-muted-foreground line-through opacity-60",
+                  state === "mixed" && "border-lye/40 bg-lye/15 text-lye",
+                )}
+              >
+                {category}
+              </button>
+            </Hint>
+          );
+        })}
+      </div>
+    </div>
+  );
+}
+
+interface PotionRowProps {
+  potion: Potion;
+  settings: CalculationSettings;
+  enabled: boolean;
+  isChoice: boolean;
+  isPinned: boolean;
+  canPin: boolean;
+  actions: HerbloreSettingsActions;
+}
+
+function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, actions }: PotionRowProps) {
+  const locked = settings.gateByLevel && potion.level > settings.herbloreLevel;
+  return (
+    <li
+      className={cn(
+        "flex flex-wrap items-center gap-x-2.5 gap-y-1 rounded-md px-2 py-1.5 text-sm",
+        isChoice && "bg-primary/5 ring-1 ring-primary/30",
+        !enabled && "opacity-50",
+        locked && "opacity-40",
+      )}
+      data-testid={`potion-${potion.id}`}
+    >
+      <Switch
+        checked={enabled && !locked}
+        disabled={locked}
+        onCheckedChange={() => actions.togglePotion(potion.id)}
+        aria-label={`${enabled ? "Disable" : "Enable"} ${potion.name}`}
+      />
+      <span className={cn(isChoice && "font-medium")}>{potion.name}</span>
+      <Badge variant="outline">lv {potion.level}</Badge>
+      <span className="text-xs text-muted-foreground">{potion.secondary}</span>
+      {potion.baseNote && (
+        <Hint label={`Uses a ${potion.baseNote} instead of a vial of water.`}>
+          <span tabIndex={0} className="cursor-help text-xs text-muted-foreground underline decoration-dotted">
+            base?
+          </span>
+        </Hint>
+      )}
+      {potion.questLocked && (
+        <Badge variant="outline" className="px-1.5 text-[10px]">
+          quest
+        </Badge>
+      )}
+      {locked && (
+        <span className="flex items-center text-xs text-muted-foreground">
+          <Lock className="size-3" aria-hidden /> lv {potion.level}
+        </span>
+      )}
+      <span className="ml-auto">
+        {canPin && enabled && !locked && !isChoice && (
+          <Button variant="ghost" size="sm" className="h-6 px-2 text-xs" onClick={() => actions.setOverride(potion.herbId, potion.id)}>
+            <Pin className="size-3" aria-hidden />
+            use<span className="sr-only"> {potion.name}</span>
+          </Button>
+        )}
+        {canPin && enabled && !locked && isChoice && isPinned && (
+          <Button
+            variant="ghost"
+            size="sm"
+            className="h-6 px-2 text-xs text-primary"
+            onClick={() => actions.clearOverride(potion.herbId)}
+          >
+            <Pin className="size-3 fill-current" aria-hidden />
+            auto<span className="sr-only"> {potion.name}</span>
+          </Button>
+        )}
+      </span>
+    </li>
+  );
+}
+
+/** Which potions each herb may go to, what it goes to now, and pins. */
+export function PotionsTab() {
+  const { state, actions } = useHerbloreSettings();
+  const settings = calculationSettings(state);
+  const { herbs, potionById, potionsByHerb } = herbloreTables();
+  const [panelOpen, setPanelOpen] = useState(false);
+  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [state.enabledPotionIds]); // eslint-disable-line react-hooks/exhaustive-deps
+  const pins = useMemo(() => new Map(settings.overrides), [state.overrides]); // eslint-disable-line react-hooks/exhaustive-deps
+  const choices = new Map(
+    calc("herblore.bestPotions", {
+      enabledPotionIds: settings.enabledPotionIds,
+      overrides: settings.overrides,
+      herbloreLevel: settings.herbloreLevel,
+      gateByLevel: settings.gateByLevel,
+    }).map((choice) => [choice.herbId, choice.potionId]),
+  );
+
+  return (
+    <div className="flex flex-col gap-3">
+      <div className="flex items-start justify-between gap-3">
+        <p className="text-sm text-muted-foreground">
+          Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific potion.
+        </p>
+        <Button variant="outline" size="sm" aria-expanded={panelOpen} onClick={() => setPanelOpen((open) => !open)}>
+          <Filter aria-hidden />
+          Ingredients
+        </Button>
+      </div>
+      {panelOpen && <IngredientPanel enabled={enabledIds} toggle={actions.bulkToggleCategory} />}
+      <div className="flex flex-col">
+        {herbs.map((herb, index) => {
+          const herbPotions = (potionsByHerb[herb.id] ?? [])
+            .map((id) => potionById.get(id))
+            .filter((potion): potion is Potion => potion !== undefined)
+            .sort((a, b) => b.xp - a.xp);
+          if (herbPotions.length === 0) return null;
+          const choiceId = choices.get(herb.id) ?? null;
+          const choice = choiceId ? potionById.get(choiceId) : undefined;
+          return (
+            <Fragment key={herb.id}>
+              {index > 0 && <hr className="my-2" />}
+              <section aria-label={herb.name} className="flex flex-col gap-1" data-testid={`herb-${herb.id}`}>
+                <div className="flex items-center justify-between gap-2 text-sm">
+                  <span className="font-medium">{herb.name}</span>
+                  <span className="flex items-center gap-1 text-xs" data-testid="herb-choice">
+                    <ArrowRight className="size-3 text-muted-foreground" aria-hidden />
+                    {choice ? <span className="text-primary">{choice.name}</span> : <span className="text-lye">Mixology</span>}
+                  </span>
+                </div>
+                <ul className="flex flex-col gap-0.5">
+                  {herbPotions.map((potion) => (
+                    <PotionRow
+                      key={potion.id}
+                      potion={potion}
+                      settings={settings}
+                      enabled={enabledIds.has(potion.id)}
+                      isChoice={potion.id === choiceId}
+                      isPinned={pins.get(herb.id) === potion.id}
+                      canPin={herbPotions.length > 1}
+                      actions={actions}
+                    />
+                  ))}
+                </ul>
+              </section>
+            </Fragment>
+          );
+        })}
+      </div>
+    </div>
+  );
+}
