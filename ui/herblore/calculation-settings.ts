@@ -2,27 +2,18 @@
 // entry can hold anything JSON can. Before they reach the core (which refuses
 // wrongly typed arguments) or a figure on screen, each value of the wrong type
 // falls back to its default.
-import type { CompostKey, ComputeArgs } from "../lib/calc/ops/herblore";
+import type { ComputeArgs, HerbloreSettingsRecord } from "../lib/calc/ops/herblore";
+import { asBoolean } from "../lib/revive";
 import { herbloreTables } from "./herblore-data";
 import { defaultHerbloreSettings, type HerbloreSettingsState } from "./HerbloreSettingsProvider";
 
-export interface CalculationSettings {
-  bankText: string;
-  farmingLevel: number;
-  herbloreLevel: number;
-  targetLevel: number;
-  gateByLevel: boolean;
-  compost: CompostKey;
-  magicSecateurs: boolean;
-  enabledPotionIds: string[];
-  overrides: [string, string][];
-}
+/** The stored settings record with every value of a usable type. */
+export type CalculationSettings = HerbloreSettingsRecord;
 
 let defaults: HerbloreSettingsState | null = null;
 
 const finite = (value: unknown, fallback: number) =>
   typeof value === "number" && Number.isFinite(value) ? value : fallback;
-const bool = (value: unknown, fallback: boolean) => (typeof value === "boolean" ? value : fallback);
 
 function strings(values: Iterable<unknown>): string[] {
   return [...values].filter((id): id is string => typeof id === "string");
@@ -41,9 +32,9 @@ export function calculationSettings(state: HerbloreSettingsState): CalculationSe
     farmingLevel: finite(state.farmingLevel, defaults.farmingLevel),
     herbloreLevel: finite(state.herbloreLevel, defaults.herbloreLevel),
     targetLevel: finite(state.targetLevel, defaults.targetLevel),
-    gateByLevel: bool(state.gateByLevel, defaults.gateByLevel),
+    gateByLevel: asBoolean(state.gateByLevel, defaults.gateByLevel),
     compost: compostKeys.includes(state.compost) ? state.compost : defaults.compost,
-    magicSecateurs: bool(state.magicSecateurs, defaults.magicSecateurs),
+    magicSecateurs: asBoolean(state.magicSecateurs, defaults.magicSecateurs),
     enabledPotionIds: strings(state.enabledPotionIds),
     overrides: pins(state.overrides),
   };
