@@ -33,6 +33,8 @@ export default defineConfig({
   build: {
     outDir: "../out",
     emptyOutDir: true,
+    // Read by the pre-render to preload each page's own chunks, then removed.
+    manifest: true,
   },
   test: {
     include: ["**/*.test.{ts,tsx}"],

@@ -1,21 +1,15 @@
-import { calcReady } from "./start-calc";
+import { route, routeReady } from "./start-route";
 import "../shell/theme/theme.css";
 import { StrictMode } from "react";
 import { createRoot, hydrateRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
 import { PageErrorBoundary } from "../shell/frame/PageErrorBoundary";
-import { normalizePath, routeOfFilePath } from "../shell/path";
+import { normalizePath } from "../shell/route-path";
 import { SECTIONS } from "../shell/registry";
 import { App } from "./App";
 import { HydrationMark } from "./HydrationMark";
 
-// A page opened by its file name routes like its clean address.
-const route = routeOfFilePath(window.location.pathname);
-if (route !== window.location.pathname) {
-  window.history.replaceState(window.history.state, "", route + window.location.search + window.location.hash);
-}
-
-await calcReady;
+await routeReady;
 
 const container = document.getElementById("root")!;
 const app = (

@@ -1,10 +1,14 @@
 import { renderToString } from "react-dom/server";
 import { StaticRouter } from "react-router";
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
+import { loadCalcInNode } from "../lib/calc/node";
 import { routeMeta } from "../shell/routes-meta";
 import { SECTIONS } from "../shell/registry";
 import { App } from "./App";
-import { PAGES, SKILL_ROUTES } from "./routes";
+import { PAGES } from "./routes";
+import { areaOfPath, loadAllSkillRoutes, loadedSkillRoutes, SKILL_AREAS } from "./skill-areas";
+
+beforeAll(() => Promise.all([loadCalcInNode(), loadAllSkillRoutes()]));
 
 const TOOLS = SECTIONS.flatMap((section) => section.tools.map((tool) => ({ section, tool })));
 
@@ -12,8 +16,8 @@ describe("route table", () => {
   it.each(TOOLS.map(({ section, tool }) => [tool.href, section.id, tool]))(
     "%s has a page, a pre-rendered file and its own title",
     (href, sectionId, tool) => {
-      const skill = SKILL_ROUTES.find((s) => s.id === sectionId);
-      expect(skill?.pages[tool.slug]).toBeDefined();
+      expect(loadedSkillRoutes(sectionId)?.pages[tool.slug]).toBeDefined();
+      expect(areaOfPath(href)?.area.id).toBe(sectionId);
       expect(PAGES).toContainEqual({ path: href, file: `${href.slice(1)}.html` });
       expect(routeMeta(href).notFound).toBeFalsy();
       expect(routeMeta(href).title).toMatch(/ · Harthwick$/);
@@ -21,7 +25,20 @@ describe("route table", () => {
   );
 
   it("gives every skill folder a registry section", () => {
-    expect(SKILL_ROUTES.map((s) => s.id).sort()).toEqual(SECTIONS.map((s) => s.id).sort());
+    expect(SKILL_AREAS.map((s) => s.id).sort()).toEqual(SECTIONS.map((s) => s.id).sort());
+    for (const area of SKILL_AREAS) expect(loadedSkillRoutes(area.id)?.id).toBe(area.id);
+  });
+
+  it.each([
+    ["/", null],
+    ["/download", null],
+    ["/herblore/bank-xp", "herblore"],
+    ["/herblore/monster-xp", "monsters"],
+    ["/herblore/no-such-tool", "herblore"],
+    ["/smithing/giants-foundry", "smithing"],
+    ["/woodcutting", "woodcutting"],
+  ])("draws %s with the core module %s", (path, core) => {
+    expect(areaOfPath(path)?.core ?? null).toBe(core);
   });
 
   it("renders the not-found page for an unknown address", () => {

@@ -1,34 +1,13 @@
-// The route table: home, download, every registry tool (through its skill's
-// layout and page map), and the not-found page for anything else.
+// The route table: home, download, each skill's area (its layout and tool
+// pages, loaded on demand), and the not-found page for anything else.
 import { Route, Routes } from "react-router";
-import { FLETCHING_ROUTES } from "../fletching/routes";
-import { HERBLORE_ROUTES } from "../herblore/routes";
 import { Frame } from "../shell/frame/Frame";
 import { DownloadPage } from "../shell/pages/DownloadPage";
 import { HomePage } from "../shell/pages/HomePage";
 import { NotFoundPage } from "../shell/pages/NotFoundPage";
 import { SECTIONS } from "../shell/registry";
-import type { SkillRoutes } from "../shell/skill/types";
-import { SMITHING_ROUTES } from "../smithing/routes";
-import { WOODCUTTING_ROUTES } from "../woodcutting/routes";
-
-export const SKILL_ROUTES: readonly SkillRoutes[] = [HERBLORE_ROUTES, SMITHING_ROUTES, FLETCHING_ROUTES, WOODCUTTING_ROUTES];
-
-function skillRoute(skill: SkillRoutes) {
-  const section = SECTIONS.find((s) => s.id === skill.id);
-  if (!section) throw new Error(`No registry section "${skill.id}"`);
-  return (
-    <Route key={skill.id} path={skill.id} element={<skill.Layout />}>
-      {section.tools.map((tool) => {
-        const Page = skill.pages[tool.slug];
-        if (!Page) throw new Error(`No page for the registry tool ${tool.href}`);
-        return <Route key={tool.slug} path={tool.slug} element={<Page />} />;
-      })}
-      <Route index element={<NotFoundPage />} />
-      <Route path="*" element={<NotFoundPage />} />
-    </Route>
-  );
-}
+import { SKILL_AREAS } from "./skill-areas";
+import { SkillAreaRoutes } from "./SkillAreaRoutes";
 
 export function AppRoutes() {
   return (
@@ -36,7 +15,9 @@ export function AppRoutes() {
       <Route element={<Frame />}>
         <Route index element={<HomePage />} />
         <Route path="download" element={<DownloadPage />} />
-        {SKILL_ROUTES.map(skillRoute)}
+        {SKILL_AREAS.map((area) => (
+          <Route key={area.id} path={`${area.id}/*`} element={<SkillAreaRoutes id={area.id} />} />
+        ))}
         <Route path="*" element={<NotFoundPage />} />
       </Route>
     </Routes>

@@ -9,6 +9,7 @@ export { headHtml } from "../shell/head-html";
 export { routeMeta } from "../shell/routes-meta";
 export { THEME_SCRIPT } from "../shell/theme/theme-script";
 export { PAGES } from "./routes";
+export { areaOfPath, loadAllSkillRoutes } from "./skill-areas";
 
 export function render(path: string): string {
   return renderToString(

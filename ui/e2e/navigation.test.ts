@@ -65,6 +65,21 @@ describe("routes and navigation", () => {
     await page.close();
   });
 
+  it("loads a skill's pages and its core on the way to them", async () => {
+    const page = await session.open("/download");
+    const before = await page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
+    expect(before.filter((name) => /\/assets\/calc-[\w-]+\.wasm$/.test(name))).toEqual([]);
+    await page.click('aside a:has-text("Bank XP")');
+    await waitForHeading(page, "Bank XP");
+    await page.getByText("No potions yet. Add your bank in Settings → Bank export.").waitFor();
+    const loaded = await page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
+    expect(loaded.filter((name) => /\/assets\/calc-[\w-]+\.wasm$/.test(name)).map((name) => name.replace(/.*\/calc-([a-z]+)-.*/, "$1"))).toEqual([
+      "herblore",
+    ]);
+    expect(session.errors).toEqual([]);
+    await page.close();
+  });
+
   it("keeps a skill's layout mounted between its tools and replaces it for another skill", async () => {
     const page = await session.open("/herblore/bank-xp");
     const tag = () =>

@@ -1,19 +1,9 @@
 import { useLocation } from "react-router";
+import { normalizePath } from "./route-path";
 
-/** The path with every trailing "/" removed; empty becomes "/". */
-export function normalizePath(pathname: string): string {
-  const trimmed = pathname.replace(/\/+$/, "");
-  return trimmed === "" ? "/" : trimmed;
-}
+export { normalizePath, routeOfFilePath } from "./route-path";
 
 /** The normalised path of the page being shown. */
 export function useCurrentPath(): string {
   return normalizePath(useLocation().pathname);
-}
-
-/** The route behind a page file's address: "/herblore/bank-xp.html" → "/herblore/bank-xp", "/index.html" → "/". */
-export function routeOfFilePath(pathname: string): string {
-  if (pathname.endsWith("/index.html")) return pathname.slice(0, -"index.html".length);
-  if (pathname.endsWith(".html")) return pathname.slice(0, -".html".length);
-  return pathname;
 }

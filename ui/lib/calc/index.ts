@@ -1,8 +1,11 @@
 // The one bridge from the pages to the calculator core (C++ compiled to
-// WebAssembly). Load it once with `loadCalc` (browser) or `loadCalcInNode`,
-// then call operations synchronously with `calc`.
+// WebAssembly, one module per skill so a page loads only what it uses). Load
+// the modules a page needs with `loadCalc` (browser) or `loadCalcInNode`, then
+// call operations synchronously with `calc`: each goes to the module that has it.
+import type { CalcModuleName } from "./modules";
 import type { ArgsOf, OperationName, ResultOf } from "./operations";
 
+export { CALC_MODULES, type CalcModuleName } from "./modules";
 export type { ArgsOf, OperationName, Operations, ResultOf } from "./operations";
 
 /** A call the core refused: unknown operation or bad arguments. */
@@ -12,6 +15,7 @@ export class CalcError extends Error {
 
 interface CalcModule {
   _calc_json(operation: number, args: number): number;
+  _calc_operations(): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   UTF8ToString(pointer: number): string;
@@ -26,21 +30,45 @@ export interface CalcModuleOptions {
 
 type CalcModuleFactory = (options: CalcModuleOptions) => Promise<CalcModule>;
 
-let instance: CalcModule | null = null;
-let loading: Promise<void> | null = null;
+const loading = new Map<CalcModuleName, Promise<void>>();
+const ready = new Set<CalcModuleName>();
+/** Which loaded module answers each operation (the first module loaded that has it). */
+const owners = new Map<string, CalcModule>();
+let anyModule: CalcModule | null = null;
 
-/** Instantiates the module once; later calls return the same promise. */
-export function initCalc(factory: () => Promise<CalcModuleFactory>, options: CalcModuleOptions): Promise<void> {
-  loading ??= factory()
-    .then((create) => create(options))
-    .then((module) => {
-      instance = module;
-    });
-  return loading;
+function operationsOf(module: CalcModule): string[] {
+  const list = module._calc_operations();
+  if (list === 0) throw new Error("The calculator core ran out of memory");
+  try {
+    return module.UTF8ToString(list).split("\n").filter(Boolean);
+  } finally {
+    module._free(list);
+  }
 }
 
-export function isCalcReady(): boolean {
-  return instance !== null;
+/** Instantiates one core module once; later calls return the same promise. */
+export function initCalcModule(
+  name: CalcModuleName,
+  factory: () => Promise<CalcModuleFactory>,
+  options: CalcModuleOptions,
+): Promise<void> {
+  let promise = loading.get(name);
+  if (!promise) {
+    promise = factory()
+      .then((create) => create(options))
+      .then((module) => {
+        for (const operation of operationsOf(module)) if (!owners.has(operation)) owners.set(operation, module);
+        anyModule ??= module;
+        ready.add(name);
+      });
+    promise.catch(() => loading.delete(name));
+    loading.set(name, promise);
+  }
+  return promise;
+}
+
+export function isCalcModuleReady(name: CalcModuleName): boolean {
+  return ready.has(name);
 }
 
 function withCString<T>(module: CalcModule, text: string, use: (pointer: number) => T): T {
@@ -56,7 +84,8 @@ function withCString<T>(module: CalcModule, text: string, use: (pointer: number)
 
 /** Calls an operation by name with untyped arguments; throws CalcError when the core refuses. */
 export function calcUnchecked(operation: string, args: unknown): unknown {
-  const module = instance;
+  // An operation no loaded module has goes to any of them, which names it unknown.
+  const module = owners.get(operation) ?? anyModule;
   if (!module) throw new Error("The calculator core is not loaded yet: await loadCalc() first");
   const answer = withCString(module, operation, (op) =>
     withCString(module, JSON.stringify(args ?? {}), (json) => module._calc_json(op, json)),

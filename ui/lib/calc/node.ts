@@ -5,13 +5,20 @@
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { initCalc } from "./index";
+import { initCalcModule } from "./index";
+import { CALC_MODULES, type CalcModuleName } from "./modules";
 
 const generated = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "generated");
 
-export function loadCalcInNode(): Promise<void> {
-  const wasmBinary = readFileSync(join(generated, "calc.wasm"));
-  return initCalc(() => import(/* @vite-ignore */ pathToFileURL(join(generated, "calc.mjs")).href).then((m) => m.default), {
-    wasmBinary,
-  });
+/** Loads the named core modules, every one by default. */
+export async function loadCalcInNode(names: readonly CalcModuleName[] = CALC_MODULES): Promise<void> {
+  await Promise.all(
+    names.map((name) =>
+      initCalcModule(
+        name,
+        () => import(/* @vite-ignore */ pathToFileURL(join(generated, `calc-${name}.mjs`)).href).then((m) => m.default),
+        { wasmBinary: readFileSync(join(generated, `calc-${name}.wasm`)) },
+      ),
+    ),
+  );
 }
