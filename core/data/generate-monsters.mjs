@@ -13,9 +13,11 @@ const perKillTexts = [...text.matchAll(/"perKill"\s*:\s*([-0-9.eE+]+)/g)].map((m
 const kinds = { grimy: "DropKind::Grimy", clean: "DropKind::Clean", seed: "DropKind::Seed" };
 
 let next = 0;
+// Many monsters share one drop list (the common herb table): each distinct list is written once.
 const dropArrays = [];
+const arrayOfList = new Map();
 const rows = [];
-monsters.forEach((monster, index) => {
+monsters.forEach((monster) => {
   const drops = monster.drops.map((drop) => {
     const kind = kinds[drop.kind];
     if (!kind) throw new Error(`${monster.name}: unknown drop kind ${drop.kind}`);
@@ -23,10 +25,16 @@ monsters.forEach((monster, index) => {
     if (Number(literal) !== drop.perKill) throw new Error(`${monster.name}: perKill text mismatch`);
     return `    {${JSON.stringify(drop.herbId)}, ${kind}, ${literal}},`;
   });
-  dropArrays.push(`inline constexpr MonsterDrop kDrops${index}[] = {\n${drops.join("\n")}\n};`);
+  const list = drops.join("\n");
+  let name = arrayOfList.get(list);
+  if (name === undefined) {
+    name = `kDrops${arrayOfList.size}`;
+    arrayOfList.set(list, name);
+    dropArrays.push(`inline constexpr MonsterDrop ${name}[] = {\n${list}\n};`);
+  }
   rows.push(
     `    {${monster.id}, ${JSON.stringify(monster.name)}, ${monster.combat}, ${!!monster.isBoss}, ` +
-      `${!!monster.isSuperior}, kDrops${index}},`,
+      `${!!monster.isSuperior}, ${name}},`,
   );
 });
 if (next !== perKillTexts.length) throw new Error("drop count mismatch");
