@@ -83,6 +83,32 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
   }
 }
 
+/** Every tool page: the pre-rendered files inside a skill folder. */
+function toolPages(): string[] {
+  return filesUnder(OUT_DIR)
+    .map((file) => file.slice(OUT_DIR.length).replace(/\.html$/, ""))
+    .filter((path) => /^\/[a-z-]+\/[a-z-]+$/.test(path) && !path.startsWith("/assets/"))
+    .sort();
+}
+
+/** The scripts and WebAssembly a page fetches until it is hydrated. */
+async function scriptsLoadedBy(site: Site, path: string): Promise<string[]> {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.context.newPage();
+    const scripts: string[] = [];
+    page.on("response", (response) => {
+      const url = new URL(response.url());
+      if (/\.(m?js|wasm)$/.test(url.pathname)) scripts.push(url.pathname);
+    });
+    await page.goto(site.url(path), { waitUntil: "load" });
+    await page.waitForSelector("html[data-hydrated]", { state: "attached" });
+    return [...new Set(scripts)];
+  } finally {
+    await browser.close();
+  }
+}
+
 const ms = (value: number) => `${value.toFixed(0).padStart(6)} ms`;
 const kb = (bytes: number) => `${(bytes / 1024).toFixed(1).padStart(8)} KB`;
 
@@ -120,14 +146,17 @@ try {
   console.log(`  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; less sensitive to machine load than wall-clock times)`);
 
   const outBytes = filesUnder(OUT_DIR).reduce((sum, file) => sum + statSync(file).size, 0);
-  const unique = [...new Set(loaded)];
-  const gzipBytes = unique.reduce((sum, path) => sum + gzipSync(readFileSync(join(OUT_DIR, path)), { level: 9 }).length, 0);
   console.log(`sizes:`);
   console.log(`  whole out/                             ${kb(outBytes)}  (budget ${kb(OUT_BUDGET_BYTES).trim()}) ${outBytes <= OUT_BUDGET_BYTES ? "ok" : "OVER"}`);
-  console.log(
-    `  JS + wasm loaded by the tool page      ${kb(gzipBytes)} gzip in ${unique.length} files  (budget ${kb(TOOL_PAGE_BUDGET_GZIP).trim()}) ${gzipBytes <= TOOL_PAGE_BUDGET_GZIP ? "ok" : "OVER"}`,
-  );
-  for (const path of unique) console.log(`    ${path}`);
+  const gzipOf = (paths: string[]) => paths.reduce((sum, path) => sum + gzipSync(readFileSync(join(OUT_DIR, path)), { level: 9 }).length, 0);
+  const report = (label: string, paths: string[]) => {
+    const bytes = gzipOf(paths);
+    const verdict = bytes <= TOOL_PAGE_BUDGET_GZIP ? "ok" : "OVER";
+    console.log(`  ${label.padEnd(38)} ${kb(bytes)} gzip in ${String(paths.length).padStart(2)} files  (budget ${kb(TOOL_PAGE_BUDGET_GZIP).trim()}) ${verdict}`);
+  };
+  console.log(`  JS + wasm loaded up to hydration:`);
+  report(TOOL_PAGE, [...new Set(loaded)]);
+  for (const path of toolPages().filter((p) => p !== TOOL_PAGE)) report(path, await scriptsLoadedBy(live, path));
 } finally {
   await live.close();
   await floor.close();

@@ -1,5 +1,4 @@
 import { Search } from "lucide-react";
-import { Dialog } from "radix-ui";
 import { lazy, Suspense, useEffect, useState } from "react";
 import { isEditableTarget } from "../keyboard";
 import { Button } from "../ui/button";
@@ -36,16 +35,11 @@ export function CommandMenu() {
           <Search aria-hidden />
         </Button>
       </Hint>
-      <Dialog.Root open={open} onOpenChange={setOpen}>
-        <Dialog.Portal>
-          <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50" />
-          {open && (
-            <Suspense fallback={null}>
-              <CommandPalette close={() => setOpen(false)} />
-            </Suspense>
-          )}
-        </Dialog.Portal>
-      </Dialog.Root>
+      {open && (
+        <Suspense fallback={null}>
+          <CommandPalette close={() => setOpen(false)} />
+        </Suspense>
+      )}
     </>
   );
 }

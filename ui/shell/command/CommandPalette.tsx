@@ -44,7 +44,7 @@ function useGroups(): Group[] {
   ];
 }
 
-/** The menu's dialog body: search box and item list. Loaded on first use. */
+/** The menu's dialog: search box and item list. Loaded on first use. */
 export default function CommandPalette({ close }: { close: () => void }) {
   const groups = useGroups();
   const choose = (item: Item) => {
@@ -52,40 +52,45 @@ export default function CommandPalette({ close }: { close: () => void }) {
     item.run();
   };
   return (
-    <Dialog.Content className="fixed top-[20%] left-1/2 z-50 w-[calc(100%-2rem)] max-w-lg -translate-x-1/2 overflow-hidden rounded-lg border bg-popover p-0 text-popover-foreground shadow-lg">
-      <Dialog.Title className="sr-only">Command menu</Dialog.Title>
-      <Dialog.Description className="sr-only">Search tools and actions</Dialog.Description>
-      <Command filter={(value, search) => fuzzyScore(value, search)} loop={false}>
-        <div className="flex h-11 items-center gap-2 border-b px-3">
-          <Search className="size-4 shrink-0 opacity-50" aria-hidden />
-          <Command.Input
-            placeholder="Search tools and actions…"
-            className="flex h-10 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground"
-          />
-        </div>
-        <Command.List className="max-h-[300px] scroll-py-1 overflow-x-hidden overflow-y-auto">
-          <Command.Empty className="py-6 text-center text-sm">No results found.</Command.Empty>
-          {groups.map((group) => (
-            <Command.Group
-              key={group.heading}
-              heading={group.heading}
-              className="overflow-hidden p-1 text-foreground [&_[cmdk-group-heading]]:px-2 [&_[cmdk-group-heading]]:py-1.5 [&_[cmdk-group-heading]]:text-xs [&_[cmdk-group-heading]]:font-medium [&_[cmdk-group-heading]]:text-muted-foreground"
-            >
-              {group.items.map((item) => (
-                <Command.Item
-                  key={item.label}
-                  value={item.label}
-                  onSelect={() => choose(item)}
-                  className="relative flex cursor-default items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none select-none data-[selected=true]:bg-accent data-[selected=true]:text-accent-foreground [&_svg]:size-4 [&_svg]:shrink-0"
+    <Dialog.Root open onOpenChange={(open) => open || close()}>
+      <Dialog.Portal>
+        <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50" />
+        <Dialog.Content className="fixed top-[20%] left-1/2 z-50 w-[calc(100%-2rem)] max-w-lg -translate-x-1/2 overflow-hidden rounded-lg border bg-popover p-0 text-popover-foreground shadow-lg">
+          <Dialog.Title className="sr-only">Command menu</Dialog.Title>
+          <Dialog.Description className="sr-only">Search tools and actions</Dialog.Description>
+          <Command filter={(value, search) => fuzzyScore(value, search)} loop={false}>
+            <div className="flex h-11 items-center gap-2 border-b px-3">
+              <Search className="size-4 shrink-0 opacity-50" aria-hidden />
+              <Command.Input
+                placeholder="Search tools and actions…"
+                className="flex h-10 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground"
+              />
+            </div>
+            <Command.List className="max-h-[300px] scroll-py-1 overflow-x-hidden overflow-y-auto">
+              <Command.Empty className="py-6 text-center text-sm">No results found.</Command.Empty>
+              {groups.map((group) => (
+                <Command.Group
+                  key={group.heading}
+                  heading={group.heading}
+                  className="overflow-hidden p-1 text-foreground [&_[cmdk-group-heading]]:px-2 [&_[cmdk-group-heading]]:py-1.5 [&_[cmdk-group-heading]]:text-xs [&_[cmdk-group-heading]]:font-medium [&_[cmdk-group-heading]]:text-muted-foreground"
                 >
-                  <item.icon aria-hidden />
-                  {item.label}
-                </Command.Item>
+                  {group.items.map((item) => (
+                    <Command.Item
+                      key={item.label}
+                      value={item.label}
+                      onSelect={() => choose(item)}
+                      className="relative flex cursor-default items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none select-none data-[selected=true]:bg-accent data-[selected=true]:text-accent-foreground [&_svg]:size-4 [&_svg]:shrink-0"
+                    >
+                      <item.icon aria-hidden />
+                      {item.label}
+                    </Command.Item>
+                  ))}
+                </Command.Group>
               ))}
-            </Command.Group>
-          ))}
-        </Command.List>
-      </Command>
-    </Dialog.Content>
+            </Command.List>
+          </Command>
+        </Dialog.Content>
+      </Dialog.Portal>
+    </Dialog.Root>
   );
 }

@@ -1,6 +1,5 @@
-import { Menu, X } from "lucide-react";
-import { Dialog } from "radix-ui";
-import { useState } from "react";
+import { Menu } from "lucide-react";
+import { lazy, Suspense, useEffect, useRef, useState } from "react";
 import { Link } from "react-router";
 import { clsx } from "clsx";
 import { useCurrentPath } from "../path";
@@ -48,33 +47,42 @@ function NavPanel({ onNavigate }: { onNavigate?: () => void }) {
   );
 }
 
+const loadDrawer = () => import("./NavDrawer");
+const NavDrawer = lazy(loadDrawer);
+
 /** The navigation panel: inline, or (mobile) a menu button opening it in a drawer. */
 export function SidebarNav({ mobile = false }: { mobile?: boolean }) {
   const [open, setOpen] = useState(false);
+  const button = useRef<HTMLButtonElement>(null);
+  useEffect(() => {
+    if (!mobile) return;
+    // The drawer's code arrives once the page is idle, so that opening it is instant.
+    const idle = window.setTimeout(() => void loadDrawer(), 1500);
+    return () => window.clearTimeout(idle);
+  }, [mobile]);
   if (!mobile) return <NavPanel />;
   return (
-    <Dialog.Root open={open} onOpenChange={setOpen}>
-      <Dialog.Trigger asChild>
-        <Button variant="ghost" size="icon" aria-label="Open menu">
-          <Menu aria-hidden />
-        </Button>
-      </Dialog.Trigger>
-      <Dialog.Portal>
-        <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50 data-[state=open]:animate-[fade-in_150ms_ease-out]" />
-        <Dialog.Content
-          aria-describedby={undefined}
-          className="fixed inset-y-0 left-0 z-50 w-64 overflow-y-auto border-r bg-background shadow-lg data-[state=open]:animate-[slide-in-left_200ms_ease-out]"
-        >
-          <Dialog.Title className="sr-only">Navigation</Dialog.Title>
-          <NavPanel onNavigate={() => setOpen(false)} />
-          <Dialog.Close asChild>
-            <Button variant="ghost" size="icon" className="absolute top-3 right-3 size-8">
-              <X aria-hidden />
-              <span className="sr-only">Close</span>
-            </Button>
-          </Dialog.Close>
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+    <>
+      <Button
+        ref={button}
+        variant="ghost"
+        size="icon"
+        aria-label="Open menu"
+        aria-haspopup="dialog"
+        aria-expanded={open}
+        onClick={() => setOpen(true)}
+      >
+        <Menu aria-hidden />
+      </Button>
+      {open && (
+        <Suspense fallback={null}>
+          <NavDrawer
+            close={() => setOpen(false)}
+            returnFocusTo={button}
+            panel={<NavPanel onNavigate={() => setOpen(false)} />}
+          />
+        </Suspense>
+      )}
+    </>
   );
 }
