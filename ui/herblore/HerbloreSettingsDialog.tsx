@@ -1,9 +1,9 @@
 import { cn } from "../shell/cn";
-import { SettingsButton } from "../shell/skill/SkillHeader";
+import type { RefObject } from "react";
 import { BankExportTab } from "./BankExportTab";
 import { LevelsFarmingTab } from "./LevelsFarmingTab";
 import { PotionsTab } from "./PotionsTab";
-import { Dialog, DialogContent, DialogDescription, DialogTitle, DialogTrigger } from "./ui/dialog";
+import { Dialog, DialogContent, DialogDescription, DialogTitle } from "./ui/dialog";
 
 export type HerbloreSettingsTab = "bank" | "account" | "potions";
 
@@ -17,16 +17,22 @@ export interface HerbloreSettingsDialogProps {
   /** Held by the section frame, so the dialog reopens on the tab chosen last. */
   tab: HerbloreSettingsTab;
   onTabChange: (tab: HerbloreSettingsTab) => void;
+  close: () => void;
+  /** The "Settings" button, focused again when the dialog closes. */
+  returnFocusTo: RefObject<HTMLButtonElement | null>;
 }
 
-/** The Herblore settings dialog behind the header's "Settings" button. */
-export function HerbloreSettingsDialog({ tab, onTabChange }: HerbloreSettingsDialogProps) {
+/** The Herblore settings dialog behind the header's "Settings" button. Loaded on first use. */
+export default function HerbloreSettingsDialog({ tab, onTabChange, close, returnFocusTo }: HerbloreSettingsDialogProps) {
   return (
-    <Dialog>
-      <DialogTrigger asChild>
-        <SettingsButton onClick={() => {}} />
-      </DialogTrigger>
-      <DialogContent className="sm:max-w-2xl">
+    <Dialog open onOpenChange={(open) => open || close()}>
+      <DialogContent
+        className="sm:max-w-2xl"
+        onCloseAutoFocus={(event) => {
+          event.preventDefault();
+          returnFocusTo.current?.focus();
+        }}
+      >
         <div className="flex flex-col gap-2 pr-6">
           <DialogTitle>Herblore settings</DialogTitle>
           <DialogDescription>Shared across all herblore tools: your levels, farming setup, and which potions you make.</DialogDescription>

@@ -10,7 +10,6 @@ function keepOpenForNotices(event: { target: EventTarget | null; preventDefault(
 }
 
 export const Dialog = DialogPrimitive.Root;
-export const DialogTrigger = DialogPrimitive.Trigger;
 
 export function DialogContent({ className, children, onInteractOutside, ...props }: ComponentProps<typeof DialogPrimitive.Content>) {
   return (
