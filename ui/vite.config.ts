@@ -28,13 +28,73 @@ function releaseInfoPlugin(): Plugin {
   };
 }
 
+// Chunks a page runs as it loads (the entry, what it imports, and each skill's
+// pages) ask the browser to compile every function up front: with the hint
+// the script engine compiles them while streaming the file in, off the main
+// thread, instead of one by one on first call during hydration.
+const SKILL_PAGES = /\/(herblore|smithing|woodcutting|fletching)\/routes\.ts$/;
+const COMPILE_HINT = "//# allFunctionsCalledOnLoad\n";
+
+function compileHintsPlugin(): Plugin {
+  return {
+    name: "harthwick-compile-hints",
+    apply: "build",
+    generateBundle(_options, bundle) {
+      const chunks = Object.values(bundle).filter((file) => file.type === "chunk");
+      const byName = new Map(chunks.map((chunk) => [chunk.fileName, chunk]));
+      const eager = new Set<string>();
+      const visit = (fileName: string) => {
+        if (eager.has(fileName)) return;
+        eager.add(fileName);
+        for (const next of byName.get(fileName)?.imports ?? []) visit(next);
+      };
+      for (const chunk of chunks) {
+        if (chunk.isEntry || (chunk.facadeModuleId && SKILL_PAGES.test(chunk.facadeModuleId))) visit(chunk.fileName);
+      }
+      for (const fileName of eager) {
+        const chunk = byName.get(fileName);
+        if (chunk) chunk.code = COMPILE_HINT + chunk.code;
+      }
+    },
+  };
+}
+
+// Everything the entry imports statically goes into one chunk next to it:
+// fewer files for the browser to fetch and link before a page can start.
+const entryClosure = new Set<string>();
+
+function entryClosurePlugin(): Plugin {
+  return {
+    name: "harthwick-entry-closure",
+    apply: "build",
+    buildEnd() {
+      entryClosure.clear();
+      const entries = [...this.getModuleIds()].filter((id) => this.getModuleInfo(id)?.isEntry);
+      const pending = entries.flatMap((id) => this.getModuleInfo(id)?.importedIds ?? []);
+      while (pending.length > 0) {
+        const id = pending.pop()!;
+        if (entryClosure.has(id) || entries.includes(id)) continue;
+        entryClosure.add(id);
+        // A library's index re-exports every part; the parts the entry uses are reached through their own imports.
+        if (/node_modules\/radix-ui\//.test(id)) continue;
+        pending.push(...(this.getModuleInfo(id)?.importedIds ?? []));
+      }
+    },
+  };
+}
+
 export default defineConfig({
-  plugins: [react(), tailwindcss(), releaseInfoPlugin()],
+  plugins: [react(), tailwindcss(), releaseInfoPlugin(), entryClosurePlugin(), compileHintsPlugin()],
   build: {
     outDir: "../out",
     emptyOutDir: true,
     // Read by the pre-render to preload each page's own chunks, then removed.
     manifest: true,
+    rolldownOptions: {
+      output: {
+        codeSplitting: { groups: [{ name: "app", test: (id: string) => entryClosure.has(id) }] },
+      },
+    },
   },
   test: {
     include: ["**/*.test.{ts,tsx}"],

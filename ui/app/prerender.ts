@@ -44,7 +44,7 @@ function chunkFiles(manifest: Manifest, key: string, seen = new Set<string>()): 
  * Early fetches for one page: its skill's chunk and core module (scripts the
  * entry already preloads are left out), then the Latin font subsets.
  */
-function preloadTags(manifest: Manifest, area: { area: { id: string }; core: string } | null): string {
+function preloadTags(manifest: Manifest, entryFiles: Set<string>, area: { area: { id: string }; core: string } | null): string {
   const assets = readdirSync(join(outDir, "assets"));
   const font = (pattern: RegExp) => {
     const name = assets.find((file) => pattern.test(file));
@@ -53,7 +53,6 @@ function preloadTags(manifest: Manifest, area: { area: { id: string }; core: str
   };
   const tags: string[] = [];
   if (area) {
-    const entryFiles = new Set(chunkFiles(manifest, "index.html"));
     const wasm = chunk(manifest, `generated/calc-${area.core}.wasm`).file;
     tags.push(`<link rel="preload" href="/${wasm}" as="fetch" type="application/wasm" crossorigin>`);
     const scripts = [...chunkFiles(manifest, `generated/calc-${area.core}.mjs`), ...chunkFiles(manifest, `${area.area.id}/routes.ts`)];
@@ -82,6 +81,8 @@ async function main() {
     const manifestFile = join(outDir, ".vite", "manifest.json");
     const manifest = JSON.parse(readFileSync(manifestFile, "utf8")) as Manifest;
     const template = readFileSync(join(outDir, "index.html"), "utf8");
+    // The scripts the page template loads already (the entry and what it imports).
+    const entryFiles = new Set([...template.matchAll(/(?:src|href)="\/(assets\/[^"]+\.js)"/g)].map((m) => m[1]));
     if (!template.includes("<!--app-head-->") || !template.includes('<div id="root"><!--app-html--></div>')) {
       throw new Error("pre-render: out/index.html lacks the <!--app-head--> and <!--app-html--> markers");
     }
@@ -90,7 +91,7 @@ async function main() {
         .replace(
           "<!--app-head-->",
           () =>
-            `<script>${entry.THEME_SCRIPT}</script>\n    ${preloadTags(manifest, entry.areaOfPath(page.path))}\n    ${entry.headHtml(entry.routeMeta(page.path))}`,
+            `<script>${entry.THEME_SCRIPT}</script>\n    ${preloadTags(manifest, entryFiles, entry.areaOfPath(page.path))}\n    ${entry.headHtml(entry.routeMeta(page.path))}`,
         )
         .replace(
           '<div id="root"><!--app-html--></div>',

@@ -6,6 +6,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, write
 import { cpus, loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
+import type { Page } from "playwright-core";
 import { launchBrowser } from "../e2e/support/browser";
 import { OUT_DIR, serveSite, type Site } from "../e2e/support/site";
 import { rendererMainThreadCpuMs } from "./process-cpu";
@@ -50,6 +51,15 @@ interface Load {
   scripts: string[];
 }
 
+/**
+ * Polls a condition inside the page with a plain expression: Playwright's
+ * selector waits inject a large helper script whose compilation would land on
+ * the main thread in the middle of the load being measured.
+ */
+function waitInPage(page: Page, condition: string): Promise<unknown> {
+  return page.evaluate(`new Promise((resolve) => { const poll = () => (${condition}) ? resolve(true) : setTimeout(poll, 10); poll(); })`);
+}
+
 /** One cold load in a fresh browser profile. */
 async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
   const browser = await launchBrowser();
@@ -64,8 +74,7 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
       if (/\.(m?js|wasm)$/.test(url.pathname)) scripts.push(url.pathname);
     });
     await page.goto(site.url(TOOL_PAGE), { waitUntil: "load" });
-    if (waitForHydration) await page.waitForSelector("html[data-hydrated]", { state: "attached" });
-    else await page.waitForFunction(() => performance.getEntriesByType("paint").length > 0);
+    await waitInPage(page, waitForHydration ? 'performance.getEntriesByName("hydrated").length > 0' : 'performance.getEntriesByType("paint").length > 0');
     // Let the page settle (idle work after hydration counts as part of the load).
     await new Promise((resolve) => setTimeout(resolve, 300));
     const cpuMs = rendererMainThreadCpuMs(browser.profile) - cpuBefore;
@@ -102,7 +111,7 @@ async function scriptsLoadedBy(site: Site, path: string): Promise<string[]> {
       if (/\.(m?js|wasm)$/.test(url.pathname)) scripts.push(url.pathname);
     });
     await page.goto(site.url(path), { waitUntil: "load" });
-    await page.waitForSelector("html[data-hydrated]", { state: "attached" });
+    await waitInPage(page, 'performance.getEntriesByName("hydrated").length > 0');
     return [...new Set(scripts)];
   } finally {
     await browser.close();
