@@ -31,6 +31,7 @@ describe("hints", () => {
     await page.keyboard.press("Escape");
     await hint.waitFor({ state: "detached" });
     expect(await describedBy(page, "Toggle dark mode")).toBeNull();
+    expect(session.errors).toEqual([]);
     await page.close();
   });
 

@@ -13,11 +13,17 @@ let loading: Promise<ToastLibrary> | null = null;
 const listeners = new Set<() => void>();
 
 function loadLibrary(): Promise<ToastLibrary> {
-  loading ??= import("sonner").then((loaded) => {
-    library = loaded;
-    for (const listener of listeners) listener();
-    return loaded;
-  });
+  loading ??= import("sonner").then(
+    (loaded) => {
+      library = loaded;
+      for (const listener of listeners) listener();
+      return loaded;
+    },
+    (error: unknown) => {
+      loading = null; // the next notice tries again
+      throw error;
+    },
+  );
   return loading;
 }
 

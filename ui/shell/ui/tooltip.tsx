@@ -17,9 +17,10 @@ import {
 import { hintTiming } from "./hint-timing";
 
 // The bubble and its positioning code load when a pointer first reaches a hint;
-// the hover delay covers the download.
+// the hover delay covers the download. A failed download shows no bubble rather
+// than breaking the page.
 const loadBubble = () => import("./HintBubble");
-const HintBubble = lazy(loadBubble);
+const HintBubble = lazy(() => loadBubble().catch(() => ({ default: () => null })));
 
 interface TriggerProps {
   onPointerEnter?: (event: PointerEvent<HTMLElement>) => void;
