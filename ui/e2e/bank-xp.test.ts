@@ -147,6 +147,8 @@ describe("Bank XP page", () => {
 
   it("clears the bank with an Undo that restores the text and storage", async () => {
     const page = await openWith({ "hc:paste": json(EXAMPLE_BANK) });
+    const notices = page.getByRole("region", { name: "Notifications alt+T" });
+    expect(await notices.count()).toBe(1);
     await openSettings(page);
     await page.getByRole("button", { name: "Clear" }).click();
     const box = page.getByRole("textbox", { name: "Bank export" });
@@ -155,6 +157,7 @@ describe("Bank XP page", () => {
     // The notice sits outside the modal dialog, which stays open.
     await page.locator("[data-sonner-toast]", { hasText: "Bank input cleared" }).locator("button", { hasText: "Undo" }).click();
     expect(await page.getByRole("dialog", { name: "Herblore settings" }).isVisible()).toBe(true);
+    expect(await notices.count()).toBe(1);
     expect(await box.inputValue()).toBe(EXAMPLE_BANK);
     await expect.poll(() => stored(page, "hc:paste")).toBe(json(EXAMPLE_BANK));
     await page.close();

@@ -1,8 +1,8 @@
 import { AlertTriangle, Trash2 } from "lucide-react";
 import { useMemo } from "react";
-import { toast } from "sonner";
 import { calc } from "../lib/calc";
 import { formatInteger } from "../shell/format";
+import { showToast } from "../shell/toast";
 import { Button } from "../shell/ui/button";
 import { calculationSettings } from "./calculation-settings";
 import { EXAMPLE_BANK } from "./example-bank";
@@ -28,7 +28,7 @@ export function BankExportTab() {
   const clear = () => {
     const previous = bankText;
     actions.setBankText("");
-    toast("Bank input cleared", { action: { label: "Undo", onClick: () => actions.setBankText(previous) } });
+    void showToast("Bank input cleared", { action: { label: "Undo", onClick: () => actions.setBankText(previous) } });
   };
 
   return (
