@@ -16,7 +16,11 @@ set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(WASM_COMMON_FLAGS -std=c++20 -fwasm-exceptions -D_LIBCPP_DISABLE_EXTERN_TEMPLATE
   -I${PROJECT_SOURCE_DIR}/core/include -I${PROJECT_SOURCE_DIR}/core/src -idirafter /usr/include)
 set(WASM_MODEL_FLAGS -O2)
-set(WASM_GLUE_FLAGS -O2)
+# The JSON glue (src/dispatch, src/wasm) is mostly nlohmann templates, about
+# half of each module. Inlining little there takes ~10% off every module for
+# 5-25% more time per call; -Os/-Oz would save a little more but make calls
+# 3-4 times slower (and the models 2-3 times slower).
+set(WASM_GLUE_FLAGS -O2 -mllvm -inline-threshold=25)
 set(WASM_LINK_FLAGS -O2 -fwasm-exceptions
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCalcModule -sENVIRONMENT=web
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=5242880
@@ -30,7 +34,6 @@ function(harthwick_wasm_object source out)
   else()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/core/src ${source})
   endif()
-  # The JSON glue is mostly nlohmann templates, where size matters more than speed.
   if(rel MATCHES "^(dispatch|wasm)/")
     set(flags ${WASM_GLUE_FLAGS})
   else()
