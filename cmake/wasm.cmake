@@ -1,45 +1,95 @@
-# Compiles the core with Debian's emscripten into ui/generated/calc.{mjs,wasm}.
+# Compiles the core with Debian's emscripten into WebAssembly modules for the
+# pages: ui/generated/calc-<name>.{mjs,wasm}, each holding the operations of
+# src/wasm/modules/<name>.cpp, plus the full ui/generated/calc.{mjs,wasm}.
 # emcc is not the project's compiler, so each source gets its own command
-# (with a depfile, so only changed sources are rebuilt).
+# (with a depfile, so only changed sources are rebuilt); the objects are
+# compiled once and shared by every module.
 find_program(EMCC emcc REQUIRED)
+
+set(WASM_MODULES herblore monsters smithing woodcutting fletching)
 
 set(WASM_DIR ${PROJECT_BINARY_DIR}/wasm)
 set(WASM_OUT_DIR ${PROJECT_SOURCE_DIR}/ui/generated)
 set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 # Instantiating libc++'s string and stream templates here lets them inline:
 # about a third off every JSON round trip.
-set(WASM_COMPILE_FLAGS -std=c++20 -O2 -fwasm-exceptions -D_LIBCPP_DISABLE_EXTERN_TEMPLATE
+set(WASM_COMMON_FLAGS -std=c++20 -fwasm-exceptions -D_LIBCPP_DISABLE_EXTERN_TEMPLATE
   -I${PROJECT_SOURCE_DIR}/core/include -I${PROJECT_SOURCE_DIR}/core/src -idirafter /usr/include)
+set(WASM_MODEL_FLAGS -O2)
+# The JSON glue (src/dispatch, src/wasm) is mostly nlohmann templates, about
+# half of each module. Inlining little there takes ~10% off every module for
+# 5-25% more time per call; -Os/-Oz would save a little more but make calls
+# 3-4 times slower (and the models 2-3 times slower).
+set(WASM_GLUE_FLAGS -O2 -mllvm -inline-threshold=25)
 set(WASM_LINK_FLAGS -O2 -fwasm-exceptions
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCalcModule -sENVIRONMENT=web
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=5242880
-  -sEXPORTED_FUNCTIONS=_calc_json,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_calc_json,_calc_operations,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
-set(WASM_OBJECTS)
-foreach(source ${CORE_SOURCES} ${CORE_GENERATED_SOURCES} ${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp)
+# Compiles one source into ${WASM_DIR}; the object's path goes into `out`.
+function(harthwick_wasm_object source out)
   if(source IN_LIST CORE_GENERATED_SOURCES)
     file(RELATIVE_PATH rel ${PROJECT_BINARY_DIR} ${source})
   else()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/core/src ${source})
   endif()
+  if(rel MATCHES "^(dispatch|wasm)/")
+    set(flags ${WASM_GLUE_FLAGS})
+  else()
+    set(flags ${WASM_MODEL_FLAGS})
+  endif()
   string(REPLACE "/" "__" objname ${rel})
   set(object ${WASM_DIR}/${objname}.o)
   add_custom_command(
     OUTPUT ${object}
-    COMMAND ${WASM_ENV} ${EMCC} ${WASM_COMPILE_FLAGS} -MD -MF ${object}.d -c ${source} -o ${object}
+    COMMAND ${WASM_ENV} ${EMCC} ${WASM_COMMON_FLAGS} ${flags} -MD -MF ${object}.d -c ${source} -o ${object}
     DEPENDS ${source}
     DEPFILE ${object}.d
     COMMENT "emcc ${rel}"
     VERBATIM)
-  list(APPEND WASM_OBJECTS ${object})
+  set(${out} ${object} PARENT_SCOPE)
+endfunction()
+
+# Links objects into ui/generated/<stem>.{mjs,wasm}; the outputs go into `out`.
+function(harthwick_wasm_link stem objects out)
+  set(mjs ${WASM_OUT_DIR}/${stem}.mjs)
+  set(wasm ${WASM_OUT_DIR}/${stem}.wasm)
+  add_custom_command(
+    OUTPUT ${mjs} ${wasm}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WASM_OUT_DIR}
+    COMMAND ${WASM_ENV} ${EMCC} ${WASM_LINK_FLAGS} ${objects} -o ${mjs}
+    DEPENDS ${objects}
+    COMMENT "emcc link ui/generated/${stem}.mjs"
+    VERBATIM)
+  set(${out} ${mjs} ${wasm} PARENT_SCOPE)
+endfunction()
+
+# Everything but the choice of operations is shared.
+set(WASM_ALL_OPERATIONS ${PROJECT_SOURCE_DIR}/core/src/dispatch/all_operations.cpp)
+set(WASM_SHARED_SOURCES ${CORE_SOURCES} ${CORE_GENERATED_SOURCES} ${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp)
+list(REMOVE_ITEM WASM_SHARED_SOURCES ${WASM_ALL_OPERATIONS})
+set(WASM_SHARED_OBJECTS)
+foreach(source ${WASM_SHARED_SOURCES})
+  harthwick_wasm_object(${source} object)
+  list(APPEND WASM_SHARED_OBJECTS ${object})
 endforeach()
 
-add_custom_command(
-  OUTPUT ${WASM_OUT_DIR}/calc.mjs ${WASM_OUT_DIR}/calc.wasm
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${WASM_OUT_DIR}
-  COMMAND ${WASM_ENV} ${EMCC} ${WASM_LINK_FLAGS} ${WASM_OBJECTS} -o ${WASM_OUT_DIR}/calc.mjs
-  DEPENDS ${WASM_OBJECTS}
-  COMMENT "emcc link ui/generated/calc.mjs"
-  VERBATIM)
-add_custom_target(harthwick_wasm ALL DEPENDS ${WASM_OUT_DIR}/calc.mjs ${WASM_OUT_DIR}/calc.wasm)
+set(WASM_OUTPUTS)
+foreach(name ${WASM_MODULES})
+  harthwick_wasm_object(${PROJECT_SOURCE_DIR}/core/src/wasm/modules/${name}.cpp object)
+  harthwick_wasm_link(calc-${name} "${WASM_SHARED_OBJECTS};${object}" outputs)
+  list(APPEND WASM_OUTPUTS ${outputs})
+endforeach()
+
+# Every operation in one module, for the pages not yet moved to their own.
+harthwick_wasm_object(${WASM_ALL_OPERATIONS} object)
+harthwick_wasm_link(calc "${WASM_SHARED_OBJECTS};${object}" outputs)
+list(APPEND WASM_OUTPUTS ${outputs})
+
+add_custom_target(harthwick_wasm ALL DEPENDS ${WASM_OUTPUTS})
+
+if(HARTHWICK_TESTS)
+  add_test(NAME wasm_modules
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/core/test/wasm/modules_check.mjs ${WASM_OUT_DIR})
+endif()

@@ -25,12 +25,7 @@ const Operation* Registry::find(std::string_view name) const {
 const Registry& registry() {
   static const Registry instance = [] {
     Registry r;
-    addXpOperations(r);
-    addHerbloreOperations(r);
-    addMonsterOperations(r);
-    addSmithingOperations(r);
-    addWoodcuttingOperations(r);
-    addFletchingOperations(r);
+    addModuleOperations(r);
     return r;
   }();
   return instance;

@@ -32,6 +32,10 @@ const Registry& registry();
 // Runs one operation on parsed arguments; throws ArgumentError for bad input.
 json callJson(std::string_view operation, const json& arguments);
 
+// Adds the operations of this build: all_operations.cpp natively, one source
+// per WebAssembly module (src/wasm/modules/) in the pages' builds.
+void addModuleOperations(Registry& registry);
+
 void addXpOperations(Registry& registry);
 void addHerbloreOperations(Registry& registry);
 void addMonsterOperations(Registry& registry);

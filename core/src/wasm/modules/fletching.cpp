@@ -1,0 +1,11 @@
+// The Fletching pages' WebAssembly module.
+#include "dispatch/registry.hpp"
+
+namespace harthwick::dispatch {
+
+void addModuleOperations(Registry& registry) {
+  addXpOperations(registry);
+  addFletchingOperations(registry);
+}
+
+}  // namespace harthwick::dispatch
