@@ -9,8 +9,6 @@ import { SECTIONS } from "../shell/registry";
 import { App } from "./App";
 import { HydrationMark } from "./HydrationMark";
 
-await routeReady;
-
 const container = document.getElementById("root")!;
 const app = (
   <StrictMode>
@@ -38,8 +36,12 @@ const rootOptions = {
   },
 };
 
-if (htmlMatches(container.dataset.route, normalizePath(route))) {
-  hydrateRoot(container, app, rootOptions);
-} else {
-  createRoot(container, rootOptions).render(app);
-}
+// Not a top-level await: the page's chunk imports from this one, and its
+// import would wait for this module to finish evaluating.
+void routeReady.then(() => {
+  if (htmlMatches(container.dataset.route, normalizePath(route))) {
+    hydrateRoot(container, app, rootOptions);
+  } else {
+    createRoot(container, rootOptions).render(app);
+  }
+});
