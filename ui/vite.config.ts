@@ -1,6 +1,7 @@
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { defineConfig, type Plugin } from "vitest/config";
 
 // The release information the download page reads, generated at build time.
@@ -39,7 +40,9 @@ function compileHintsPlugin(): Plugin {
   return {
     name: "harthwick-compile-hints",
     apply: "build",
-    generateBundle(_options, bundle) {
+    // After writing: other plugins still prepend code while generating the bundle,
+    // and the hint only counts on the file's first line.
+    writeBundle(options, bundle) {
       const chunks = Object.values(bundle).filter((file) => file.type === "chunk");
       const byName = new Map(chunks.map((chunk) => [chunk.fileName, chunk]));
       const eager = new Set<string>();
@@ -52,8 +55,8 @@ function compileHintsPlugin(): Plugin {
         if (chunk.isEntry || (chunk.facadeModuleId && SKILL_PAGES.test(chunk.facadeModuleId))) visit(chunk.fileName);
       }
       for (const fileName of eager) {
-        const chunk = byName.get(fileName);
-        if (chunk) chunk.code = COMPILE_HINT + chunk.code;
+        const file = join(options.dir!, fileName);
+        writeFileSync(file, COMPILE_HINT + readFileSync(file, "utf8"));
       }
     },
   };
