@@ -1,7 +1,6 @@
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
-import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { readFileSync } from "node:fs";
 import { defineConfig, type Plugin } from "vitest/config";
 
 // The release information the download page reads, generated at build time.
@@ -29,39 +28,6 @@ function releaseInfoPlugin(): Plugin {
   };
 }
 
-// Chunks a page runs as it loads (the entry, what it imports, and each skill's
-// pages) ask the browser to compile every function up front: with the hint
-// the script engine compiles them while streaming the file in, off the main
-// thread, instead of one by one on first call during hydration.
-const SKILL_PAGES = /\/(herblore|smithing|woodcutting|fletching)\/routes\.ts$/;
-const COMPILE_HINT = "//# allFunctionsCalledOnLoad\n";
-
-function compileHintsPlugin(): Plugin {
-  return {
-    name: "harthwick-compile-hints",
-    apply: "build",
-    // After writing: other plugins still prepend code while generating the bundle,
-    // and the hint only counts on the file's first line.
-    writeBundle(options, bundle) {
-      const chunks = Object.values(bundle).filter((file) => file.type === "chunk");
-      const byName = new Map(chunks.map((chunk) => [chunk.fileName, chunk]));
-      const eager = new Set<string>();
-      const visit = (fileName: string) => {
-        if (eager.has(fileName)) return;
-        eager.add(fileName);
-        for (const next of byName.get(fileName)?.imports ?? []) visit(next);
-      };
-      for (const chunk of chunks) {
-        if (chunk.isEntry || (chunk.facadeModuleId && SKILL_PAGES.test(chunk.facadeModuleId))) visit(chunk.fileName);
-      }
-      for (const fileName of eager) {
-        const file = join(options.dir!, fileName);
-        writeFileSync(file, COMPILE_HINT + readFileSync(file, "utf8"));
-      }
-    },
-  };
-}
-
 // Everything the entry imports statically goes into one chunk next to it:
 // fewer files for the browser to fetch and link before a page can start.
 const entryClosure = new Set<string>();
@@ -78,7 +44,8 @@ function entryClosurePlugin(): Plugin {
         const id = pending.pop()!;
         if (entryClosure.has(id) || entries.includes(id)) continue;
         entryClosure.add(id);
-        // A library's index re-exports every part; the parts the entry uses are reached through their own imports.
+        // A library index re-exports every part: following it would pull parts that only
+        // lazy chunks use (the dialogs) into the entry chunk.
         if (/node_modules\/radix-ui\//.test(id)) continue;
         pending.push(...(this.getModuleInfo(id)?.importedIds ?? []));
       }
@@ -87,7 +54,7 @@ function entryClosurePlugin(): Plugin {
 }
 
 export default defineConfig({
-  plugins: [react(), tailwindcss(), releaseInfoPlugin(), entryClosurePlugin(), compileHintsPlugin()],
+  plugins: [react(), tailwindcss(), releaseInfoPlugin(), entryClosurePlugin()],
   build: {
     outDir: "../out",
     emptyOutDir: true,
