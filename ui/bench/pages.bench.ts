@@ -60,6 +60,16 @@ function waitInPage(page: Page, condition: string): Promise<unknown> {
   return page.evaluate(`new Promise((resolve) => { const poll = () => (${condition}) ? resolve(true) : setTimeout(poll, 10); poll(); })`);
 }
 
+/** The paths of the scripts and WebAssembly the page fetches from now on (the list fills as it loads). */
+function recordScripts(page: Page): string[] {
+  const scripts: string[] = [];
+  page.on("response", (response) => {
+    const url = new URL(response.url());
+    if (/\.(m?js|wasm)$/.test(url.pathname)) scripts.push(url.pathname);
+  });
+  return scripts;
+}
+
 /** One cold load in a fresh browser profile. */
 async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
   const browser = await launchBrowser();
@@ -68,11 +78,7 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
     await page.goto("about:blank");
     await new Promise((resolve) => setTimeout(resolve, 300));
     const cpuBefore = rendererMainThreadCpuMs(browser.profile);
-    const scripts: string[] = [];
-    page.on("response", (response) => {
-      const url = new URL(response.url());
-      if (/\.(m?js|wasm)$/.test(url.pathname)) scripts.push(url.pathname);
-    });
+    const scripts = recordScripts(page);
     await page.goto(site.url(TOOL_PAGE), { waitUntil: "load" });
     await waitInPage(page, waitForHydration ? 'performance.getEntriesByName("hydrated").length > 0' : 'performance.getEntriesByType("paint").length > 0');
     // Let the page settle (idle work after hydration counts as part of the load).
@@ -105,11 +111,7 @@ async function scriptsLoadedBy(site: Site, path: string): Promise<string[]> {
   const browser = await launchBrowser();
   try {
     const page = await browser.context.newPage();
-    const scripts: string[] = [];
-    page.on("response", (response) => {
-      const url = new URL(response.url());
-      if (/\.(m?js|wasm)$/.test(url.pathname)) scripts.push(url.pathname);
-    });
+    const scripts = recordScripts(page);
     await page.goto(site.url(path), { waitUntil: "load" });
     await waitInPage(page, 'performance.getEntriesByName("hydrated").length > 0');
     return [...new Set(scripts)];

@@ -1,4 +1,5 @@
-import { lazy, Suspense, useEffect, useRef, useState } from "react";
+import { lazy, Suspense, useRef, useState } from "react";
+import { usePrefetchWhenIdle } from "../shell/prefetch";
 import { SettingsButton, SkillHeader } from "../shell/skill/SkillHeader";
 import type { HerbloreSettingsTab } from "./HerbloreSettingsDialog";
 
@@ -10,11 +11,7 @@ export function HerbloreHeader() {
   const [tab, setTab] = useState<HerbloreSettingsTab>("bank");
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
-  useEffect(() => {
-    // The dialog's code arrives once the page is idle, so that opening it is instant.
-    const idle = window.setTimeout(() => void loadDialog(), 1500);
-    return () => window.clearTimeout(idle);
-  }, []);
+  usePrefetchWhenIdle(loadDialog);
   return (
     <SkillHeader
       skillName="Herblore"

@@ -1,6 +1,7 @@
 import { Search } from "lucide-react";
 import { lazy, Suspense, useEffect, useState } from "react";
 import { isEditableTarget } from "../keyboard";
+import { usePrefetchWhenIdle } from "../prefetch";
 import { Button } from "../ui/button";
 import { Hint } from "../ui/tooltip";
 
@@ -20,13 +21,9 @@ export function CommandMenu() {
       setOpen((wasOpen) => !wasOpen);
     };
     window.addEventListener("keydown", onKeyDown);
-    // Fetch the palette once the page is idle, so that opening it is instant.
-    const idle = window.setTimeout(() => void loadPalette(), 1500);
-    return () => {
-      window.removeEventListener("keydown", onKeyDown);
-      window.clearTimeout(idle);
-    };
+    return () => window.removeEventListener("keydown", onKeyDown);
   }, []);
+  usePrefetchWhenIdle(loadPalette);
 
   return (
     <>

@@ -1,8 +1,9 @@
 import { Menu } from "lucide-react";
-import { lazy, Suspense, useEffect, useRef, useState } from "react";
+import { lazy, Suspense, useRef, useState } from "react";
 import { Link } from "react-router";
 import { clsx } from "clsx";
 import { useCurrentPath } from "../path";
+import { usePrefetchWhenIdle } from "../prefetch";
 import { SECTIONS } from "../registry";
 import { Button } from "../ui/button";
 import { Brand } from "./Brand";
@@ -54,12 +55,7 @@ const NavDrawer = lazy(loadDrawer);
 export function SidebarNav({ mobile = false }: { mobile?: boolean }) {
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
-  useEffect(() => {
-    if (!mobile) return;
-    // The drawer's code arrives once the page is idle, so that opening it is instant.
-    const idle = window.setTimeout(() => void loadDrawer(), 1500);
-    return () => window.clearTimeout(idle);
-  }, [mobile]);
+  usePrefetchWhenIdle(loadDrawer, mobile);
   if (!mobile) return <NavPanel />;
   return (
     <>
