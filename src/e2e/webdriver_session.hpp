@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace harthwick::e2e {
 
@@ -29,7 +31,18 @@ class WebDriverSession {
   WebDriverSession(const WebDriverSession&) = delete;
   WebDriverSession& operator=(const WebDriverSession&) = delete;
 
-  void navigate(const std::string& url) { send("POST", path("/url"), {{"url", url}}); }
+  // Returns once `url` has loaded. The driver alone can answer too early: when
+  // the program's own start page is still loading, it reports that load as done.
+  void navigate(const std::string& url) {
+    send("POST", path("/url"), {{"url", url}});
+    for (int i = 0; i < 200; ++i) {
+      if (execute("return location.href === arguments[0] && document.readyState === 'complete'", {url}) == true) {
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw std::runtime_error("WebDriver: " + url + " did not load");
+  }
 
   nlohmann::json execute(const std::string& script, nlohmann::json args = nlohmann::json::array()) {
     return send("POST", path("/execute/sync"), {{"script", script}, {"args", args}});
