@@ -36,8 +36,12 @@ class WebDriverSession {
   void navigate(const std::string& url) {
     send("POST", path("/url"), {{"url", url}});
     for (int i = 0; i < 200; ++i) {
-      if (execute("return location.href === arguments[0] && document.readyState === 'complete'", {url}) == true) {
-        return;
+      try {
+        if (execute("return location.href === arguments[0] && document.readyState === 'complete'", {url}) == true) {
+          return;
+        }
+      } catch (const std::runtime_error&) {
+        // asked while the previous page was unloading
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

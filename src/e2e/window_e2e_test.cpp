@@ -49,6 +49,15 @@ std::string readFile(const fs::path& path) {
   return s.str();
 }
 
+// True once the process has exited (a zombie nobody reaped counts as exited).
+bool processEnded(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const auto close = line.rfind(')');
+  return close != std::string::npos && line.compare(close + 1, 3, " Z ") == 0;
+}
+
 int freePort() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -192,6 +201,7 @@ constexpr const char* kInvoke = R"js(
 )js";
 
 TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
+  std::string restartedPid;
   {
     auto program = startProgram();
     const std::string window = waitForWindow();
@@ -278,10 +288,17 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
       if (!id.empty() && run("xdotool getwindowpid " + id) != oldPid) restarted = id;
     }
     ASSERT_FALSE(restarted.empty()) << "no new window after restart";
-    EXPECT_EQ(kill(std::stoi(oldPid), 0), -1) << "the old copy is still running";
+    EXPECT_TRUE(processEnded(oldPid)) << "the old copy is still running";
+    restartedPid = run("xdotool getwindowpid " + restarted);
     closeWindow(restarted);
   }
-  for (int i = 0; i < 600 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
+  // Closing the window ends the new copy. (A window search alone can come back
+  // empty while a window is being destroyed, so wait on the process.)
+  ASSERT_FALSE(restartedPid.empty());
+  for (int i = 0; i < 600 && !processEnded(restartedPid); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(processEnded(restartedPid)) << "closing the window did not end the program";
+  // The X server drops an ended client's windows when it gets round to it.
+  for (int i = 0; i < 100 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
   EXPECT_EQ(run("xdotool search --name '^Harthwick$'"), "");
 }
 
