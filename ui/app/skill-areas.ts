@@ -38,7 +38,7 @@ export function areaOfPath(path: string): { area: SkillArea; core: CalcModuleNam
 const loadedRoutes = new Map<string, SkillRoutes>();
 const loadingRoutes = new Map<string, Promise<SkillRoutes>>();
 
-export function loadSkillRoutes(area: SkillArea): Promise<SkillRoutes> {
+function loadSkillRoutes(area: SkillArea): Promise<SkillRoutes> {
   let promise = loadingRoutes.get(area.id);
   if (!promise) {
     promise = area.load().then((routes) => {

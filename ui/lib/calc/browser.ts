@@ -19,11 +19,6 @@ const FILES: Record<CalcModuleName, { wasm: string; factory: Factory }> = {
   fletching: { wasm: fletchingWasm, factory: createOf(() => import("../../generated/calc-fletching.mjs")) },
 };
 
-/** The address of a module's .wasm file (the pre-render preloads it). */
-export function calcWasmUrl(name: CalcModuleName): string {
-  return FILES[name].wasm;
-}
-
 export function loadCalc(name: CalcModuleName): Promise<void> {
   const { wasm, factory } = FILES[name];
   return initCalcModule(name, factory, { locateFile: () => wasm });
