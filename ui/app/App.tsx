@@ -1,4 +1,5 @@
 import { ThemeProvider } from "../shell/theme/ThemeProvider";
+import { ServiceWorkerRegister } from "../shell/web/ServiceWorkerRegister";
 import { AppRoutes } from "./routes";
 
 /** Everything inside the router: theme scope and the routes. */
@@ -6,6 +7,7 @@ export function App() {
   return (
     <ThemeProvider>
       <AppRoutes />
+      <ServiceWorkerRegister />
     </ThemeProvider>
   );
 }
