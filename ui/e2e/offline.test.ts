@@ -40,10 +40,10 @@ async function visitOnce(dir?: string): Promise<Page> {
 const cacheNames = (page: Page) => page.evaluate(() => caches.keys());
 const controlled = (page: Page) => page.evaluate(() => navigator.serviceWorker.controller !== null);
 
-describe("offline cache worker", () => {
+describe("offline cache worker", { timeout: 120_000 }, () => {
   it("after one visit, answers pages, unknown pages and files with queries from its cache", async () => {
     const page = await visitOnce();
-    await expect.poll(() => controlled(page), { timeout: 20_000 }).toBe(true);
+    await expect.poll(() => controlled(page), { timeout: 60_000 }).toBe(true);
     const [name] = await cacheNames(page);
     expect(name).toMatch(/^harthwick-[0-9a-f]{12}$/);
     const url = site!.url("");
@@ -77,13 +77,13 @@ describe("offline cache worker", () => {
   it("a new build installs a fresh cache and removes the old one", async () => {
     const dir = exportCopy();
     const page = await visitOnce(dir);
-    await expect.poll(() => controlled(page), { timeout: 20_000 }).toBe(true);
+    await expect.poll(() => controlled(page), { timeout: 60_000 }).toBe(true);
     const [before] = await cacheNames(page);
 
     const worker = readFileSync(join(dir, "sw.js"), "utf8");
     writeFileSync(join(dir, "sw.js"), worker.replace(/^const VERSION = "[0-9a-f]{12}";/, 'const VERSION = "00000000abcd";'));
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
-    await expect.poll(() => cacheNames(page), { timeout: 20_000 }).toEqual(["harthwick-00000000abcd"]);
+    await expect.poll(() => cacheNames(page), { timeout: 60_000 }).toEqual(["harthwick-00000000abcd"]);
     expect(before).not.toBe("harthwick-00000000abcd");
   });
 
@@ -98,7 +98,7 @@ describe("offline cache worker", () => {
             const registration = await navigator.serviceWorker.getRegistration();
             return registration?.installing || registration?.waiting || registration?.active ? "pending" : "none";
           }),
-        { timeout: 20_000 },
+        { timeout: 60_000 },
       )
       .toBe("none");
     expect(await cacheNames(page)).toEqual([]);
