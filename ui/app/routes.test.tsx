@@ -41,6 +41,34 @@ describe("route table", () => {
     expect(areaOfPath(path)?.core ?? null).toBe(core);
   });
 
+  // Each address is served a page by the desktop host; the page drawn must be that page.
+  it.each([
+    ["/%68erblore/bank-xp", "Bank XP"],
+    ["/herblore/bank%2Dxp", "Bank XP"],
+    ["/herblore//bank-xp", "Bank XP"],
+    ["/herblore/bank-xp/", "Bank XP"],
+    ["/%73mithing/blast-furnace", "Blast Furnace"],
+    ["/Herblore/Bank-XP", null],
+    ["/herblore/Bank-XP", null],
+    ["/Download", null],
+  ])("draws %s as %s", (path, tool) => {
+    const html = renderToString(
+      <StaticRouter location={path}>
+        <App />
+      </StaticRouter>,
+    );
+    const headings = [...html.matchAll(/<h1[^>]*>([^<]*)<\/h1>/g)].map((m) => m[1]);
+    const current = [...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1]);
+    if (tool === null) {
+      expect(headings).toEqual(["Page not found"]);
+      expect(current).toEqual([]);
+    } else {
+      expect(headings).toEqual([tool]);
+      expect(current).toEqual([tool]);
+    }
+    expect(html).not.toContain("Something went wrong");
+  });
+
   it("renders the not-found page for an unknown address", () => {
     const html = renderToString(
       <StaticRouter location="/no-such-page">

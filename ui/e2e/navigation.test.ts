@@ -106,6 +106,31 @@ describe("routes and navigation", () => {
     await page.close();
   });
 
+  it("draws the page an encoded, doubled-slash or differently-cased address is served", async () => {
+    const bankXp = ["Banked Herblore XP Calculator (Ironman) · Harthwick", ["Bank XP"], ["Bank XP"]];
+    const notFound = ["Harthwick", ["Page not found"], []];
+    const cases = [
+      ["/%68erblore/bank-xp", bankXp],
+      ["/herblore/bank%2Dxp", bankXp],
+      ["/herblore//bank-xp", bankXp],
+      ["/herblore/bank-xp/", bankXp],
+      ["/herblore%2Fbank-xp", bankXp],
+      ["/Herblore/Bank-XP", notFound],
+      ["/herblore/Bank-XP", ["Harthwick", ["Herblore", "Page not found"], []]],
+    ] as const;
+    for (const [path, [title, headings, current]] of cases) {
+      const page = await session.open(path);
+      const drawn = {
+        title: await page.title(),
+        headings: await page.locator("h1").allTextContents(),
+        current: await page.locator('aside a[aria-current="page"]').allTextContents(),
+      };
+      expect({ path, ...drawn }).toEqual({ path, title, headings, current });
+      await page.close();
+    }
+    expect(session.errors).toEqual([]);
+  });
+
   it("routes a page opened by its file name like its clean address", async () => {
     const page = await session.open("/smithing/blast-furnace.html");
     expect(new URL(page.url()).pathname).toBe("/smithing/blast-furnace");
