@@ -43,29 +43,22 @@ describe("route table", () => {
 
   // Each address is served a page by the desktop host; the page drawn must be that page.
   it.each([
-    ["/%68erblore/bank-xp", "Bank XP"],
-    ["/herblore/bank%2Dxp", "Bank XP"],
-    ["/herblore//bank-xp", "Bank XP"],
-    ["/herblore/bank-xp/", "Bank XP"],
-    ["/%73mithing/blast-furnace", "Blast Furnace"],
-    ["/Herblore/Bank-XP", null],
-    ["/herblore/Bank-XP", null],
-    ["/Download", null],
-  ])("draws %s as %s", (path, tool) => {
+    ["/%68erblore/bank-xp", ["Bank XP"], ["Bank XP"]],
+    ["/herblore/bank%2Dxp", ["Bank XP"], ["Bank XP"]],
+    ["/herblore//bank-xp", ["Bank XP"], ["Bank XP"]],
+    ["/herblore/bank-xp/", ["Bank XP"], ["Bank XP"]],
+    ["/%73mithing/blast-furnace", ["Blast Furnace"], ["Blast Furnace"]],
+    ["/Herblore/Bank-XP", ["Page not found"], []],
+    ["/herblore/Bank-XP", ["Herblore", "Page not found"], []],
+    ["/Download", ["Page not found"], []],
+  ])("draws %s with the headings %j and the sidebar entry %j", (path, headings, current) => {
     const html = renderToString(
       <StaticRouter location={path}>
         <App />
       </StaticRouter>,
     );
-    const headings = [...html.matchAll(/<h1[^>]*>([^<]*)<\/h1>/g)].map((m) => m[1]);
-    const current = [...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1]);
-    if (tool === null) {
-      expect(headings).toEqual(["Page not found"]);
-      expect(current).toEqual([]);
-    } else {
-      expect(headings).toEqual([tool]);
-      expect(current).toEqual([tool]);
-    }
+    expect([...html.matchAll(/<h1[^>]*>([^<]*)<\/h1>/g)].map((m) => m[1])).toEqual(headings);
+    expect([...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1])).toEqual(current);
     expect(html).not.toContain("Something went wrong");
   });
 
