@@ -1,3 +1,4 @@
+import { ScrollToTop } from "../shell/frame/ScrollToTop";
 import { ThemeProvider } from "../shell/theme/ThemeProvider";
 import { ServiceWorkerRegister } from "../shell/web/ServiceWorkerRegister";
 import { AppRoutes } from "./routes";
@@ -6,6 +7,8 @@ import { AppRoutes } from "./routes";
 export function App() {
   return (
     <ThemeProvider>
+      {/* Outside the routes: they see every navigation as a "pop" (see AppRoutes). */}
+      <ScrollToTop />
       <AppRoutes />
       <ServiceWorkerRegister />
     </ThemeProvider>
