@@ -264,6 +264,21 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
       wait();
     )js");
     EXPECT_FALSE(drawn.get<std::string>().empty());
+
+    // The pages' offline cache worker is for the web site only: none here, and no cache.
+    const auto offline = program->executeAsync(R"js(
+      const done = arguments[0];
+      const hydrated = () => document.documentElement.hasAttribute("data-hydrated");
+      const check = async () => {
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        const workers = navigator.serviceWorker ? await navigator.serviceWorker.getRegistrations() : [];
+        const caches = self.caches ? await self.caches.keys() : [];
+        done({ workers: workers.length, caches: caches.length });
+      };
+      const wait = () => (hydrated() ? check().catch((e) => done({ error: String(e) })) : setTimeout(wait, 20));
+      wait();
+    )js");
+    EXPECT_EQ(offline, (nlohmann::json{{"workers", 0}, {"caches", 0}})) << offline.dump();
     const std::string shot = (fs::path(HARTHWICK_BINARY_DIR) / "harthwick-window.png").string();
     int colours = 0;
     for (int i = 0; i < 100 && colours <= 1; ++i) {  // the first grabs can predate the web view's drawing
