@@ -36,7 +36,7 @@ if(HARTHWICK_TESTS)
   add_executable(harthwick_host_tests ${HOST_TESTS})
   target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>" HARTHWICK_SERVE_PROGRAM="$<TARGET_FILE:harthwick-serve>")
-  target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture
+  target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture harthwick_update
                         PkgConfig::HTTPLIB GTest::gtest_main GTest::gmock)
   add_dependencies(harthwick_host_tests harthwick harthwick-serve)
   gtest_discover_tests(harthwick_host_tests DISCOVERY_TIMEOUT 60)
