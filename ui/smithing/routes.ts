@@ -1,4 +1,5 @@
 import { ToolPlaceholder } from "../shell/skill/ToolPlaceholder";
+import { BlastFurnacePage } from "./blast-furnace/BlastFurnacePage";
 import type { SkillRoutes } from "../shell/skill/types";
 import { SmithingLayout } from "./SmithingLayout";
 
@@ -7,6 +8,6 @@ export const SMITHING_ROUTES: SkillRoutes = {
   Layout: SmithingLayout,
   pages: {
     "giants-foundry": ToolPlaceholder,
-    "blast-furnace": ToolPlaceholder,
+    "blast-furnace": BlastFurnacePage,
   },
 };
