@@ -145,7 +145,11 @@ describe("Giants' Foundry page", () => {
 
     expect(await tile(page, "Swords")).toMatch(/\n123$/);
     expect(await tile(page, "Hours")).toMatch(/\n9\.2\n7\.7 play \+ 1\.6 shopping$/);
-    expect(await tile(page, "Net gp")).toMatch(/\n\+[\d,]+$/);
+    expect(await page.getByTestId("plan-xp").innerText()).toBe("735,840");
+    expect(await tile(page, "To spend")).toMatch(/\n913,108\n/);
+    expect(await tile(page, "Gp back")).toMatch(/\n1,471,680\n/);
+    expect(await tile(page, "Net gp")).toMatch(/\n\+558,572$/);
+    expect(await tile(page, "Reputation")).toMatch(/\n9,537\n/);
     expect(await page.getByTestId("note-pick").count()).toBe(0);
 
     const first = page.getByTestId("shopping-band-1");
@@ -168,7 +172,7 @@ describe("Giants' Foundry page", () => {
     );
     const totals = await page.getByTestId("shopping-totals").innerText();
     expect(totals).toMatch(/Shopping time\s+≈ 1\.6h \(at 30s\/visit\)/);
-    expect(totals).toMatch(/Net\s+\+[\d,]+ gp/);
+    expect(totals).toMatch(/^Total to spend\s+913,108 gp\s+Minigame pays back\s+\+1,471,680 gp\s+Net\s+\+558,572 gp\s+Shopping time/);
     expect(await page.getByTestId("world-visits").innerText()).toMatch(/^186 world visits \(one per shop hop/);
 
     // Picks and the sort survive a restart.
@@ -226,9 +230,10 @@ describe("Giants' Foundry page", () => {
       name: "target reached: only the summary",
       settings: { "gf:v1:level": 80, "gf:v1:target": 70 },
       check: async (page: Page) => {
-        expect(await page.getByTestId("plan-summary").innerText()).toBe(
-          "You're already there: level 80 meets a target of 70.\nRaise the target level in Settings → Levels & target to plan your next Giants' Foundry push.",
-        );
+        expect((await page.getByTestId("plan-summary").innerText()).split(/\n+/)).toEqual([
+          "You're already there: level 80 meets a target of 70.",
+          "Raise the target level in Settings → Levels & target to plan your next Giants' Foundry push.",
+        ]);
         expect(await page.getByTestId("strategy-bands").count()).toBe(0);
         expect(await page.getByTestId("shopping-list").count()).toBe(0);
       },
@@ -263,7 +268,7 @@ describe("Giants' Foundry page", () => {
     );
     expect(await band(page, "85").innerText()).toContain("Pick a strategy for 85 to 99 to build your shopping list.");
     expect(await page.getByTestId("shopping-band-85").count()).toBe(0);
-    expect(await page.getByTestId("shopping-band-70").count()).toBe(1);
+    expect(await page.getByTestId("shopping-band-50").count()).toBe(1);
 
     // A blocked row ignores clicks; the stored pick stays.
     await band(page, "85").locator("tbody tr", { has: page.getByText("Adamant + Rune 14:14", { exact: true }) }).click({ force: true });
@@ -272,11 +277,15 @@ describe("Giants' Foundry page", () => {
     expect(session.errors).toEqual([]);
   });
 
-  it("deducts owned bars band by band and reports the leftovers", async () => {
+  it("deducts owned bars from the earliest band and reports the leftovers", async () => {
     const page = await openWith({ "gf:v1:selections": PICKS, "gf:v1:ownedBars": { bronze: 5, iron: 33, steel: 1 } });
-    expect(await page.getByTestId("leftovers").innerText()).toMatch(/^Leftover bars \(purchase overshoot \+ unused owned\): .*Steel 1$/);
-    const boxes = await shopBoxes(page.getByTestId("shopping-band-1"));
-    expect(boxes.every((box) => !box.includes("Bronze scimitar"))).toBe(true);
+    // The owned bronze and iron cover the scimitars, the battleaxes and part of the armour.
+    expect(await shopBoxes(page.getByTestId("shopping-band-1"))).toEqual([
+      "Horvik's Armour Shop · 2 visits · Bronze chainbody 5, Iron chainbody 6, Bronze platebody 3, Iron platebody 2, Iron platelegs 2",
+    ]);
+    expect(await page.getByTestId("leftovers").innerText()).toBe("Leftover bars (purchase overshoot + unused owned): Steel 1");
+    expect(await tile(page, "To spend")).toMatch(/\n909,210\n/);
+    expect(await page.getByTestId("world-visits").innerText()).toMatch(/^184 world visits/);
     await page.close();
     expect(session.errors).toEqual([]);
   });
