@@ -1,9 +1,9 @@
 // Picking a strategy on the Giants' Foundry page in headless Chromium, five
 // bands and every unlock on, so the whole plan is as large as it gets. Each
-// pick recomputes the plan and the strategy rows in the core and redraws the
-// page. Timed per click, from the click to the end of the layout after the
-// redraw, against a floor in the same run: a click on text that changes
-// nothing, measured the same way, alternating with the picks.
+// pick recomputes the plan in the core and redraws the summary, the picked
+// band and the shopping list. Timed per click, from the click to the end of
+// the layout after the redraw, against a floor in the same run: a click on
+// text that changes nothing, measured the same way, alternating with the picks.
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 
@@ -73,7 +73,7 @@ try {
   const pick = stats(picks);
   const verdict = pick.median < GOAL_MS && pick.p90 < GOAL_MS ? "ok" : "OVER";
   console.log(`Giants' Foundry picks, 5 bands, every unlock (${swords.replace(/\s+/g, " ")}), ${CLICKS} clicks each:`);
-  console.log(`  pick: plan + rows recomputed, redrawn, laid out   ${pick.text}  (goal under ${GOAL_MS} ms) ${verdict}`);
+  console.log(`  pick: plan recomputed, redrawn, laid out         ${pick.text}  (goal under ${GOAL_MS} ms) ${verdict}`);
   console.log(`  floor: a click that changes nothing               ${stats(floor).text}`);
 } finally {
   await browser.close();

@@ -1,7 +1,7 @@
 import { ChevronRight, TriangleAlert } from "lucide-react";
-import { useState } from "react";
+import { memo, useState } from "react";
 import { Badge } from "../../herblore/ui/badge";
-import type { StrategyBand, StrategyRow } from "../../lib/calc/ops/smithing";
+import type { BandKey, StrategyBand, StrategyRow } from "../../lib/calc/ops/smithing";
 import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";
 import { Hint } from "../../shell/ui/tooltip";
@@ -59,7 +59,15 @@ const HEADER_SHOWN: Record<(typeof HEADERS)[number], string> = {
   "gp/XP": "hidden lg:table-cell",
 };
 
-function StrategyTable({ band, onPick }: { band: StrategyBand; onPick(alloyId: string): void }) {
+interface BandProps {
+  band: StrategyBand;
+  /** The band's stored pick (any alloy id, or none). */
+  pickId: string | undefined;
+  grog: boolean;
+  onPick(key: BandKey, alloyId: string): void;
+}
+
+function StrategyTable({ band, pickId, onPick }: Omit<BandProps, "grog">) {
   return (
     <div className="overflow-x-auto">
       <table className="w-full text-sm tabular-nums" data-testid={`band-table-${band.key}`}>
@@ -78,8 +86,8 @@ function StrategyTable({ band, onPick }: { band: StrategyBand; onPick(alloyId: s
         <tbody>
           {band.rows.map((row) => {
             const label = alloyLabel(row.alloy);
-            const picked = row.alloy.id === band.pick;
-            const pick = () => row.supplyOk && onPick(row.alloy.id);
+            const picked = row.alloy.id === pickId;
+            const pick = () => row.supplyOk && onPick(band.key, row.alloy.id);
             return (
               <tr
                 key={row.alloy.id}
@@ -112,10 +120,15 @@ function StrategyTable({ band, onPick }: { band: StrategyBand; onPick(alloyId: s
   );
 }
 
-/** A band's strategy rows under a collapsible summary line with the band's range and pick. */
-export function BandSection({ band, grog, onPick }: { band: StrategyBand; grog: boolean; onPick(alloyId: string): void }) {
+/**
+ * A band's strategy rows under a collapsible summary line with the band's range and pick. The pick is the row of
+ * the stored alloy; it is blocked when that row cannot be sourced. A stored alloy the band does not offer shows as
+ * no pick. Drawn again only when its own rows or pick change.
+ */
+export const BandSection = memo(function BandSection({ band, pickId, grog, onPick }: BandProps) {
   const [open, setOpen] = useState(true);
-  const pickRow = band.rows.find((row) => row.alloy.id === band.pick);
+  const pickRow = band.rows.find((row) => row.alloy.id === pickId);
+  const blocked = pickRow !== undefined && !pickRow.supplyOk;
   return (
     <details
       open={open}
@@ -127,11 +140,11 @@ export function BandSection({ band, grog, onPick }: { band: StrategyBand; grog: 
         <ChevronRight className="size-4 text-muted-foreground transition-transform group-open:rotate-90" aria-hidden />
         <span className="font-semibold">{bandRange(band)}</span>
         {grog && <Badge>grog: −4 lvl</Badge>}
-        {pickRow && !band.pickBlocked && <span className="text-muted-foreground">· {alloyLabel(pickRow.alloy)}</span>}
-        {band.pickBlocked && <Badge className="border-transparent bg-destructive text-white">needs re-selection</Badge>}
+        {pickRow && !blocked && <span className="text-muted-foreground">· {alloyLabel(pickRow.alloy)}</span>}
+        {blocked && <Badge className="border-transparent bg-destructive text-white">needs re-selection</Badge>}
       </summary>
       <div className="flex flex-col gap-3 border-t px-3 py-3">
-        {band.pickBlocked && pickRow && (
+        {blocked && (
           <p className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive" data-testid="blocked-pick">
             <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
             <span>
@@ -141,11 +154,11 @@ export function BandSection({ band, grog, onPick }: { band: StrategyBand; grog: 
             </span>
           </p>
         )}
-        <StrategyTable band={band} onPick={onPick} />
-        {(!band.pick || band.pickBlocked) && (
+        <StrategyTable band={band} pickId={pickId} onPick={onPick} />
+        {(!pickRow || blocked) && (
           <p className="text-sm text-muted-foreground">Pick a strategy for {bandRange(band)} to build your shopping list.</p>
         )}
       </div>
     </details>
   );
-}
+});

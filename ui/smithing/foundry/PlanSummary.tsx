@@ -23,9 +23,12 @@ function Tile({ icon, label, value, hint, className }: { icon: ReactNode; label:
   );
 }
 
-function Note({ id, children }: { id: string; children: ReactNode }) {
+function Note({ id, className, children }: { id: string; className?: string; children: ReactNode }) {
   return (
-    <div className="border-t pt-3 text-sm text-muted-foreground [&_em]:font-medium [&_em]:text-foreground [&_em]:not-italic" data-testid={`note-${id}`}>
+    <div
+      className={cn("border-t pt-3 text-sm text-muted-foreground [&_em]:font-medium [&_em]:text-foreground [&_em]:not-italic", className)}
+      data-testid={`note-${id}`}
+    >
       {children}
     </div>
   );
@@ -44,8 +47,8 @@ function Notes() {
         </Note>
       )}
       {invalid.length > 0 && (
-        <Note id="invalid">
-          <p className="flex items-start gap-2 text-destructive [&_em]:text-destructive">
+        <Note id="invalid" className="text-destructive [&_em]:text-destructive">
+          <p className="flex items-start gap-2">
             <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
             <span>
               <em>A selected strategy needs re-selection</em> because its unlock was removed; totals and the shopping list exclude{" "}

@@ -1,4 +1,6 @@
 import { ListChecks, Sparkles, TriangleAlert } from "lucide-react";
+import { useCallback, useRef } from "react";
+import type { BandKey } from "../../lib/calc/ops/smithing";
 import { Card, CardContent, CardHeader } from "../../herblore/ui/card";
 import { Button } from "../../shell/ui/button";
 import { cn } from "../../shell/cn";
@@ -34,6 +36,10 @@ function SortControl() {
 export function StrategyBands() {
   const settings = useFoundrySettings();
   const strategies = useStrategyBands(settings);
+  // One callback for the life of the card, so a pick redraws only the bands whose pick changed.
+  const setSelection = useRef(settings.setSelection);
+  setSelection.current = settings.setSelection;
+  const pick = useCallback((key: BandKey, alloyId: string) => setSelection.current(key, alloyId), []);
   if (strategies.bands.length === 0) return null;
   const pickBestNet = () => {
     for (const band of strategies.bands) if (band.bestNet) settings.setSelection(band.key, band.bestNet);
@@ -66,7 +72,7 @@ export function StrategyBands() {
           </p>
         )}
         {strategies.bands.map((band) => (
-          <BandSection key={band.key} band={band} grog={settings.state.grog} onPick={(alloyId) => settings.setSelection(band.key, alloyId)} />
+          <BandSection key={band.key} band={band} pickId={settings.state.selections[band.key]} grog={settings.state.grog} onPick={pick} />
         ))}
       </CardContent>
     </Card>

@@ -21,8 +21,11 @@ export function planArgs(s: SmithingSettings) {
   };
 }
 
-/** The strategy card's rows: whole bands, so owned bars play no part; sorted by the sort order. */
+/**
+ * The strategy card's rows: whole bands, so owned bars play no part, and the
+ * same for any pick (the card marks the picked row itself); sorted by the sort order.
+ */
 export function strategyArgs(s: SmithingSettings) {
-  const { ownedBars: _unused, ...args } = planArgs(s);
+  const { ownedBars: _owned, selections: _picks, ...args } = planArgs(s);
   return { ...args, sortBy: s.sortBy };
 }
