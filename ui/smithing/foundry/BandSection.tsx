@@ -1,6 +1,6 @@
 import { ChevronRight, TriangleAlert } from "lucide-react";
 import { memo, useState } from "react";
-import { Badge } from "../../herblore/ui/badge";
+import { Badge } from "../../shell/ui/badge";
 import type { BandKey, StrategyBand, StrategyRow } from "../../lib/calc/ops/smithing";
 import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";

@@ -1,4 +1,5 @@
 import { Link } from "react-router";
+import { AboutHeading, AboutSection, FaqList } from "../../shell/skill/PageTail";
 
 const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
   {
@@ -24,14 +25,13 @@ const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
 /** How the planner works, what it assumes, and common questions. */
 export function FoundryAbout() {
   return (
-    <section className="flex flex-col gap-3 border-t pt-6 text-sm text-muted-foreground">
-      <h2 className="text-base font-semibold text-foreground">About the Giants&apos; Foundry planner</h2>
+    <AboutSection title="About the Giants' Foundry planner">
       <p>
         Plan exactly what an ironman needs to buy to reach a target Smithing level at Giants&apos; Foundry: which shops to visit,
         how many items to buy, how many bank-and-shop trips that takes, the total gp, and how long the whole grind lasts, counting
         play time and shopping time together.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">How the planner works</h3>
+      <AboutHeading>How the planner works</AboutHeading>
       <p>
         Every sword uses 28 bars. Sword quality follows your mould score, your levels, and how many mistakes you make per sword, and
         hand-in XP scales with quality; at quality 148 a sword pays roughly 15,700 XP. Because rates change with levels and
@@ -49,7 +49,7 @@ export function FoundryAbout() {
         shows XP, gp cost, and the net gp after sword commissions. If a metal cannot be sourced from your unlocked shops, the row
         says which unlock fixes it, for example Song of the Elves or enabling tier-C shops like Scavvo&apos;s for rune.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">Assumptions and scope</h3>
+      <AboutHeading>Assumptions and scope</AboutHeading>
       <ul className="list-disc space-y-1 pl-5">
         <li>Refinement XP is not counted, only hand-in XP, so totals are slightly conservative.</li>
         <li>The Smiths&apos; Uniform is noted where relevant but not modelled as a toggle.</li>
@@ -58,15 +58,8 @@ export function FoundryAbout() {
           works offline.
         </li>
       </ul>
-      <h3 className="mt-2 font-semibold text-foreground">Frequently asked questions</h3>
-      <dl className="flex flex-col gap-3">
-        {FAQ.map(({ question, answer }) => (
-          <div key={question}>
-            <dt className="font-medium text-foreground">{question}</dt>
-            <dd className="mt-1">{answer}</dd>
-          </div>
-        ))}
-      </dl>
-    </section>
+      <AboutHeading>Frequently asked questions</AboutHeading>
+      <FaqList items={FAQ} />
+    </AboutSection>
   );
 }

@@ -4,7 +4,7 @@ import { loadCalcInNode } from "../../lib/calc/node";
 import { act, mount } from "../../shell/testing/mount";
 import { useFoundrySettings, type FoundrySettings } from "./foundry-settings";
 import { FoundryPlanProvider, usePlan, type Plan } from "./FoundryPlanProvider";
-import { SettingsStandInProvider } from "./SettingsStandIn";
+import { SmithingSettingsProvider } from "../SmithingSettingsProvider";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -20,11 +20,11 @@ function harness() {
     return null;
   }
   mount(
-    <SettingsStandInProvider>
+    <SmithingSettingsProvider>
       <FoundryPlanProvider>
         <Probe />
       </FoundryPlanProvider>
-    </SettingsStandInProvider>,
+    </SmithingSettingsProvider>,
   );
   return {
     get plan() {

@@ -1,6 +1,6 @@
 import { Anvil, Clock, Coins, HandCoins, PartyPopper, Swords, TrendingUp, TriangleAlert, Wallet } from "lucide-react";
 import type { ReactNode } from "react";
-import { Card } from "../../herblore/ui/card";
+import { Card } from "../../shell/ui/card";
 import { cn } from "../../shell/cn";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { bandRange } from "./display";

@@ -1,4 +1,4 @@
-import { Badge } from "../../herblore/ui/badge";
+import { Badge } from "../../shell/ui/badge";
 import { formatInteger } from "../../shell/format";
 import type { ShopGroup } from "./display";
 import { foundryData } from "./foundry-data";

@@ -1,5 +1,5 @@
 import { ShoppingCart } from "lucide-react";
-import { Card, CardContent, CardHeader } from "../../herblore/ui/card";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import type { ShoppingLine } from "../../lib/calc/ops/smithing";
 import { cn } from "../../shell/cn";
 import { formatInteger, formatNumber } from "../../shell/format";

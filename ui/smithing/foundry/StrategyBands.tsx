@@ -1,9 +1,9 @@
 import { ListChecks, Sparkles, TriangleAlert } from "lucide-react";
 import { useCallback, useRef } from "react";
 import type { BandKey } from "../../lib/calc/ops/smithing";
-import { Card, CardContent, CardHeader } from "../../herblore/ui/card";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Button } from "../../shell/ui/button";
-import { cn } from "../../shell/cn";
+import { SegmentedControl } from "../../shell/ui/segmented";
 import { formatInteger } from "../../shell/format";
 import { BandSection } from "./BandSection";
 import { foundryData } from "./foundry-data";
@@ -12,24 +12,8 @@ import { useStrategyBands } from "./use-strategy-bands";
 
 function SortControl() {
   const { state, setSortBy } = useFoundrySettings();
-  return (
-    <div role="group" aria-label="Sort" className="inline-flex rounded-md border bg-muted/40 p-0.5">
-      {foundryData().data.SORT_OPTIONS.map((option) => (
-        <button
-          key={option.id}
-          type="button"
-          aria-pressed={option.id === state.sortBy}
-          onClick={() => setSortBy(option.id)}
-          className={cn(
-            "rounded px-2.5 py-1 text-xs font-medium text-muted-foreground transition-colors hover:text-foreground",
-            option.id === state.sortBy && "bg-background text-foreground shadow-xs",
-          )}
-        >
-          {option.label}
-        </button>
-      ))}
-    </div>
-  );
+  const options = foundryData().data.SORT_OPTIONS.map((option) => ({ value: option.id, label: option.label }));
+  return <SegmentedControl label="Sort" options={options} value={state.sortBy} onChange={setSortBy} />;
 }
 
 /** One table of strategy rows per level band; the user picks one row per band. */

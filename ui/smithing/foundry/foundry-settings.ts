@@ -1,7 +1,7 @@
 // What the Giants' Foundry page reads and writes of the Smithing settings: it
 // reads every field and writes only the band picks and the sort order.
 import type { BandKey, SmithingSettings, SortId } from "../../lib/calc/ops/smithing";
-import { useSettingsStandIn } from "./SettingsStandIn";
+import { useSmithingSettings } from "../SmithingSettingsProvider";
 
 export interface FoundrySettings {
   state: SmithingSettings;
@@ -10,6 +10,6 @@ export interface FoundrySettings {
 }
 
 export function useFoundrySettings(): FoundrySettings {
-  const { state, actions } = useSettingsStandIn();
+  const { state, actions } = useSmithingSettings();
   return { state, setSelection: actions.setSelection, setSortBy: actions.setSortBy };
 }
