@@ -103,6 +103,8 @@ export interface SmithingData {
   FOREMAN_GP_PER_HOUR: number;
   FOREMAN_GP_PER_HOUR_CHAROS: number;
   FOREMAN_FREE_LEVEL: number;
+  /** Ordan's stock of each ore per world; a world hop gives fresh stock. */
+  ORDAN_STOCK_PER_WORLD: number;
   DEFAULT_PENALTY: number;
   METALS: MetalId[];
   DEPOSIT_LEVEL: Record<MetalId, number>;
