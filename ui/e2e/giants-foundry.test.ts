@@ -254,11 +254,15 @@ describe("Giants' Foundry page", () => {
     expect(await bandSummary(page, "85")).toEqual(["85 to 99 · Adamant + Rune 14:14"]);
     expect(await page.getByTestId("shopping-band-85").count()).toBe(1);
 
-    await page.evaluate(() => localStorage.setItem("gf:v1:unlocks", JSON.stringify(["members"])));
-    await reload(page);
+    await page.getByRole("button", { name: "Settings" }).click();
+    await page.getByRole("dialog", { name: "Smithing settings" }).waitFor();
+    await page.getByRole("tab", { name: "Foundry unlocks" }).click();
+    await page.locator("#gf-unlock-sote").click();
+    await page.keyboard.press("Escape");
+    expect(await stored(page, "gf:v1:unlocks")).toEqual(["members"]);
     expect(await bandSummary(page, "85")).toEqual(["85 to 99 needs re-selection"]);
     expect(await band(page, "85").getByTestId("blocked-pick").innerText()).toMatch(
-      /^Your saved pick \(Adamant \+ Rune 14:14\) can't be sourced with the current unlocks: .+\. Totals and the shopping list leave this band out until you pick another strategy \(or restore the unlock; your pick is kept\)\.$/,
+      /^Your saved pick \(Adamant \+ Rune 14:14\) can't be sourced with the current unlocks: unlock Song of the Elves\. Totals and the shopping list leave this band out until you pick another strategy \(or restore the unlock; your pick is kept\)\.$/,
     );
     const radio = page.getByRole("radio", { name: "Use Adamant + Rune 14:14 for levels 85 to 99" });
     expect(await radio.isChecked()).toBe(true);
@@ -273,6 +277,11 @@ describe("Giants' Foundry page", () => {
     // A blocked row ignores clicks; the stored pick stays.
     await band(page, "85").locator("tbody tr", { has: page.getByText("Adamant + Rune 14:14", { exact: true }) }).click({ force: true });
     expect((await stored(page, "gf:v1:selections"))["85"]).toBe("adamant-rune-14-14");
+
+    // After a restart the unlocks and picks are as they were left.
+    await reload(page);
+    expect(await bandSummary(page, "85")).toEqual(["85 to 99 needs re-selection"]);
+    expect(await bandSummary(page, "50")).toEqual(["50 to 70 · Iron + Steel 14:14"]);
     await page.close();
     expect(session.errors).toEqual([]);
   });

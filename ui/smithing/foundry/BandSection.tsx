@@ -6,7 +6,7 @@ import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";
 import { Hint } from "../../shell/ui/tooltip";
 import { bandRange, formatHoursSplit, formatTotalHours } from "./display";
-import { alloyLabel, formatSignedGp, formatSignedNumber } from "./format-stand-in";
+import { alloyLabel, formatSignedGp, formatSignedNumber } from "../format";
 
 const signColour = (x: number) => (x < 0 ? "text-destructive" : "text-primary");
 
@@ -141,7 +141,7 @@ export const BandSection = memo(function BandSection({ band, pickId, grog, onPic
         <span className="font-semibold">{bandRange(band)}</span>
         {grog && <Badge>grog: −4 lvl</Badge>}
         {pickRow && !blocked && <span className="text-muted-foreground">· {alloyLabel(pickRow.alloy)}</span>}
-        {blocked && <Badge className="border-transparent bg-destructive text-white">needs re-selection</Badge>}
+        {blocked && <Badge variant="destructive">needs re-selection</Badge>}
       </summary>
       <div className="flex flex-col gap-3 border-t px-3 py-3">
         {blocked && (

@@ -4,8 +4,8 @@ import { Card } from "../../shell/ui/card";
 import { cn } from "../../shell/cn";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { bandRange } from "./display";
-import { foundryData } from "./foundry-data";
-import { formatSignedGp } from "./format-stand-in";
+import { smithingTables } from "../smithing-data";
+import { formatSignedGp } from "../format";
 import { usePlan } from "./FoundryPlanProvider";
 
 const CARD = "border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card px-5";
@@ -36,7 +36,7 @@ function Note({ id, className, children }: { id: string; className?: string; chi
 
 function Notes() {
   const { result, invalidSelections, journey } = usePlan();
-  const minLevel = foundryData().data.FOUNDRY_MIN_LEVEL;
+  const minLevel = smithingTables().FOUNDRY_MIN_LEVEL;
   const invalid = result.bands.filter((band) => invalidSelections.has(band.key));
   return (
     <>

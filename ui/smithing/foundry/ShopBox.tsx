@@ -1,12 +1,12 @@
 import { Badge } from "../../shell/ui/badge";
 import { formatInteger } from "../../shell/format";
 import type { ShopGroup } from "./display";
-import { foundryData } from "./foundry-data";
-import { formatDuration } from "./format-stand-in";
+import { foundryLookups } from "./foundry-data";
+import { formatDuration } from "../format";
 
 /** What to buy at one shop: its bank access, the world visits it takes, and one line per item. */
 export function ShopBox({ group }: { group: ShopGroup }) {
-  const { shopById, itemById } = foundryData();
+  const { shopById, itemById } = foundryLookups();
   const shop = shopById.get(group.shopId);
   const visits = Math.max(...group.lines.map((line) => line.visits));
   return (
@@ -17,7 +17,7 @@ export function ShopBox({ group }: { group: ShopGroup }) {
             {shop?.name ?? group.shopId}
           </span>
           {shop && <span className="text-xs text-muted-foreground">{shop.location}</span>}
-          {shop?.bankAccess.tier === "C" && <Badge className="border-transparent bg-destructive text-white">tier C, no nearby bank</Badge>}
+          {shop?.bankAccess.tier === "C" && <Badge variant="destructive">tier C, no nearby bank</Badge>}
           <span className="ml-auto text-sm tabular-nums" data-testid="shop-visits">
             {formatInteger(visits)} visits
           </span>

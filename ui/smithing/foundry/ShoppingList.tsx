@@ -4,9 +4,9 @@ import type { ShoppingLine } from "../../lib/calc/ops/smithing";
 import { cn } from "../../shell/cn";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { formatLeftovers, groupByShop } from "./display";
-import { foundryData } from "./foundry-data";
+import { smithingTables } from "../smithing-data";
 import { useFoundrySettings } from "./foundry-settings";
-import { alloyLabel, formatSignedGp } from "./format-stand-in";
+import { alloyLabel, formatSignedGp } from "../format";
 import { usePlan } from "./FoundryPlanProvider";
 import { ShopBox } from "./ShopBox";
 
@@ -36,7 +36,7 @@ export function ShoppingList() {
   if (result.bands.length === 0) return null;
   const picked = result.bands.filter((band) => band.suggestion);
   const t = result.totals;
-  const leftovers = formatLeftovers(result.leftovers, foundryData().data.METALS);
+  const leftovers = formatLeftovers(result.leftovers, smithingTables().METALS);
   return (
     <Card data-testid="shopping-list">
       <CardHeader

@@ -6,13 +6,13 @@ import { Button } from "../../shell/ui/button";
 import { SegmentedControl } from "../../shell/ui/segmented";
 import { formatInteger } from "../../shell/format";
 import { BandSection } from "./BandSection";
-import { foundryData } from "./foundry-data";
+import { smithingTables } from "../smithing-data";
 import { useFoundrySettings } from "./foundry-settings";
 import { useStrategyBands } from "./use-strategy-bands";
 
 function SortControl() {
   const { state, setSortBy } = useFoundrySettings();
-  const options = foundryData().data.SORT_OPTIONS.map((option) => ({ value: option.id, label: option.label }));
+  const options = smithingTables().SORT_OPTIONS.map((option) => ({ value: option.id, label: option.label }));
   return <SegmentedControl label="Sort" options={options} value={state.sortBy} onChange={setSortBy} />;
 }
 

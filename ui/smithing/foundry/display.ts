@@ -1,7 +1,7 @@
 // Text and grouping helpers of the Giants' Foundry page; the figures come from the core.
 import type { MetalId, ShoppingLine, StrategyRow } from "../../lib/calc/ops/smithing";
 import { formatInteger, formatNumber } from "../../shell/format";
-import { capitalize } from "./format-stand-in";
+import { capitalize } from "../format";
 
 type Hours = Pick<StrategyRow, "hours" | "shoppingHours" | "totalHours">;
 

@@ -1,24 +1,21 @@
-// The Giants' Foundry game data the page shows by name: shops, items, metals.
-import { calc } from "../../lib/calc";
-import type { FoundryItem, FoundryShop, SmithingData } from "../../lib/calc/ops/smithing";
+// The shops and items the shopping list names, by id.
+import type { FoundryItem, FoundryShop } from "../../lib/calc/ops/smithing";
+import { smithingTables } from "../smithing-data";
 
-interface FoundryData {
-  data: SmithingData;
+interface FoundryLookups {
   shopById: ReadonlyMap<string, FoundryShop>;
   itemById: ReadonlyMap<string, FoundryItem>;
 }
 
-let cached: FoundryData | null = null;
+let lookups: FoundryLookups | null = null;
 
-/** Read from the core once, on first use. */
-export function foundryData(): FoundryData {
-  if (!cached) {
-    const data = calc("smithing.data", {});
-    cached = {
-      data,
-      shopById: new Map(data.FOUNDRY_SHOPS.map((shop) => [shop.id, shop])),
-      itemById: new Map(data.FOUNDRY_ITEMS.map((item) => [item.id, item])),
+export function foundryLookups(): FoundryLookups {
+  if (!lookups) {
+    const { FOUNDRY_SHOPS, FOUNDRY_ITEMS } = smithingTables();
+    lookups = {
+      shopById: new Map(FOUNDRY_SHOPS.map((shop) => [shop.id, shop])),
+      itemById: new Map(FOUNDRY_ITEMS.map((item) => [item.id, item])),
     };
   }
-  return cached;
+  return lookups;
 }
