@@ -1,0 +1,31 @@
+import { Axe, Package } from "lucide-react";
+import type { ValeTotemsPlan } from "../lib/calc/ops/fletching";
+import { Badge } from "../herblore/ui/badge";
+import { Button } from "../shell/ui/button";
+import { effectiveAxeChipLabel } from "./fletching-axes";
+import type { FletchingSettingsState } from "./FletchingSettingsProvider";
+import { openFletchingSettings } from "./settings-opener";
+import { bankingChipLabel, runShapeChipLabel } from "./vale-totems-text";
+
+/** The run shape, the switches that are on, and banking or the axe swung, each chip opening its settings. */
+export function ValeTotemsChips({ state, plan }: { state: FletchingSettingsState; plan: ValeTotemsPlan }) {
+  const banked = state.supplyMode === "banked";
+  return (
+    <div className="flex flex-wrap items-center gap-2" data-testid="vale-totems-chips">
+      <Button variant="outline" size="sm" onClick={() => openFletchingSettings("valeTotems")}>
+        <Package aria-hidden />
+        {runShapeChipLabel(state.logBasket)}
+      </Button>
+      {state.fletchingKnife && <Badge>fletching knife: on</Badge>}
+      {banked && state.fletchDecorations && <Badge>decorations en route: on</Badge>}
+      {banked ? (
+        <Badge>{bankingChipLabel()}</Badge>
+      ) : (
+        <Button variant="outline" size="sm" onClick={() => openFletchingSettings("valeTotems")}>
+          <Axe aria-hidden />
+          {effectiveAxeChipLabel(state.woodcuttingLevel, state.axe, plan.effectiveAxe)}
+        </Button>
+      )}
+    </div>
+  );
+}

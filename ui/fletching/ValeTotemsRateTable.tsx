@@ -1,0 +1,60 @@
+import { Gauge, Info, Lock, PartyPopper } from "lucide-react";
+import type { ReactNode } from "react";
+import { Card, CardContent, CardHeader } from "../herblore/ui/card";
+import { useFletchingSettings } from "./FletchingSettingsProvider";
+import { SupplyModeSwitch } from "./SupplyModeSwitch";
+import { ValeTotemsChips } from "./ValeTotemsChips";
+import { ValeTotemsFootnotes } from "./ValeTotemsFootnotes";
+import { useValeTotemsPlan } from "./ValeTotemsPlanProvider";
+import { ValeTotemsTable } from "./ValeTotemsTable";
+import { fletchingData, lockBannerText } from "./vale-totems-text";
+
+function Banner({ icon, children, testId }: { icon: ReactNode; children: ReactNode; testId: string }) {
+  return (
+    <div className="flex items-start gap-2 rounded-lg border border-primary/25 bg-primary/10 px-3 py-2 text-sm [&_svg]:mt-0.5 [&_svg]:size-4 [&_svg]:shrink-0 [&_svg]:text-primary" data-testid={testId}>
+      {icon}
+      <p>{children}</p>
+    </div>
+  );
+}
+
+/** The Vale Totems card: supply mode, chips, banners, one row per log, and the model's footnotes. */
+export function ValeTotemsRateTable() {
+  const { state, actions } = useFletchingSettings();
+  const { result } = useValeTotemsPlan();
+  const chopDuring = state.supplyMode === "selfSufficient";
+  const locked = result.currentLevel < fletchingData().constants.VALE_TOTEMS_FLETCHING_REQUIREMENT;
+  return (
+    <Card>
+      <CardHeader
+        icon={<Gauge aria-hidden />}
+        title="Rate table"
+        description="One row per log in fixed oak → redwood order, with the logs consumed and hours run to reach your target level. Building totems requires the Vale Totems miniquest and 20 Fletching."
+      />
+      <CardContent className="flex flex-col gap-4">
+        <SupplyModeSwitch mode={state.supplyMode} onChange={actions.setSupplyMode} />
+        <ValeTotemsChips state={state} plan={result} />
+        {chopDuring && (
+          <p className="flex items-start gap-1.5 text-xs text-muted-foreground" data-testid="chop-model-note">
+            <Info className="mt-0.5 size-3.5 shrink-0" aria-hidden />
+            the wiki publishes no XP/h for this mode, so it is modeled from wiki chop mechanics at the ideal continuous rate; real
+            rates lose roughly 5 to 20% to tree falls and respawns (worst for magic)
+          </p>
+        )}
+        {result.targetReached && (
+          <Banner icon={<PartyPopper aria-hidden />} testId="target-reached-banner">
+            You're already there: level {result.currentLevel} meets a target of {state.targetLevel}. The per-hour columns still
+            apply; raise the target in Settings → Levels & target to plan a push.
+          </Banner>
+        )}
+        {locked && (
+          <Banner icon={<Lock aria-hidden />} testId="lock-banner">
+            {lockBannerText()}
+          </Banner>
+        )}
+        <ValeTotemsTable rows={result.rows} mode={state.supplyMode} targetReached={result.targetReached} />
+        <ValeTotemsFootnotes state={state} />
+      </CardContent>
+    </Card>
+  );
+}

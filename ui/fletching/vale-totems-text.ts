@@ -1,0 +1,64 @@
+// The texts the Vale Totems page prints about its model, with every number
+// taken from the core's run constants.
+import { calc } from "../lib/calc";
+import type { FletchingData, SupplyMode } from "../lib/calc/ops/fletching";
+import { formatNumber } from "../shell/format";
+
+let data: FletchingData | undefined;
+
+/** The Vale Totems logs and run constants (read from the core once). */
+export function fletchingData(): FletchingData {
+  return (data ??= calc("fletching.data", {}));
+}
+
+const constants = () => fletchingData().constants;
+
+export const formatHours = (hours: number) => formatNumber(hours, 1);
+export const formatSeconds = (seconds: number) => `${formatNumber(seconds, 0)} s`;
+
+/** "full run: 8 totems · 40 logs", or the partial run without a log basket. */
+export function runShapeChipLabel(logBasket: boolean): string {
+  const c = constants();
+  const totems = logBasket ? c.TOTEMS_PER_RUN_FULL : c.TOTEMS_PER_RUN_PARTIAL;
+  return `${logBasket ? "full run" : "partial run"}: ${totems} totems · ${totems * c.LOGS_PER_TOTEM} logs`;
+}
+
+/** "the full run drops 270 s → 250 s", or the partial run's times without a log basket. */
+export function knifeRunSecondsLabel(logBasket: boolean): string {
+  const c = constants();
+  return logBasket
+    ? `the full run drops ${c.RUN_SECONDS_FULL} s → ${c.RUN_SECONDS_FULL_WITH_KNIFE} s`
+    : `the partial run drops ${c.RUN_SECONDS_PARTIAL} s → ${c.RUN_SECONDS_PARTIAL_WITH_KNIFE} s`;
+}
+
+export const bankingChipLabel = () => `+${constants().BANKING_SECONDS_PER_RUN} s banking/run`;
+
+const DECORATION_TAIL =
+  "modeled as 4 × the wood's shortbow (u) per totem (hiking staff for redwood); longbows give slightly more XP at +5 levels — not modeled";
+
+/** Where decoration XP comes from in the shown mode. */
+export function decorationBasisLine(mode: SupplyMode, fletchDecorations: boolean): string {
+  if (mode === "selfSufficient") return `Decorations are mandatory in chop-during mode — ${DECORATION_TAIL}.`;
+  if (fletchDecorations) return `Decorations fletched en route are ${DECORATION_TAIL}.`;
+  return `Decorations arrive pre-fletched from the bank (no decoration XP counted); toggled on they are ${DECORATION_TAIL}.`;
+}
+
+export function bankingCalibrationLine(): string {
+  const c = constants();
+  return (
+    `Banked runs add ${c.BANKING_SECONDS_PER_RUN} s of banking per run — calibrated so the ${c.RUN_SECONDS_FULL} s full run ` +
+    "reproduces the wiki's observed 90 totems/h (its Strategies page elsewhere assumes 115/h — a wiki inconsistency)."
+  );
+}
+
+export const DOWNTIME_CAVEAT_LINE =
+  "Chop rates assume ideal continuous rolling — real rates lose ~5% (yew) to ~18% (magic) to tree falls and respawns, and " +
+  "from yew up runs also wait on totem degradation. The valley has 2 oaks · 15 willows · many maples · 2 yews · 4 magic trees.";
+
+export function lockBannerText(): string {
+  const c = constants();
+  return (
+    `Vale Totems needs ${c.VALE_TOTEMS_FLETCHING_REQUIREMENT} Fletching, so rows unlock at ${c.VALE_TOTEMS_UNLOCK_LEVELS_LABEL}. ` +
+    "Every number below is live, so you can already see what each log will pay once you get there."
+  );
+}
