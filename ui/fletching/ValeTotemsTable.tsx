@@ -48,7 +48,7 @@ function LogCell({ row, cells, mode }: { row: ValeTotemsPlanRow; cells: ValeTote
         Fletching {log.fletchingLevel}
         <span className="md:hidden"> · {compact}</span>
       </div>
-      {badges.length > 0 && <div className="mt-1 flex flex-wrap gap-1">{badges}</div>}
+      {badges.length > 0 && <div className="mt-1 flex flex-wrap gap-1" data-testid="badges">{badges}</div>}
     </td>
   );
 }
