@@ -24,11 +24,15 @@ const stored = (page: Page, key: string) => page.evaluate((k) => localStorage.ge
 const table = (page: Page) => page.getByTestId("vale-totems-table");
 const row = (page: Page, log: string) => page.getByTestId(`row-${log}`);
 
-const headers = (page: Page) => table(page).locator("thead th").allInnerTexts();
+/** The texts of the cells the viewport width shows (a hidden cell's innerText would still give its text). */
+const shownTexts = (cells: ReturnType<Page["locator"]>) =>
+  cells.evaluateAll((list) => list.filter((cell) => cell.getClientRects().length > 0).map((cell) => (cell as HTMLElement).innerText));
 
-/** The figure cells of a row (every cell after the Log cell), as shown. */
+const headers = (page: Page) => shownTexts(table(page).locator("thead th"));
+
+/** The shown figure cells of a row (every cell after the Log cell). */
 async function figures(page: Page, log: string): Promise<string[]> {
-  return (await row(page, log).locator("td").allInnerTexts()).slice(1);
+  return (await shownTexts(row(page, log).locator("td"))).slice(1);
 }
 
 const badges = (page: Page, log: string) => row(page, log).getByTestId("badges").locator(":scope > *").allInnerTexts();
@@ -111,6 +115,17 @@ describe("Vale Totems page", () => {
     expect(chips).toEqual(["full run: 8 totems · 40 logs", "Woodcutting 75 · dragon axe"]);
     expect(await page.getByTestId("chop-model-note").count()).toBe(1);
     expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain("Decorations are mandatory in chop-during mode");
+    await page.close();
+  });
+
+  it("folds the run figures into the Log cell on a narrow screen", async () => {
+    const page = await openWith({ "fletching:v1:supplyMode": '"selfSufficient"' }, { width: 600, height: 900 });
+    expect(await headers(page)).toEqual(["Log", "Fletching XP/h", "Logs", "Hours"]);
+    const logCell = (log: string) => row(page, log).locator("td").first().innerText();
+    expect(await logCell("oak")).toBe("Oak logs\nFletching 20 · 9.8 runs/h · 2,566.4 xp/run");
+    expect(await logCell("redwood")).toBe("Redwood logs\nFletching 90 · — runs/h · — xp/run\nFletching 90\nbanked only");
+    await page.setViewportSize({ width: 700, height: 900 });
+    expect(await headers(page)).toEqual(["Log", "Gather/run", "Fletching XP/h", "Logs", "Hours"]);
     await page.close();
   });
 
