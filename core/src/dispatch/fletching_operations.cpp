@@ -35,11 +35,7 @@ json data(const json& a) {
   Args(a, {});
   json logs = json::array();
   for (const auto& log : VALE_TOTEM_LOGS) logs.push_back(valeTotemLogJson(log));
-  // The tool's axe select lists every axe, and its chip names the one swung.
-  json axes = json::array();
-  for (const auto& axe : woodcutting::WOODCUTTING_AXES) axes.push_back(axeJson(axe));
   return {{"logs", std::move(logs)},
-          {"axes", std::move(axes)},
           {"supplyModes", SUPPLY_MODE_IDS},
           {"constants", constantsJson()},
           {"settings", settingFieldsJson(FLETCHING_SETTINGS_FIELDS)}};
@@ -100,7 +96,7 @@ json plan(const json& a) {
 }  // namespace
 
 void addFletchingOperations(Registry& registry) {
-  registry.add({"fletching.data", "Vale Totems logs, axes, run constants and settings fields: {}", data});
+  registry.add({"fletching.data", "Vale Totems logs, run constants and settings fields: {}", data});
   registry.add({"fletching.valeTotemRates",
                 "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
                 "fletchingKnife, bankedDecorations}}",

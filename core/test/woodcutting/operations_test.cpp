@@ -66,7 +66,6 @@ TEST(WoodcuttingOperations, DataListsTablesConstantsAndSettingFields) {
 
   const json fletch = ok("fletching.data", "{}");
   EXPECT_EQ(fletch.at("logs").size(), 6u);
-  EXPECT_EQ(fletch.at("axes"), wood.at("axes"));
   EXPECT_EQ(fletch.at("constants").at("VALE_TOTEMS_UNLOCK_LEVELS_LABEL"), "20/35/50/65/80/90");
   EXPECT_EQ(fletch.at("settings").at(4).at("storageKey"), "fletching:v1:supplyMode");
 }

@@ -1,5 +1,5 @@
 // Argument and result types of the fletching (Vale Totems) operations.
-import type { SettingField, WoodcuttingAxe, WoodcuttingAxeId } from "./woodcutting";
+import type { SettingField, WoodcuttingAxeId } from "./woodcutting";
 
 export type ValeTotemLogId = "oak" | "willow" | "maple" | "yew" | "magic" | "redwood";
 export type SupplyMode = "banked" | "selfSufficient";
@@ -97,8 +97,6 @@ export interface ValeTotemsPlan {
 
 export interface FletchingData {
   logs: ValeTotemLog[];
-  /** Every axe in table order (the tool has its own Woodcutting level and axe). */
-  axes: WoodcuttingAxe[];
   supplyModes: SupplyMode[];
   constants: {
     TOTEMS_PER_RUN_FULL: number;
