@@ -8,6 +8,7 @@ import { pathToFileURL } from "node:url";
 
 const generated = process.argv[2];
 const monsterOperations = ["herblore.monsterResult", "herblore.monsters", "herblore.rankFarmableMonsters", "herblore.rankingKey"];
+const woodcuttingAxeOperations = ["woodcutting.data", "woodcutting.resolveEffectiveAxe"];
 const isXp = (name) => !name.includes(".");
 const isHerblore = (name) => name.startsWith("herblore.") && !monsterOperations.includes(name);
 const inSkill = (skill) => (name) => name.startsWith(`${skill}.`);
@@ -21,7 +22,10 @@ const modules = {
   },
   smithing: { holds: [isXp, inSkill("smithing")], probe: ["smithing.blastFurnace", {}] },
   woodcutting: { holds: [isXp, inSkill("woodcutting")], probe: ["woodcutting.successChance", { level: 60, axe: "rune", tree: "yew" }] },
-  fletching: { holds: [isXp, inSkill("fletching")], probe: ["fletching.valeTotemsPlan", { woodcuttingLevel: 70 }] },
+  fletching: {
+    holds: [isXp, inSkill("fletching"), (name) => woodcuttingAxeOperations.includes(name)],
+    probe: ["fletching.valeTotemsPlan", { woodcuttingLevel: 70 }],
+  },
 };
 
 async function load(stem) {

@@ -6,6 +6,7 @@ namespace harthwick::dispatch {
 void addModuleOperations(Registry& registry) {
   addXpOperations(registry);
   addFletchingOperations(registry);
+  addWoodcuttingAxeOperations(registry);
 }
 
 }  // namespace harthwick::dispatch
