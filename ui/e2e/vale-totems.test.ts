@@ -36,6 +36,8 @@ async function figures(page: Page, log: string): Promise<string[]> {
 }
 
 const badges = (page: Page, log: string) => row(page, log).getByTestId("badges").locator(":scope > *").allInnerTexts();
+const lockBanner = (page: Page) => page.locator("p", { hasText: "Vale Totems needs 20 Fletching" });
+const targetBanner = (page: Page) => page.locator("p", { hasText: "You're already there" });
 const dimmed = (page: Page, log: string) => row(page, log).getAttribute("data-dimmed");
 
 async function chooseMode(page: Page, name: "Logs already banked" | "Chop during the activity") {
@@ -74,8 +76,8 @@ describe("Vale Totems page", () => {
     const chips = await page.getByTestId("vale-totems-chips").innerText();
     expect(chips.split("\n")).toEqual(["full run: 8 totems · 40 logs", "+50 s banking/run"]);
     expect(await page.getByRole("button", { name: "Logs already banked" }).getAttribute("aria-pressed")).toBe("true");
-    expect(await page.getByTestId("lock-banner").count()).toBe(0);
-    expect(await page.getByTestId("target-reached-banner").count()).toBe(0);
+    expect(await lockBanner(page).count()).toBe(0);
+    expect(await targetBanner(page).count()).toBe(0);
     const notes = await page.getByTestId("vale-totems-footnotes").innerText();
     expect(notes).toContain("Decorations arrive pre-fletched from the bank (no decoration XP counted)");
     expect(notes).not.toContain("Fletching knife:");
@@ -184,7 +186,7 @@ describe("Vale Totems page", () => {
     ["exact XP below level 20", { "fletching:v1:xpMode": "true", "fletching:v1:xp": "4469" }],
   ])("locks every row at %s", async (_, entries) => {
     const page = await openWith(entries);
-    expect(await page.getByTestId("lock-banner").innerText()).toBe(
+    expect(await lockBanner(page).innerText()).toBe(
       "Vale Totems needs 20 Fletching, so rows unlock at 20/35/50/65/80/90. Every number below is live, so you can already see what each log will pay once you get there.",
     );
     expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(LOGS.map(() => "true"));
@@ -195,9 +197,7 @@ describe("Vale Totems page", () => {
 
   it("blanks logs and hours once the target is reached", async () => {
     const page = await openWith({ "fletching:v1:level": "90", "fletching:v1:target": "85" });
-    expect(await page.getByTestId("target-reached-banner").innerText()).toContain(
-      "You're already there: level 90 meets a target of 85.",
-    );
+    expect(await targetBanner(page).innerText()).toMatch(/^You're already there: level 90 meets a target of 85\. /);
     for (const log of LOGS) expect((await figures(page, log)).slice(-2)).toEqual(["—", "—"]);
     await page.close();
   });

@@ -1,8 +1,8 @@
-import { Axe, Package } from "lucide-react";
+import { Package } from "lucide-react";
 import type { ValeTotemsPlan } from "../lib/calc/ops/fletching";
 import { Badge } from "../herblore/ui/badge";
 import { Button } from "../shell/ui/button";
-import { effectiveAxeChipLabel } from "./fletching-axes";
+import { AxeChip } from "../woodcutting/axe/AxeChip";
 import type { FletchingSettingsState } from "./FletchingSettingsProvider";
 import { openFletchingSettings } from "./settings-opener";
 import { bankingChipLabel, runShapeChipLabel } from "./vale-totems-text";
@@ -12,7 +12,7 @@ export function ValeTotemsChips({ state, plan }: { state: FletchingSettingsState
   const banked = state.supplyMode === "banked";
   return (
     <div className="flex flex-wrap items-center gap-2" data-testid="vale-totems-chips">
-      <Button variant="outline" size="sm" onClick={() => openFletchingSettings("valeTotems")}>
+      <Button variant="outline" size="sm" className="h-7 text-xs" onClick={() => openFletchingSettings("valeTotems")}>
         <Package aria-hidden />
         {runShapeChipLabel(state.logBasket)}
       </Button>
@@ -21,10 +21,12 @@ export function ValeTotemsChips({ state, plan }: { state: FletchingSettingsState
       {banked ? (
         <Badge>{bankingChipLabel()}</Badge>
       ) : (
-        <Button variant="outline" size="sm" onClick={() => openFletchingSettings("valeTotems")}>
-          <Axe aria-hidden />
-          {effectiveAxeChipLabel(state.woodcuttingLevel, state.axe, plan.effectiveAxe)}
-        </Button>
+        <AxeChip
+          level={state.woodcuttingLevel}
+          axe={state.axe}
+          effectiveAxe={plan.effectiveAxe}
+          onOpen={() => openFletchingSettings("valeTotems")}
+        />
       )}
     </div>
   );

@@ -1,6 +1,7 @@
-import { Gauge, Info, Lock, PartyPopper } from "lucide-react";
-import type { ReactNode } from "react";
+import { Gauge, Info, Lock } from "lucide-react";
 import { Card, CardContent, CardHeader } from "../herblore/ui/card";
+import { TargetReachedBanner } from "../shell/skill/TargetReachedBanner";
+import { Banner } from "../shell/ui/banner";
 import { useFletchingSettings } from "./FletchingSettingsProvider";
 import { SupplyModeSwitch } from "./SupplyModeSwitch";
 import { ValeTotemsChips } from "./ValeTotemsChips";
@@ -8,15 +9,6 @@ import { ValeTotemsFootnotes } from "./ValeTotemsFootnotes";
 import { useValeTotemsPlan } from "./ValeTotemsPlanProvider";
 import { ValeTotemsTable } from "./ValeTotemsTable";
 import { fletchingData, lockBannerText } from "./vale-totems-text";
-
-function Banner({ icon, children, testId }: { icon: ReactNode; children: ReactNode; testId: string }) {
-  return (
-    <div className="flex items-start gap-2 rounded-lg border border-primary/25 bg-primary/10 px-3 py-2 text-sm [&_svg]:mt-0.5 [&_svg]:size-4 [&_svg]:shrink-0 [&_svg]:text-primary" data-testid={testId}>
-      {icon}
-      <p>{children}</p>
-    </div>
-  );
-}
 
 /** The Vale Totems card: supply mode, chips, banners, one row per log, and the model's footnotes. */
 export function ValeTotemsRateTable() {
@@ -42,15 +34,10 @@ export function ValeTotemsRateTable() {
           </p>
         )}
         {result.targetReached && (
-          <Banner icon={<PartyPopper aria-hidden />} testId="target-reached-banner">
-            You're already there: level {result.currentLevel} meets a target of {state.targetLevel}. The per-hour columns still
-            apply; raise the target in Settings → Levels & target to plan a push.
-          </Banner>
+          <TargetReachedBanner currentLevel={result.currentLevel} targetLevel={state.targetLevel} />
         )}
         {locked && (
-          <Banner icon={<Lock aria-hidden />} testId="lock-banner">
-            {lockBannerText()}
-          </Banner>
+          <Banner icon={Lock}>{lockBannerText()}</Banner>
         )}
         <ValeTotemsTable rows={result.rows} mode={state.supplyMode} targetReached={result.targetReached} />
         <ValeTotemsFootnotes state={state} />

@@ -3,6 +3,7 @@
 import { calc } from "../lib/calc";
 import type { FletchingData, SupplyMode } from "../lib/calc/ops/fletching";
 import { formatNumber } from "../shell/format";
+import type { AxeLabelTexts } from "../woodcutting/axe/axe-labels";
 
 let data: FletchingData | undefined;
 
@@ -62,3 +63,9 @@ export function lockBannerText(): string {
     "Every number below is live, so you can already see what each log will pay once you get there."
   );
 }
+
+/** The Fletching section's punctuation of the shared axe labels. */
+export const FLETCHING_AXE_LABEL_TEXTS: AxeLabelTexts = {
+  crystalRequirement: " — needs Song of the Elves + 50 Agility",
+  fallbackJoin: " — ",
+};
