@@ -81,7 +81,7 @@ describe("Vale Totems page", () => {
     const notes = await page.getByTestId("vale-totems-footnotes").innerText();
     expect(notes).toContain("Decorations arrive pre-fletched from the bank (no decoration XP counted)");
     expect(notes).not.toContain("Fletching knife:");
-    expect(await page.getByTestId("data-note").innerText()).toBe(
+    expect(await page.locator("footer", { hasText: "verified against the OSRS Wiki" }).innerText()).toBe(
       "Totem XP, decoration XP, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live lookups.",
     );
     expect(await page.title()).toBe("Vale Totems Calculator (Fletching XP/hr) · Harthwick");

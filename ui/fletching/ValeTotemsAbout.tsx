@@ -1,3 +1,5 @@
+import { AboutHeading, AboutSection, FaqList } from "../shell/skill/PageTail";
+
 const FAQ: readonly { question: string; answer: string }[] = [
   {
     question: "Which log gives the best Fletching XP?",
@@ -17,14 +19,13 @@ const FAQ: readonly { question: string; answer: string }[] = [
 /** What the calculator does, how its run model works, and common questions. */
 export function ValeTotemsAbout() {
   return (
-    <section className="flex flex-col gap-3 border-t pt-6 text-sm text-muted-foreground">
-      <h2 className="text-base font-semibold text-foreground">About the Vale Totems calculator</h2>
+    <AboutSection title="About the Vale Totems calculator">
       <p>
         Fletching XP per hour at Vale Totems for every log type: either carving banked logs, or chopping the logs during the
         activity (self-sufficient mode), where your Woodcutting level and axe decide the pace. Handy for ironmen weighing whether to
         bank logs first or train Woodcutting and Fletching together.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">How the run model works</h3>
+      <AboutHeading>How the run model works</AboutHeading>
       <p>
         A full run covers 8 totem sites and 40 logs in roughly 270 seconds of carving, plus about 50 seconds of banking between runs
         in banked mode; a partial run covers 5 sites and 25 logs. A fletching knife trims about 20 seconds off each run, and carving
@@ -37,15 +38,8 @@ export function ValeTotemsAbout() {
         the Woodcutting XP per hour of the combined loop. The axe automatically resolves to the best one you can actually swing at
         your level, and redwood is banked-only, since those trees cannot be chopped in the valley.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">Frequently asked questions</h3>
-      <dl className="flex flex-col gap-3">
-        {FAQ.map(({ question, answer }) => (
-          <div key={question}>
-            <dt className="font-medium text-foreground">{question}</dt>
-            <dd className="mt-1">{answer}</dd>
-          </div>
-        ))}
-      </dl>
-    </section>
+      <AboutHeading>Frequently asked questions</AboutHeading>
+      <FaqList items={FAQ} />
+    </AboutSection>
   );
 }

@@ -1,9 +1,9 @@
 import { Package } from "lucide-react";
 import type { ValeTotemsPlan } from "../lib/calc/ops/fletching";
-import { Badge } from "../herblore/ui/badge";
+import { Badge } from "../shell/ui/badge";
 import { Button } from "../shell/ui/button";
 import { AxeChip } from "../woodcutting/axe/AxeChip";
-import type { FletchingSettingsState } from "./FletchingSettingsProvider";
+import type { FletchingSettings as FletchingSettingsState } from "../lib/calc/ops/fletching";
 import { openFletchingSettings } from "./settings-opener";
 import { bankingChipLabel, runShapeChipLabel } from "./vale-totems-text";
 

@@ -1,14 +1,20 @@
 import { Gauge, Info, Lock } from "lucide-react";
-import { Card, CardContent, CardHeader } from "../herblore/ui/card";
+import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { TargetReachedBanner } from "../shell/skill/TargetReachedBanner";
 import { Banner } from "../shell/ui/banner";
+import { SegmentedControl } from "../shell/ui/segmented";
+import type { SupplyMode } from "../lib/calc/ops/fletching";
 import { useFletchingSettings } from "./FletchingSettingsProvider";
-import { SupplyModeSwitch } from "./SupplyModeSwitch";
 import { ValeTotemsChips } from "./ValeTotemsChips";
 import { ValeTotemsFootnotes } from "./ValeTotemsFootnotes";
 import { useValeTotemsPlan } from "./ValeTotemsPlanProvider";
 import { ValeTotemsTable } from "./ValeTotemsTable";
 import { fletchingData, lockBannerText } from "./vale-totems-text";
+
+const SUPPLY_MODES: readonly { value: SupplyMode; label: string }[] = [
+  { value: "banked", label: "Logs already banked" },
+  { value: "selfSufficient", label: "Chop during the activity" },
+];
 
 /** The Vale Totems card: supply mode, chips, banners, one row per log, and the model's footnotes. */
 export function ValeTotemsRateTable() {
@@ -24,7 +30,13 @@ export function ValeTotemsRateTable() {
         description="One row per log in fixed oak → redwood order, with the logs consumed and hours run to reach your target level. Building totems requires the Vale Totems miniquest and 20 Fletching."
       />
       <CardContent className="flex flex-col gap-4">
-        <SupplyModeSwitch mode={state.supplyMode} onChange={actions.setSupplyMode} />
+        <SegmentedControl
+          label="Log supply mode"
+          options={SUPPLY_MODES}
+          value={state.supplyMode}
+          onChange={actions.setSupplyMode}
+          className="w-full sm:w-fit"
+        />
         <ValeTotemsChips state={state} plan={result} />
         {chopDuring && (
           <p className="flex items-start gap-1.5 text-xs text-muted-foreground" data-testid="chop-model-note">

@@ -1,7 +1,7 @@
 import type { SupplyMode, ValeTotemCellValues, ValeTotemsPlanRow } from "../lib/calc/ops/fletching";
 import { cn } from "../shell/cn";
 import { formatNumber } from "../shell/format";
-import { Badge } from "../herblore/ui/badge";
+import { Badge } from "../shell/ui/badge";
 import { formatHours, formatSeconds } from "./vale-totems-text";
 
 const DASH = "—";

@@ -1,17 +1,10 @@
-// The one slot through which any card opens the Fletching settings dialog on a given tab.
+import { createSettingsOpener } from "../shell/settings/opener";
+
 export type FletchingSettingsTab = "levels" | "valeTotems";
-type Opener = (tab: FletchingSettingsTab) => void;
 
-let slot: Opener | null = null;
+const opener = createSettingsOpener<FletchingSettingsTab>("levels");
 
-/** Stores the opener (replacing any other); the returned function clears the slot if it still holds this one. */
-export function registerFletchingSettingsModalOpener(opener: Opener): () => void {
-  slot = opener;
-  return () => {
-    if (slot === opener) slot = null;
-  };
-}
-
-export function openFletchingSettings(tab: FletchingSettingsTab = "levels"): void {
-  slot?.(tab);
-}
+/** The Fletching dialog's opener slot, registered by the header. */
+export const fletchingSettingsOpener = opener;
+export const registerFletchingSettingsModalOpener = opener.register;
+export const openFletchingSettings = opener.open;
