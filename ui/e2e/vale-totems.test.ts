@@ -38,7 +38,9 @@ async function figures(page: Page, log: string): Promise<string[]> {
 const badges = (page: Page, log: string) => row(page, log).getByTestId("badges").locator(":scope > *").allInnerTexts();
 const lockBanner = (page: Page) => page.locator("p", { hasText: "Vale Totems needs 20 Fletching" });
 const targetBanner = (page: Page) => page.locator("p", { hasText: "You're already there" });
-const dimmed = (page: Page, log: string) => row(page, log).getAttribute("data-dimmed");
+/** "dimmed" when the row is drawn faded (60% opacity), else "full". */
+const dimmed = (page: Page, log: string) =>
+  row(page, log).evaluate((tr) => (getComputedStyle(tr).opacity === "0.6" ? "dimmed" : "full"));
 
 async function chooseMode(page: Page, name: "Logs already banked" | "Chop during the activity") {
   await page.getByRole("group", { name: "Log supply mode" }).getByRole("button", { name }).click();
@@ -63,7 +65,7 @@ describe("Vale Totems page", () => {
       ["24,828.8", "320 s", "11.3", "279,324", "8,606", "19.1"],
       ["30,297.6", "320 s", "11.3", "340,848", "7,053", "15.7"],
     ]);
-    expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(["false", "true", "true", "true", "true", "true"]);
+    expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(["full", "dimmed", "dimmed", "dimmed", "dimmed", "dimmed"]);
     expect(await Promise.all(LOGS.map((log) => badges(page, log)))).toEqual([
       [],
       ["Fletching 35"],
@@ -144,7 +146,7 @@ describe("Vale Totems page", () => {
       ["Fletching 90", "no choppable redwoods in the valley, banked only"],
     ]);
     for (const log of ["yew", "magic"]) {
-      expect(await dimmed(page, log)).toBe("true");
+      expect(await dimmed(page, log)).toBe("dimmed");
       expect((await figures(page, log)).some((cell) => cell === "—")).toBe(false);
     }
     await axeChip.click();
@@ -189,7 +191,7 @@ describe("Vale Totems page", () => {
     expect(await lockBanner(page).innerText()).toBe(
       "Vale Totems needs 20 Fletching, so rows unlock at 20/35/50/65/80/90. Every number below is live, so you can already see what each log will pay once you get there.",
     );
-    expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(LOGS.map(() => "true"));
+    expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(LOGS.map(() => "dimmed"));
     expect((await badges(page, "oak"))).toEqual(["Fletching 20"]);
     expect((await figures(page, "oak"))[3]).toBe("22,932");
     await page.close();
@@ -243,7 +245,7 @@ describe("Vale Totems page", () => {
     expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain(
       "Fletching knife: the partial run drops 180 s → 160 s.",
     );
-    expect(await dimmed(page, "yew")).toBe("false");
+    expect(await dimmed(page, "yew")).toBe("full");
     await openSettings(page, "Levels & target");
     expect(await page.locator("#fletching-current-level").inputValue()).toBe("66");
     expect(await page.locator("#fletching-target-level").inputValue()).toBe("95");

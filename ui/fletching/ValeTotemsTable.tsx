@@ -59,7 +59,7 @@ function RateRow({ row, mode, targetReached }: { row: ValeTotemsPlanRow; mode: S
   const woodcuttingShort = chopDuring && row.rates.selfSufficient?.woodcuttingEligible === false;
   const usable = row.fletchingEligible && !woodcuttingShort;
   return (
-    <tr className={cn("border-b last:border-0", !usable && "opacity-60")} data-testid={`row-${row.totemLog.id}`} data-dimmed={!usable}>
+    <tr className={cn("border-b last:border-0", !usable && "opacity-60")} data-testid={`row-${row.totemLog.id}`}>
       <LogCell row={row} cells={cells} mode={mode} />
       <td className={cn(NUMBER, FROM_MD)}>{shown(cells.xpPerRun, oneDecimal)}</td>
       <td className={cn(NUMBER, FROM_MD)}>{shown(cells.cycleSeconds, formatSeconds)}</td>
