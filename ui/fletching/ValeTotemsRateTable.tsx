@@ -35,7 +35,7 @@ export function ValeTotemsRateTable() {
           options={SUPPLY_MODES}
           value={state.supplyMode}
           onChange={actions.setSupplyMode}
-          className="w-full sm:w-fit"
+          className="w-full sm:w-fit sm:[&>button]:whitespace-nowrap"
         />
         <ValeTotemsChips state={state} plan={result} />
         {chopDuring && (

@@ -9,7 +9,7 @@ const shown = (value: number | null, format: (value: number) => string) => (valu
 const oneDecimal = (value: number) => formatNumber(value, 1);
 const whole = (value: number) => formatNumber(value, 0);
 
-const NUMBER = "px-3 py-2 text-right tabular-nums";
+const NUMBER = "px-3 py-2 text-right whitespace-nowrap tabular-nums";
 /** Column visibility by viewport width: the run figures from 768 px, the chop ones as the mode and width allow. */
 const FROM_MD = "hidden md:table-cell";
 const FROM_SM = "hidden sm:table-cell";
@@ -83,7 +83,7 @@ function RateRow({ row, mode, targetReached }: { row: ValeTotemsPlanRow; mode: S
 /** One row per log in table order; the cells are the core's for the shown supply mode. */
 export function ValeTotemsTable({ rows, mode, targetReached }: { rows: ValeTotemsPlanRow[]; mode: SupplyMode; targetReached: boolean }) {
   const chopDuring = mode === "selfSufficient";
-  const head = "px-3 py-2 text-right font-medium";
+  const head = "px-3 py-2 text-right font-medium whitespace-nowrap";
   return (
     <div className="overflow-x-auto">
       <table className="w-full text-sm" data-testid="vale-totems-table">
