@@ -3,8 +3,11 @@
 //    plan) and drawing the card again;
 //  - layout: the browser laying out the page after that redraw.
 // Two controls: the supply mode switch (only picks the shown cells) and the Fletching knife
-// switch in the settings dialog (recomputes every row).
-import type { Page } from "playwright-core";
+// switch in the settings dialog (recomputes every row). Each click alternates with a click on
+// a button whose handler does a fixed piece of work (the floor: how much this loaded machine
+// stretches the same work, p90 against median, right now).
+import { loadavg } from "node:os";
+import type { Locator, Page } from "playwright-core";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 
@@ -44,14 +47,48 @@ function stats(values: number[]) {
   return { median: at(0.5), p90: at(0.9), text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms` };
 }
 
-function report(label: string, times: Timing[]) {
+function report(label: string, times: Timing[], floor: Timing[]) {
   const code = stats(times.map((t) => t.code));
   const total = stats(times.map((t) => t.code + t.layout));
   const verdict = total.median < GOAL_MS && total.p90 < GOAL_MS ? "ok" : "OVER";
-  console.log(`  ${label}, ${times.length} clicks:`);
-  console.log(`    page code (recompute + React redraw)   ${code.text}`);
+  const min = (values: number[]) => Math.min(...values).toFixed(2).padStart(7);
+  console.log(`  ${label}, ${times.length} clicks (machine load average ${loadavg()[0].toFixed(1)}):`);
+  console.log(`    page code (recompute + React redraw)   ${code.text}, min ${min(times.map((t) => t.code))} ms`);
   console.log(`    layout after the redraw                ${stats(times.map((t) => t.layout)).text}`);
   console.log(`    code + layout                          ${total.text}  (goal under ${GOAL_MS} ms) ${verdict}`);
+  console.log(`    floor: a fixed piece of work           ${stats(floor.map((t) => t.code + t.layout)).text}`);
+}
+
+/** A button with a fixed piece of work, put inside `container`: the floor's click. */
+async function addFloorButton(page: Page, container: string): Promise<Locator> {
+  await page.evaluate((selector) => {
+    const button = document.createElement("button");
+    button.id = "floor-button";
+    button.textContent = "floor";
+    button.addEventListener("click", () => {
+      let x = 0;
+      for (let i = 0; i < 2_400_000; i++) x += Math.sqrt(i);
+      button.dataset.sum = String(x);
+    });
+    document.querySelector(selector)!.append(button);
+  }, container);
+  return page.locator("#floor-button");
+}
+
+/** Alternates a click on the control with one on the floor button; returns both sets of timings. */
+async function alternate(page: Page, click: (i: number) => Promise<void>, floorButton: Locator) {
+  const times: Timing[] = [];
+  const floor: Timing[] = [];
+  await takeTimes(page);
+  for (let i = 0; i < CLICKS; i++) {
+    await click(i);
+    await page.waitForTimeout(20);
+    times.push(...(await takeTimes(page)));
+    await floorButton.click();
+    await page.waitForTimeout(20);
+    floor.push(...(await takeTimes(page)));
+  }
+  return [times, floor] as const;
 }
 
 const site = await serveSite();
@@ -65,22 +102,21 @@ try {
   console.log("Vale Totems page settings changes:");
 
   const modes = page.getByRole("group", { name: "Log supply mode" });
-  for (let i = 0; i < CLICKS; i++) {
-    await modes.getByRole("button", { name: i % 2 === 0 ? "Chop during the activity" : "Logs already banked" }).click();
-    await page.waitForTimeout(20);
-  }
-  report("supply mode switch (no recompute)", await takeTimes(page));
+  const mode = (i: number) => modes.getByRole("button", { name: i % 2 === 0 ? "Chop during the activity" : "Logs already banked" });
+  report(
+    "supply mode switch (no recompute)",
+    ...(await alternate(page, (i) => mode(i).click(), await addFloorButton(page, "main"))),
+  );
 
   await page.getByRole("button", { name: "Settings" }).click();
   await page.getByRole("tab", { name: "Vale Totems" }).click();
   const knife = page.getByRole("switch", { name: "Fletching knife" });
   await knife.waitFor();
-  await takeTimes(page);
-  for (let i = 0; i < CLICKS; i++) {
-    await knife.click();
-    await page.waitForTimeout(20);
-  }
-  report("Fletching knife switch (every row recomputed)", await takeTimes(page));
+  await page.evaluate(() => document.getElementById("floor-button")?.remove());
+  report(
+    "Fletching knife switch (every row recomputed)",
+    ...(await alternate(page, () => knife.click(), await addFloorButton(page, '[role="dialog"]'))),
+  );
 } finally {
   await browser.close();
   await site.close();
