@@ -172,10 +172,14 @@ json gatherTime(const json& a) {
 
 }  // namespace
 
-void addWoodcuttingOperations(Registry& registry) {
+void addWoodcuttingAxeOperations(Registry& registry) {
   registry.add({"woodcutting.data", "axes, trees, success chances, constants and settings fields: {}", data});
   registry.add({"woodcutting.resolveEffectiveAxe", "the best usable axe no better than the chosen one: {level, axe}",
                 resolveAxe});
+}
+
+void addWoodcuttingOperations(Registry& registry) {
+  addWoodcuttingAxeOperations(registry);
   registry.add({"woodcutting.successChance", "chance per roll: {level, axe, tree}", successChance});
   registry.add({"woodcutting.treeRates",
                 "rates on one tree: {tree, options: {woodcuttingLevel, axe, inGuild, lumberjackOutfit, "

@@ -21,6 +21,7 @@ const groups = {
   smithing: inSkill("smithing"),
   woodcutting: inSkill("woodcutting"),
   fletching: inSkill("fletching"),
+  woodcuttingAxe: (name) => ["woodcutting.data", "woodcutting.resolveEffectiveAxe"].includes(name),
 };
 // Module name -> a call whose answer must match the native core's.
 const probes = {
