@@ -6,7 +6,7 @@ import { StatTile } from "./StatTile";
 
 function Summary({ result, killsPerHour }: { result: MonsterResult; killsPerHour: number }) {
   return (
-    <Card className="border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card">
+    <Card className="border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card" data-testid="monster-summary">
       <div className="flex flex-col gap-1 px-5">
         <h2 className="text-lg leading-none font-semibold">{result.monster.name}</h2>
         <p className="text-sm text-muted-foreground">
