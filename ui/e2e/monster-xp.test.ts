@@ -24,7 +24,9 @@ const stored = (page: Page, key: string) => page.evaluate((k) => localStorage.ge
 const stat = (page: Page, label: string) => page.getByTestId(`stat-${label}`).getByTestId("stat-value").innerText();
 const statHint = (page: Page, label: string) => page.getByTestId(`stat-${label}`).getByTestId("stat-hint").innerText();
 const figure = async (page: Page, label: string) => Number((await stat(page, label)).replace(/,/g, ""));
-const summary = (page: Page) => page.getByTestId("monster-summary").innerText();
+/** A card's text with the blank lines between its paragraphs dropped. */
+const textOf = async (page: Page, testId: string) => (await page.getByTestId(testId).innerText()).replace(/\n+/g, "\n");
+const summary = (page: Page) => textOf(page, "monster-summary");
 
 /** The breakdown's rows as [herb and potion, seeds, herbs, potion XP]. */
 async function breakdown(page: Page): Promise<string[][]> {
@@ -62,7 +64,7 @@ async function openSettings(page: Page, tab: string) {
 describe("Monster XP page", () => {
   it("shows the empty state beside the ranking of farmable monsters", async () => {
     const page = await openWith();
-    expect(await page.getByTestId("monster-empty").innerText()).toBe(
+    expect(await textOf(page, "monster-empty")).toBe(
       "Select a monster to see herb/seed drops and Herblore XP per hour.\nOr pick one of the suggested farms.",
     );
     expect(await topOfRanking(page, 5)).toEqual([
@@ -83,12 +85,12 @@ describe("Monster XP page", () => {
     const page = await openWith({ "hc:monsterId": "2" });
     await page.getByTestId("herb-breakdown").waitFor();
     expect(await summary(page)).toContain("Aberrant spectre\nAt 250 kills/hour.");
-    expect(await stat(page, "Herbs / hr")).toBe("HERBS");
+    expect(await stat(page, "Herbs / hr")).toBe("510.7");
     expect(await stat(page, "Seeds / hr")).toBe("22.5");
     expect((await breakdown(page)).slice(0, 3)).toEqual([
-      ["Guam leaf → Attack potion", "—", "75.8", "GUAMXP"],
-      ["Toadflax → Saradomin brew", "7.4", "68", "TOADXP"],
-      ["Irit leaf → Antidote++", "5", "65.3", "IRITXP"],
+      ["Guam leaf → Attack potion", "—", "75.8", "1,894"],
+      ["Toadflax → Saradomin brew", "7.4", "68", "12,245"],
+      ["Irit leaf → Antidote++", "5", "65.3", "11,587"],
     ]);
     const potions = await figure(page, "All as potions");
     expect(await stat(page, "Your Bank setup")).toBe(await stat(page, "All as potions"));
@@ -154,7 +156,7 @@ describe("Monster XP page", () => {
     await third.click();
     expect(await third.getAttribute("aria-pressed")).toBe("true");
     expect(await card.locator('ol button[aria-pressed="true"]').count()).toBe(1);
-    await expect.poll(() => stored(page, "hc:monsterId")).toBe("DEVIANT_ID");
+    await expect.poll(() => stored(page, "hc:monsterId")).toBe("7279");
     expect(await summary(page)).toContain("Deviant spectre");
 
     for (let i = 1; i < 23; i++) await next.click();
@@ -240,6 +242,7 @@ describe("Monster XP page", () => {
     await expect.poll(() => select.innerText()).toBe("Aberrant spectre");
     await select.click();
     const search = page.getByPlaceholder("Search monsters…");
+    await search.waitFor();
     expect(await page.getByRole("option").count()).toBe(279);
     const chosen = page.getByRole("option", { name: /Aberrant spectre/ });
     expect((await chosen.innerText()).split("\n")).toEqual(["Aberrant spectre", "cb 96"]);

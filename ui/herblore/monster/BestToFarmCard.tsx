@@ -1,5 +1,5 @@
 import { ChevronLeft, ChevronRight, Zap } from "lucide-react";
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";
 import { Button } from "../../shell/ui/button";
@@ -34,6 +34,19 @@ function Placeholder() {
           ))}
         </ul>
         <p className="mt-2 border-t pt-3 text-xs text-muted-foreground">Finding the best monsters to farm…</p>
+      </CardContent>
+    </Card>
+  );
+}
+
+/** A ranking the core could not finish: said quietly, the reason left to the developer console. */
+function Unavailable({ reason }: { reason: string }) {
+  useEffect(() => console.error(`Monster ranking failed: ${reason}`), [reason]);
+  return (
+    <Card data-testid="best-to-farm">
+      {HEADER}
+      <CardContent>
+        <p className="text-sm text-muted-foreground">The ranking is not available right now.</p>
       </CardContent>
     </Card>
   );
@@ -113,15 +126,6 @@ export function BestToFarmCard() {
   // Not stored; kept while rankings change, so it lives above the placeholder.
   const [page, setPage] = useState(0);
   if (ranking.status === "running") return <Placeholder />;
-  if (ranking.status === "failed") {
-    return (
-      <Card data-testid="best-to-farm">
-        {HEADER}
-        <CardContent>
-          <p className="text-sm text-destructive">The ranking could not be computed: {ranking.reason}</p>
-        </CardContent>
-      </Card>
-    );
-  }
+  if (ranking.status === "failed") return <Unavailable reason={ranking.reason} />;
   return <RankingList entries={ranking.entries} page={page} onPageChange={setPage} />;
 }
