@@ -1,0 +1,24 @@
+import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
+import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
+import type { WoodcuttingSettingsTab } from "./settings-opener";
+import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
+
+const TABS: readonly { value: WoodcuttingSettingsTab; label: string }[] = [
+  { value: "levels", label: "Levels & target" },
+];
+
+/** The Woodcutting settings dialog behind the header's "Settings" button. Loaded on first use. */
+export default function WoodcuttingSettingsDialog(props: SettingsDialogProps<WoodcuttingSettingsTab>) {
+  const { state, actions } = useWoodcuttingSettings();
+  return (
+    <SettingsDialogFrame
+      {...props}
+      idPrefix="woodcutting-settings"
+      title="Woodcutting settings"
+      description="Shared across both Woodcutting tools: your levels, axe, and modifiers."
+      tabs={TABS}
+    >
+      {props.tab === "levels" && <LevelsAndTargetTab skillName="Woodcutting" idPrefix="woodcutting" state={state} actions={actions} />}
+    </SettingsDialogFrame>
+  );
+}
