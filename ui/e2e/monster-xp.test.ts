@@ -102,17 +102,20 @@ describe("Monster XP page", () => {
   });
 
   it.each([
-    ["0", "0", "0"],
-    ["20000", "10000", "10000"],
-    ["-40", "0", "0"],
-    ["12.5", "12.5", "12.5"],
-    ["", "0", "0"],
-  ])("limits a typed kill rate of %j to 0 … 10000 without rounding", async (typed, shown, kept) => {
+    ["0", "0"],
+    ["20000", "10000"],
+    ["-40", "0"],
+    ["12.5", "12.5"],
+    ["", "0"],
+  ])("limits a typed kill rate of %j to 0 … 10000 without rounding", async (typed, kept) => {
     const page = await openWith({ "hc:monsterId": "2" });
     const box = page.locator("#kills-per-hour");
     await box.fill(typed);
     await expect.poll(() => stored(page, "hc:kph")).toBe(kept);
-    expect(await box.inputValue()).toBe(shown);
+    // The box keeps what was typed until it is left.
+    expect(await box.inputValue()).toBe(typed);
+    await box.blur();
+    expect(await box.inputValue()).toBe(kept);
     expect(await summary(page)).toContain(`At ${formatInteger(Number(kept))} kills/hour.`);
     if (kept === "0") {
       const rows = await breakdown(page);

@@ -1,5 +1,5 @@
 import { Swords } from "lucide-react";
-import { Card } from "../ui/card";
+import { Card } from "../../shell/ui/card";
 
 /** Shown in place of the figures while no monster is chosen. */
 export function EmptyState() {

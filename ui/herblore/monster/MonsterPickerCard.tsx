@@ -1,9 +1,8 @@
 import { Swords, Zap } from "lucide-react";
 import { useMemo } from "react";
-import { readNumberBox } from "../../lib/levels";
-import { Input } from "../../shell/ui/input";
 import { SearchableSelect, type SelectOption } from "../../shell/ui/SearchableSelect";
-import { Card, CardContent, CardHeader } from "../ui/card";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { NumberBox } from "../../shell/ui/NumberBox";
 import { clampKillsPerHour, MAX_KILLS_PER_HOUR } from "./kill-rate";
 import { allMonsters } from "./monster-data";
 import { useMonster } from "./MonsterProvider";
@@ -43,17 +42,14 @@ export function MonsterPickerCard() {
             <Zap className="size-4 text-muted-foreground" aria-hidden />
             Kills per hour
           </label>
-          <Input
+          <NumberBox
             id="kills-per-hour"
-            type="number"
             inputMode="decimal"
             min={0}
             max={MAX_KILLS_PER_HOUR}
             value={killsPerHour}
-            onChange={(event) => {
-              const typed = readNumberBox(event.currentTarget);
-              if (Number.isFinite(typed)) setKillsPerHour(clampKillsPerHour(typed));
-            }}
+            clamp={clampKillsPerHour}
+            onCommit={setKillsPerHour}
             className="font-mono tabular-nums"
           />
         </div>

@@ -1,7 +1,7 @@
 import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "lucide-react";
 import type { MonsterResult } from "../../lib/calc/ops/monster";
 import { formatInteger, formatNumber } from "../../shell/format";
-import { Card, CardContent, CardHeader } from "../ui/card";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { StatTile } from "./StatTile";
 
 function Summary({ result, killsPerHour }: { result: MonsterResult; killsPerHour: number }) {

@@ -1,4 +1,5 @@
 import { Link } from "react-router";
+import { AboutHeading, AboutSection, FaqList } from "../../shell/skill/PageTail";
 
 const FAQ: readonly { question: string; answer: string }[] = [
   {
@@ -21,14 +22,13 @@ const FAQ: readonly { question: string; answer: string }[] = [
 /** What the tool does, how its figures are formed, and common questions. */
 export function MonsterXpAbout() {
   return (
-    <section className="flex flex-col gap-3 border-t pt-6 text-sm text-muted-foreground">
-      <h2 className="text-base font-semibold text-foreground">About the monster Herblore XP tool</h2>
+    <AboutSection title="About the monster Herblore XP tool">
       <p>
         Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed drops are worth, per kill and per
         hour. For ironmen deciding which slayer task or camp should feed their herb supply: the tool ranks farmable monsters by
         banked Herblore XP so you can compare Nechryael, Aberrant spectres, Turoth, and the rest at a glance.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">How the numbers are computed</h3>
+      <AboutHeading>How the numbers are computed</AboutHeading>
       <p>
         Drop tables come from the OSRS Wiki (via the osrsbox-db dataset) for 279 monsters that drop herbs or herb seeds. Monsters
         with multiple versions share one drop list in the source data, so the tool takes the richest version's rate per herb
@@ -43,15 +43,8 @@ export function MonsterXpAbout() {
         settings, and a Mastering Mixology figure shows what the same herbs are worth as paste (per herb, Mixology usually beats
         making potions). XP scales linearly with your kill rate.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">Frequently asked questions</h3>
-      <dl className="flex flex-col gap-3">
-        {FAQ.map(({ question, answer }) => (
-          <div key={question}>
-            <dt className="font-medium text-foreground">{question}</dt>
-            <dd className="mt-1">{answer}</dd>
-          </div>
-        ))}
-      </dl>
-    </section>
+      <AboutHeading>Frequently asked questions</AboutHeading>
+      <FaqList items={FAQ} />
+    </AboutSection>
   );
 }
