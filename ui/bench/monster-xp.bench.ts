@@ -9,6 +9,7 @@
 //  - the longest task on the page's main thread while rankings run, from a
 //    Chromium trace.
 import type { CDPSession, Page } from "playwright-core";
+import { cpus, loadavg } from "node:os";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 
@@ -64,29 +65,25 @@ async function killRateKeyPresses(page: Page): Promise<Times[]> {
 
 /** Watches the ranking card: when a settings input arrives, and when a ranking (not the placeholder) shows again. */
 async function watchRanking(page: Page): Promise<void> {
-  await page.evaluate(() => {
-    const w = window as unknown as { change: { inputAt: number; handledAt: number; placeholder: boolean; shownAt: number } };
-    const placeholder = () => document.querySelector('[data-testid="best-to-farm-placeholder"]') !== null;
-    const box = document.getElementById("farming-level")!;
-    document.addEventListener(
-      "input",
-      (event) => {
-        if (event.target === box) w.change = { inputAt: performance.now(), handledAt: 0, placeholder: false, shownAt: 0 };
-      },
-      { capture: true },
-    );
+  // Passed as text: the bench runner would wrap named functions in a helper the page does not have.
+  await page.evaluate(`(() => {
+    const placeholderShown = () => document.querySelector('[data-testid="best-to-farm-placeholder"]') !== null;
+    const box = document.getElementById("farming-level");
+    document.addEventListener("input", (event) => {
+      if (event.target === box) window.change = { inputAt: performance.now(), handledAt: 0, placeholder: false, shownAt: 0 };
+    }, { capture: true });
     document.addEventListener("input", (event) => {
       if (event.target !== box) return;
-      w.change.handledAt = performance.now();
-      w.change.placeholder = placeholder();
-      if (!w.change.placeholder) w.change.shownAt = w.change.handledAt;
+      window.change.handledAt = performance.now();
+      window.change.placeholder = placeholderShown();
+      if (!window.change.placeholder) window.change.shownAt = window.change.handledAt;
     });
     new MutationObserver(() => {
-      if (w.change && !w.change.shownAt && !placeholder() && document.querySelector('[data-testid="best-to-farm"]')) {
-        w.change.shownAt = performance.now();
+      if (window.change && !window.change.shownAt && !placeholderShown() && document.querySelector('[data-testid="best-to-farm"]')) {
+        window.change.shownAt = performance.now();
       }
     }).observe(document.body, { childList: true, subtree: true });
-  });
+  })()`);
 }
 
 /** Types a Farming level and waits for the ranking of the new settings; returns input to ranking shown. */
@@ -105,6 +102,7 @@ async function changeFarmingLevel(page: Page, level: number): Promise<{ ms: numb
 interface TraceEvent {
   name: string;
   ph: string;
+  ts: number;
   pid: number;
   tid: number;
   dur?: number;
@@ -117,7 +115,7 @@ async function traced(session: CDPSession, run: () => Promise<void>): Promise<Tr
   const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
   await session.send("Tracing.start", {
     transferMode: "ReportEvents",
-    traceConfig: { includedCategories: ["toplevel", "disabled-by-default-devtools.timeline", "__metadata"] },
+    traceConfig: { includedCategories: ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "__metadata"] },
   });
   await run();
   await session.send("Tracing.end");
@@ -125,15 +123,44 @@ async function traced(session: CDPSession, run: () => Promise<void>): Promise<Tr
   return events;
 }
 
-/** Durations (ms) of the tasks run on the renderers' main threads, longest first. */
-function mainThreadTasks(events: TraceEvent[]): number[] {
+/** The tasks run on the renderers' main threads, longest first: duration (ms) and what ran longest inside. */
+function mainThreadTasks(events: TraceEvent[]): { ms: number; inside: string }[] {
   const mainThreads = new Set(
     events.filter((e) => e.name === "thread_name" && e.args?.name === "CrRendererMain").map((e) => `${e.pid}:${e.tid}`),
   );
-  return events
-    .filter((e) => e.ph === "X" && e.name === "RunTask" && mainThreads.has(`${e.pid}:${e.tid}`))
-    .map((e) => (e.dur ?? 0) / 1000)
-    .sort((a, b) => b - a);
+  const onMain = events.filter((e) => e.ph === "X" && mainThreads.has(`${e.pid}:${e.tid}`));
+  return onMain
+    .filter((e) => e.name === "RunTask")
+    .sort((a, b) => (b.dur ?? 0) - (a.dur ?? 0))
+    .map((task, rank) => {
+      const end = task.ts + (task.dur ?? 0);
+      const inside =
+        rank < 4
+          ? onMain
+              .filter((e) => e !== task && e.tid === task.tid && e.ts >= task.ts && e.ts + (e.dur ?? 0) <= end && (e.dur ?? 0) > 1000)
+              .map((e) => `${e.name} ${((e.dur ?? 0) / 1000).toFixed(0)}`)
+              .slice(0, 4)
+              .join(", ")
+          : "";
+      return { ms: (task.dur ?? 0) / 1000, inside };
+    });
+}
+
+/**
+ * Durations (ms) of the main-thread tasks that fire a timer: the ranking's
+ * batches (each runs in the microtasks after its zero-delay timer, inside the
+ * same task).
+ */
+function timerTasks(events: TraceEvent[]): number[] {
+  const mainThreads = new Set(
+    events.filter((e) => e.name === "thread_name" && e.args?.name === "CrRendererMain").map((e) => `${e.pid}:${e.tid}`),
+  );
+  const onMain = events.filter((e) => e.ph === "X" && mainThreads.has(`${e.pid}:${e.tid}`));
+  const timers = onMain.filter((e) => e.name === "TimerFire");
+  return onMain
+    .filter((task) => task.name === "RunTask")
+    .filter((task) => timers.some((t) => t.tid === task.tid && t.ts >= task.ts && t.ts <= task.ts + (task.dur ?? 0)))
+    .map((task) => (task.dur ?? 0) / 1000);
 }
 
 const site = await serveSite();
@@ -183,13 +210,19 @@ try {
   const events = await traced(session, async () => {
     for (let run = 0; run < RUNS; run++) await changeFarmingLevel(page, 40 + run);
   });
-  const tasks = mainThreadTasks(events);
+  const described = mainThreadTasks(events);
+  const tasks = described.map((t) => t.ms);
   const longest = tasks[0] ?? Number.NaN;
+  const batches = timerTasks(events);
   console.log(`  main-thread tasks while ${RUNS} new rankings run (Chromium trace, ${tasks.length} tasks):`);
   console.log(
     `    longest ${longest.toFixed(2).padStart(7)} ms, next ${tasks.slice(1, 4).map((t) => t.toFixed(2)).join(", ")} ms, ` +
       `${tasks.filter((t) => t > FRAME_MS).length} over ${FRAME_MS} ms  (goal: none over ${FRAME_MS} ms) ${longest <= FRAME_MS ? "ok" : "OVER"}`,
   );
+  for (const t of described.slice(0, 3)) console.log(`      ${t.ms.toFixed(1).padStart(6)} ms holds: ${t.inside}`);
+  const batch = stats(batches);
+  console.log(`    tasks firing a timer (ranking batches)     ${batch.text}, longest ${Math.max(...batches).toFixed(2)} ms`);
+  console.log(`  (machine load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores: timings scale with it)`);
 } finally {
   await browser.close();
   await site.close();
