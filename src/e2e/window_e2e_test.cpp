@@ -24,6 +24,7 @@
 
 #include "e2e/close_window.hpp"
 #include "e2e/webdriver_session.hpp"
+#include "harthwick/version.hpp"
 
 extern char** environ;
 
@@ -239,7 +240,7 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
 
     // Granted commands answer; anything outside the set is refused and nothing happens.
     const auto version = program->executeAsync(kInvoke, {"plugin:app|version", nlohmann::json::object()});
-    EXPECT_EQ(version, (nlohmann::json{{"ok", true}, {"value", "0.1.5"}}));
+    EXPECT_EQ(version, (nlohmann::json{{"ok", true}, {"value", std::string(harthwick::kVersion)}}));
     const auto exit = program->executeAsync(kInvoke, {"plugin:process|exit", {{"code", 0}}});
     EXPECT_EQ(exit, (nlohmann::json{{"ok", false}, {"error", "host command not allowed: plugin:process|exit"}}));
     EXPECT_EQ(program->execute("return 6 * 7").get<int>(), 42);  // still running
