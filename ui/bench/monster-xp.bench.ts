@@ -55,9 +55,9 @@ async function killRateKeyPresses(page: Page): Promise<Times[]> {
   });
   const box = page.locator("#kills-per-hour");
   await box.focus({ timeout: LONG });
-  await page.keyboard.press("End", { timeout: LONG });
+  await page.keyboard.press("End");
   for (let i = 0; i < KEYSTROKES; i++) {
-    await page.keyboard.press(i % 2 === 0 ? "7" : "Backspace", { timeout: LONG });
+    await page.keyboard.press(i % 2 === 0 ? "7" : "Backspace");
     await page.waitForTimeout(20);
   }
   return page.evaluate(() => (window as unknown as { times: Times[] }).times);
@@ -111,7 +111,7 @@ interface TraceEvent {
 
 async function traced(session: CDPSession, run: () => Promise<void>): Promise<TraceEvent[]> {
   const events: TraceEvent[] = [];
-  session.on("Tracing.dataCollected", ({ value }) => events.push(...(value as TraceEvent[])));
+  session.on("Tracing.dataCollected", ({ value }) => events.push(...(value as unknown as TraceEvent[])));
   const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
   await session.send("Tracing.start", {
     transferMode: "ReportEvents",
