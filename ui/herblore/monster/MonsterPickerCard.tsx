@@ -1,0 +1,59 @@
+import { Swords, Zap } from "lucide-react";
+import { useMemo } from "react";
+import { SearchableSelect, type SelectOption } from "../../shell/ui/SearchableSelect";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { NumberBox } from "../../shell/ui/NumberBox";
+import { clampKillsPerHour, MAX_KILLS_PER_HOUR } from "./kill-rate";
+import { allMonsters } from "./monster-data";
+import { useMonster } from "./MonsterProvider";
+
+function monsterOptions(): SelectOption[] {
+  return allMonsters().map((monster) => ({ value: String(monster.id), label: monster.name, hint: `cb ${monster.combat}` }));
+}
+
+/** The monster choice and the kill rate. */
+export function MonsterPickerCard() {
+  const { monsterId, killsPerHour, setMonsterId, setKillsPerHour } = useMonster();
+  const options = useMemo(monsterOptions, []);
+  return (
+    <Card>
+      <CardHeader
+        icon={<Swords aria-hidden />}
+        title="Monster & kill rate"
+        description="Pick a monster and your kills/hour. Your levels & farming setup live in Settings."
+      />
+      <CardContent className="flex flex-col gap-4">
+        <div className="flex flex-col gap-2">
+          <label htmlFor="monster" className="text-sm font-medium">
+            Monster
+          </label>
+          <SearchableSelect
+            id="monster"
+            options={options}
+            value={monsterId === null ? null : String(monsterId)}
+            onChange={(value) => setMonsterId(Number(value))}
+            placeholder="Select a monster…"
+            searchPlaceholder="Search monsters…"
+            emptyText="No monster found."
+          />
+        </div>
+        <div className="flex flex-col gap-2">
+          <label htmlFor="kills-per-hour" className="flex items-center gap-1.5 text-sm font-medium">
+            <Zap className="size-4 text-muted-foreground" aria-hidden />
+            Kills per hour
+          </label>
+          <NumberBox
+            id="kills-per-hour"
+            inputMode="decimal"
+            min={0}
+            max={MAX_KILLS_PER_HOUR}
+            value={killsPerHour}
+            clamp={clampKillsPerHour}
+            onCommit={setKillsPerHour}
+            className="font-mono tabular-nums"
+          />
+        </div>
+      </CardContent>
+    </Card>
+  );
+}

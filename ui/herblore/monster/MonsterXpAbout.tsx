@@ -1,0 +1,50 @@
+import { Link } from "react-router";
+import { AboutHeading, AboutSection, FaqList } from "../../shell/skill/PageTail";
+
+const FAQ: readonly { question: string; answer: string }[] = [
+  {
+    question: "Why are bosses missing from the ranking?",
+    answer:
+      "The farmable ranking deliberately excludes bosses and superior slayer variants; it is meant to compare monsters you can camp for herbs, not one-off drops.",
+  },
+  {
+    question: "Are seed drops counted as XP?",
+    answer:
+      "Yes. Seeds are converted to expected herbs using the farming yield model (Farming level, compost, magic secateurs) before being valued as potions or paste.",
+  },
+  {
+    question: "Is the data live?",
+    answer:
+      "No. Drop rates are hardcoded from the wiki dataset and refreshed with the site, so the page works offline and never makes requests.",
+  },
+];
+
+/** What the tool does, how its figures are formed, and common questions. */
+export function MonsterXpAbout() {
+  return (
+    <AboutSection title="About the monster Herblore XP tool">
+      <p>
+        Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed drops are worth, per kill and per
+        hour. For ironmen deciding which slayer task or camp should feed their herb supply: the tool ranks farmable monsters by
+        banked Herblore XP so you can compare Nechryael, Aberrant spectres, Turoth, and the rest at a glance.
+      </p>
+      <AboutHeading>How the numbers are computed</AboutHeading>
+      <p>
+        Drop tables come from the OSRS Wiki (via the osrsbox-db dataset) for 279 monsters that drop herbs or herb seeds. Monsters
+        with multiple versions share one drop list in the source data, so the tool takes the richest version's rate per herb
+        instead of summing; otherwise multi-version monsters like Zombies would be overcounted several times over.
+      </p>
+      <p>
+        Herb drops are valued through the same model as the{" "}
+        <Link to="/herblore/bank-xp" className="text-primary hover:underline">
+          Bank XP calculator
+        </Link>
+        : each herb goes to the highest-XP potion you have enabled, seed drops are grown into expected herbs with your Farming
+        settings, and a Mastering Mixology figure shows what the same herbs are worth as paste (per herb, Mixology usually beats
+        making potions). XP scales linearly with your kill rate.
+      </p>
+      <AboutHeading>Frequently asked questions</AboutHeading>
+      <FaqList items={FAQ} />
+    </AboutSection>
+  );
+}
