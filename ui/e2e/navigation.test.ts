@@ -33,7 +33,7 @@ describe("routes and navigation", () => {
       await live.close();
     }
     expect(session.errors).toEqual([]);
-  });
+  }, 120_000); // nine pages opened one after another
 
   it("moves between pages client-side: the frame stays, titles and highlight follow, back and forward work", async () => {
     const page = await session.open("/");
