@@ -19,7 +19,7 @@ pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0 gtk4 gtk4-x11 x1
 set(ICON_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/generated/icon_resources.c)
 add_custom_command(
   OUTPUT ${ICON_RESOURCES}
-  COMMAND glib-compile-resources --generate-source --target=${ICON_RESOURCES}
+  COMMAND glib-compile-resources --generate-source --manual-register --c-name=harthwick_icons --target=${ICON_RESOURCES}
           --sourcedir=${PROJECT_SOURCE_DIR}/icons ${CMAKE_CURRENT_SOURCE_DIR}/platform/gtk/data/icons.gresource.xml
   DEPENDS platform/gtk/data/icons.gresource.xml ${PROJECT_SOURCE_DIR}/icons/32x32.png ${PROJECT_SOURCE_DIR}/icons/256x256.png
   VERBATIM)
