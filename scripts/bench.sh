@@ -19,8 +19,8 @@ if [ -x "$build/harthwick" ] && [ -x "$build/src/harthwick_host_bench" ]; then
   strip -o "$stripped" "$build/harthwick"
   echo "harthwick: $(stat -c %s "$build/harthwick") bytes as built, $(stat -c %s "$stripped") stripped (goal < 5 MB)"
   rm -f "$stripped"
-  echo "== desktop host: start-up and memory against a bare web view window"
-  startup=("$build/src/harthwick_startup_bench" "$build/harthwick" "$build/src/harthwick_floor_window" 3)
+  echo "== desktop host: start-up and memory against a window showing the same home page, scripts off"
+  startup=("$build/src/harthwick_startup_bench" "$build/harthwick" "$build/src/harthwick_floor_window" 7)
   if [ -n "${DISPLAY:-}" ]; then GSK_RENDERER=cairo NO_AT_BRIDGE=1 "${startup[@]}"
   else GSK_RENDERER=cairo NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "${startup[@]}"; fi
 fi

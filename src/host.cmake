@@ -24,7 +24,7 @@ pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0 gtk4 gtk4-x11 x1
 set(ICON_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/generated/icon_resources.c)
 add_custom_command(
   OUTPUT ${ICON_RESOURCES}
-  COMMAND glib-compile-resources --generate-source --target=${ICON_RESOURCES}
+  COMMAND glib-compile-resources --generate-source --manual-register --c-name=harthwick_icons --target=${ICON_RESOURCES}
           --sourcedir=${PROJECT_SOURCE_DIR}/icons ${CMAKE_CURRENT_SOURCE_DIR}/platform/gtk/data/icons.gresource.xml
   DEPENDS platform/gtk/data/icons.gresource.xml ${PROJECT_SOURCE_DIR}/icons/32x32.png ${PROJECT_SOURCE_DIR}/icons/256x256.png
   VERBATIM)
@@ -77,11 +77,12 @@ foreach(size 32 128 256)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/icons/crest.svg DESTINATION share/icons/hicolor/scalable/apps RENAME com.harthwick.app.svg)
 
-# Benchmarks (make bench): serving from the bundle, and start-up against a bare web view window.
+# Benchmarks (make bench): serving from the bundle, and start-up against a window showing the same home page.
 if(HARTHWICK_BENCH)
   add_executable(harthwick_host_bench bench/serve_bench.cpp)
   target_link_libraries(harthwick_host_bench PRIVATE harthwick_bundle_site benchmark::benchmark_main)
   add_executable(harthwick_floor_window bench/floor_window.cpp)
-  target_link_libraries(harthwick_floor_window PRIVATE PkgConfig::WEBKIT)
+  target_link_libraries(harthwick_floor_window PRIVATE harthwick_bundle_site PkgConfig::WEBKIT)
+  target_include_directories(harthwick_floor_window PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(harthwick_startup_bench bench/startup_bench.cpp)
 endif()

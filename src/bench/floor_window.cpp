@@ -1,29 +1,40 @@
 // The floor for the start-up benchmark: the least a GTK 4 + WebKitGTK program
-// can do, a window whose web view loads an empty page from a custom scheme.
-// Prints "first-paint" once that page has drawn two frames.
+// does to show Harthwick's home page. A 1200 x 900 window whose web view loads
+// the same pre-rendered home page (and its styles, fonts and images) from the
+// same compiled-in bundle, with the page's scripts off. Prints "first-paint"
+// at the same moment the program does: text on screen and two frames drawn.
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
 #include <cstdio>
+#include <string>
+
+#include "bundle/bundles.hpp"
+#include "platform/gtk/page_scripts.hpp"
+#include "serve/request_service.hpp"
 
 namespace {
 
-constexpr const char* kEmptyPage = "<!doctype html><html><head><title></title></head><body></body></html>";
-constexpr const char* kProbe = R"js(
-await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-return true;
-)js";
+constexpr const char* kScheme = "harthwick";
 
 void answer(WebKitURISchemeRequest* request, gpointer) {
-  GInputStream* stream = g_memory_input_stream_new_from_data(kEmptyPage, -1, nullptr);
-  webkit_uri_scheme_request_finish(request, stream, -1, "text/html");
+  auto* served = new harthwick::serve::Response(harthwick::serve::serveRequest(
+      harthwick::bundle::siteBundle(), harthwick::serve::kAppOrigin, webkit_uri_scheme_request_get_uri(request)));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      served->body.data(), served->body.size(),
+      [](gpointer data) { delete static_cast<harthwick::serve::Response*>(data); }, served);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(g_bytes_get_size(bytes)),
+                                   served->contentType.c_str());
   g_object_unref(stream);
+  g_bytes_unref(bytes);
 }
 
 void loaded(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   if (event != WEBKIT_LOAD_FINISHED) return;
+  // Scripts run from here still work with the page's own scripts off.
   webkit_web_view_call_async_javascript_function(
-      view, kProbe, -1, nullptr, nullptr, nullptr, nullptr,
+      view, harthwick::platform::kFirstPaintProbeScript, -1, nullptr, nullptr, nullptr, nullptr,
       +[](GObject* source, GAsyncResult* result, gpointer) {
         JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
         if (value) g_object_unref(value);
@@ -35,13 +46,21 @@ void loaded(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
 
 void activate(GtkApplication* app, gpointer) {
   WebKitWebContext* context = webkit_web_context_new();
-  webkit_web_context_register_uri_scheme(context, "floor", answer, nullptr, nullptr);
-  WebKitWebView* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, nullptr));
+  webkit_web_context_register_uri_scheme(context, kScheme, answer, nullptr, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_enable_javascript_markup(settings, FALSE);
+  WebKitWebView* view =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings, nullptr));
+  g_object_unref(settings);
   g_signal_connect(view, "load-changed", G_CALLBACK(loaded), nullptr);
   GtkWidget* window = gtk_application_window_new(app);
   gtk_window_set_default_size(GTK_WINDOW(window), 1200, 900);
   gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
-  webkit_web_view_load_uri(view, "floor://localhost/");
+  const std::string start = std::string(harthwick::serve::kAppOrigin) + "/";
+  webkit_web_view_load_uri(view, start.c_str());
   gtk_window_present(GTK_WINDOW(window));
 }
 

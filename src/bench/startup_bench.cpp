@@ -1,5 +1,6 @@
 // Cold start to the first painted page and resident memory with the page open,
-// for Harthwick and for the floor program side by side, on the current display.
+// for Harthwick and for the floor program (the same home page, scripts off)
+// launched alternately, each RUNS times (7 by default), on the current display.
 //
 //   harthwick_startup_bench HARTHWICK FLOOR [RUNS]
 #include <signal.h>
@@ -89,7 +90,7 @@ Memory measure(pid_t root) {
   return memory;
 }
 
-Launch launch(const std::string& program, const fs::path& home, bool measureMemory) {
+Launch launch(const std::string& program, const fs::path& home) {
   fs::remove_all(home);
   for (const char* dir : {"run", "data", "cache"}) fs::create_directories(home / dir);
   fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
@@ -128,10 +129,8 @@ Launch launch(const std::string& program, const fs::path& home, bool measureMemo
   }
   if (seen.find("first-paint") != std::string::npos) {
     result.firstPaintMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (measureMemory) {
-      std::this_thread::sleep_for(std::chrono::seconds(1));  // let the processes settle
-      result.memory = measure(pid);
-    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // let the processes settle
+    result.memory = measure(pid);
   }
   close(fds[0]);
   if (spawned) {
@@ -147,9 +146,14 @@ Launch launch(const std::string& program, const fs::path& home, bool measureMemo
   return result;
 }
 
-double median(std::vector<double> values) {
+struct Summary {
+  double min = 0, median = 0;
+};
+
+Summary summarize(std::vector<double> values) {
+  if (values.empty()) return {};
   std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
+  return {values.front(), values[values.size() / 2]};
 }
 
 }  // namespace
@@ -159,39 +163,45 @@ int main(int argc, char** argv) {
     std::cerr << "usage: harthwick_startup_bench HARTHWICK FLOOR [RUNS]\n";
     return 2;
   }
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
   const fs::path home = fs::temp_directory_path() / ("harthwick-startup-" + std::to_string(getpid()));
-  const std::vector<std::pair<std::string, std::string>> programs = {{"floor", argv[2]}, {"harthwick", argv[1]}};
-  std::map<std::string, std::vector<double>> times;
-  std::map<std::string, Memory> memory;
-  launch(argv[2], home, false);  // warm the file cache for both alike
-  launch(argv[1], home, false);
+  const std::pair<std::string, std::string> floor = {"floor", argv[2]}, app = {"harthwick", argv[1]};
+  std::map<std::string, std::vector<double>> paintMs, rssMB, pssMB;
+  std::map<std::string, int> processes;
+  launch(floor.second, home);  // warm the file cache for both alike
+  launch(app.second, home);
   for (int run = 0; run < runs; ++run) {
-    for (const auto& [name, program] : programs) {  // alternate, so load changes hit both
-      const Launch result = launch(program, home, run == runs - 1);
+    // Alternate, and swap which goes first, so a change of load hits both alike.
+    const auto order = run % 2 == 0 ? std::vector{floor, app} : std::vector{app, floor};
+    for (const auto& [name, program] : order) {
+      const Launch result = launch(program, home);
       if (result.firstPaintMs < 0) {
         std::cerr << name << ": no first paint\n";
         fs::remove_all(home);
         return 1;
       }
-      times[name].push_back(result.firstPaintMs);
-      if (run == runs - 1) memory[name] = result.memory;
+      paintMs[name].push_back(result.firstPaintMs);
+      rssMB[name].push_back(result.memory.rssKiB / 1024.0);
+      pssMB[name].push_back(result.memory.pssKiB / 1024.0);
+      processes[name] = result.memory.processes;
     }
   }
   fs::remove_all(home);
 
-  const double floorMs = median(times["floor"]);
-  const double appMs = median(times["harthwick"]);
-  const std::string heading = "median of " + std::to_string(runs) + " runs";
-  std::printf("%-28s %10s %10s\n", heading.c_str(), "floor", "harthwick");
-  std::printf("%-28s %10.0f %10.0f   ratio %.2f (goal <= 1.15)\n", "cold start to first paint ms", floorMs, appMs,
-              appMs / floorMs);
-  std::printf("%-28s %10.1f %10.1f   difference %+.1f MB (goal <= 40)\n", "resident memory MB (RSS)",
-              memory["floor"].rssKiB / 1024.0, memory["harthwick"].rssKiB / 1024.0,
-              (memory["harthwick"].rssKiB - memory["floor"].rssKiB) / 1024.0);
-  std::printf("%-28s %10.1f %10.1f   difference %+.1f MB\n", "proportional memory MB (PSS)",
-              memory["floor"].pssKiB / 1024.0, memory["harthwick"].pssKiB / 1024.0,
-              (memory["harthwick"].pssKiB - memory["floor"].pssKiB) / 1024.0);
-  std::printf("%-28s %10d %10d\n", "processes", memory["floor"].processes, memory["harthwick"].processes);
+  const auto row = [](const char* label, const std::vector<double>& floorValues, const std::vector<double>& appValues,
+                      bool ratio, const char* goal) {
+    const Summary f = summarize(floorValues), a = summarize(appValues);
+    std::printf("%-30s %8.1f %8.1f   %8.1f %8.1f", label, f.min, f.median, a.min, a.median);
+    if (ratio) std::printf("   ratio %.2f / %.2f", a.min / f.min, a.median / f.median);
+    else std::printf("   %+.1f / %+.1f MB", a.min - f.min, a.median - f.median);
+    std::printf("%s\n", goal);
+  };
+  std::printf("%d runs of each, alternating; min and median\n", runs);
+  std::printf("%-30s %8s %8s   %8s %8s\n", "", "floor", "", "harthwick", "");
+  std::printf("%-30s %8s %8s   %8s %8s\n", "", "min", "median", "min", "median");
+  row("cold start to first paint ms", paintMs["floor"], paintMs["harthwick"], true, " (goal <= 1.15)");
+  row("resident memory MB (RSS)", rssMB["floor"], rssMB["harthwick"], false, " (goal <= +40)");
+  row("proportional memory MB (PSS)", pssMB["floor"], pssMB["harthwick"], false, "");
+  std::printf("%-30s %8d %8s   %8d\n", "processes", processes["floor"], "", processes["harthwick"]);
   return 0;
 }

@@ -221,6 +221,9 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
     const std::string hints = run("xprop -id " + window + " WM_NORMAL_HINTS");
     EXPECT_NE(hints.find("minimum size: 360 by 600"), std::string::npos) << hints;
     EXPECT_EQ(run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"com.harthwick.app\", \"com.harthwick.app\"");
+    // The compiled-in icon, with nothing installed: the test's data folder is empty.
+    EXPECT_NE(run("xprop -id " + window + " _NET_WM_ICON").find("Icon (32 x 32)"), std::string::npos)
+        << "the window has no icon";
 
     // A clean URL is served its page from the bundle, as HTML.
     program->navigate("harthwick://localhost/herblore/bank-xp");

@@ -13,6 +13,10 @@
 #include "platform/gtk/page_scripts.hpp"
 #include "platform/window_host.hpp"
 
+// From the generated icon resources. Registered by hand: a static library's
+// object that nothing calls into never reaches the program, constructor or not.
+extern "C" void harthwick_icons_register_resource(void);
+
 namespace harthwick::platform {
 namespace {
 
@@ -171,8 +175,10 @@ void GtkWindowHost::createWindow() {
   gtk_window_set_decorated(window_, settings.decorations);
   gtk_window_set_deletable(window_, settings.closable);
   // The compiled-in icon serves until an installed one is found in the theme.
+  // GTK reads a resource path as a hicolor folder: it looks in <path>/32x32/apps.
+  harthwick_icons_register_resource();
   gtk_icon_theme_add_resource_path(gtk_icon_theme_get_for_display(gtk_widget_get_display(GTK_WIDGET(window_))),
-                                   "/com/harthwick/app/icons");
+                                   "/com/harthwick/app/icons/hicolor");
   gtk_window_set_icon_name(window_, identifier.c_str());
   gtk_window_set_default_icon_name(identifier.c_str());
   gtk_widget_set_focusable(GTK_WIDGET(window_), settings.focusable);
