@@ -174,9 +174,28 @@ describe("Bank XP page", () => {
       ["59.5", "59.5"],
     ]) {
       await box.fill(typed);
-      expect(await box.inputValue()).toBe(level);
       await expect.poll(() => stored(page, "hc:herblore")).toBe(level);
+      // The box keeps what was typed until it is left, then shows what was stored.
+      expect(await box.inputValue()).toBe(typed);
+      await box.blur();
+      expect(await box.inputValue()).toBe(level);
     }
+    await page.close();
+  });
+
+  it("keeps each keystroke in a level box: 99, Backspace, Backspace, 7 shows 7 and stores 7", async () => {
+    const page = await openWith();
+    await openSettings(page, "Levels & farming");
+    const box = page.locator("#target-level");
+    await box.click();
+    await page.keyboard.press("End");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    expect(await box.inputValue()).toBe("");
+    await expect.poll(() => stored(page, "hc:target")).toBe("1");
+    await page.keyboard.press("7");
+    expect(await box.inputValue()).toBe("7");
+    await expect.poll(() => stored(page, "hc:target")).toBe("7");
     await page.close();
   });
 

@@ -2,7 +2,7 @@ import { ArrowRight, FlaskConical } from "lucide-react";
 import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
 import { herbloreTables } from "./herblore-data";
-import { Card, CardContent, CardHeader } from "./ui/card";
+import { Card, CardContent, CardHeader } from "../shell/ui/card";
 
 const plural = (count: number) => (count === 1 ? "" : "s");
 

@@ -7,7 +7,7 @@ import { Button } from "../shell/ui/button";
 import { calculationSettings } from "./calculation-settings";
 import { EXAMPLE_BANK } from "./example-bank";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
-import { Badge } from "./ui/badge";
+import { Badge } from "../shell/ui/badge";
 
 const PLACEHOLDER = ["2434\tPrayer potion(4)\t96", "207\tGrimy ranarr weed\t12", "5295\tRanarr seed\t40", "…"].join("\n");
 const PASTE_KINDS: readonly string[] = ["mox", "aga", "lye"];

@@ -1,4 +1,5 @@
 import { Link } from "react-router";
+import { AboutHeading, AboutSection, FaqList } from "../shell/skill/PageTail";
 
 const Code = ({ children }: { children: string }) => <code className="rounded bg-muted px-1 py-0.5 font-mono text-xs">{children}</code>;
 
@@ -34,14 +35,13 @@ const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
 /** What the calculator does, the assumptions behind its figures, and common questions. */
 export function BankXpAbout() {
   return (
-    <section className="flex flex-col gap-3 border-t pt-6 text-sm text-muted-foreground">
-      <h2 className="text-base font-semibold text-foreground">About the banked Herblore XP calculator</h2>
+    <AboutSection title="About the banked Herblore XP calculator">
       <p>
         Paste a bank export and get an estimate of the total Herblore XP sitting in your bank: herbs at every stage (grimy, clean,
         and unfinished potions), the herbs your seeds will grow into, and whatever is left over converted through Mastering
         Mixology. Built for Old School RuneScape ironmen, where every herb has to be farmed or collected, not bought.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">How the calculator works</h3>
+      <AboutHeading>How the calculator works</AboutHeading>
       <p>
         The parser reads rows of <Code>id name quantity</Code> (the format RuneLite bank exports produce) and keys everything off
         the item id, so renamed or unusual items never mismatch. Each herb is allocated to the highest-XP potion you have enabled;
@@ -58,7 +58,7 @@ export function BankXpAbout() {
         paste pool, including the agitator speed-up bonus. You do not need balanced colours; the two-colour recipes keep lopsided
         pools nearly as efficient.
       </p>
-      <h3 className="mt-2 font-semibold text-foreground">Assumptions the numbers rest on</h3>
+      <AboutHeading>Assumptions the numbers rest on</AboutHeading>
       <ul className="list-disc space-y-1 pl-5">
         <li>Cleaning XP is excluded; the total is final potion XP plus Mixology XP.</li>
         <li>Secondaries are assumed unlimited: potion toggles express what you are willing to make, not what you currently stock.</li>
@@ -68,15 +68,8 @@ export function BankXpAbout() {
         </li>
         <li>All game data is hardcoded from the OSRS Wiki, so the page makes no network requests and works fully offline.</li>
       </ul>
-      <h3 className="mt-2 font-semibold text-foreground">Frequently asked questions</h3>
-      <dl className="flex flex-col gap-3">
-        {FAQ.map(({ question, answer }) => (
-          <div key={question}>
-            <dt className="font-medium text-foreground">{question}</dt>
-            <dd className="mt-1">{answer}</dd>
-          </div>
-        ))}
-      </dl>
-    </section>
+      <AboutHeading>Frequently asked questions</AboutHeading>
+      <FaqList items={FAQ} />
+    </AboutSection>
   );
 }

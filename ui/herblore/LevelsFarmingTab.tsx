@@ -5,7 +5,7 @@ import { MAX_LEVEL } from "../lib/levels";
 import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
-import { Switch } from "./ui/switch";
+import { Switch } from "../shell/ui/switch";
 
 /** Herblore levels may carry decimals: a typed level is only limited to 1..99, never floored. */
 export const limitLevel = (value: number) => Math.min(MAX_LEVEL, Math.max(1, value));

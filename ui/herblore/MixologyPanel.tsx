@@ -5,7 +5,7 @@ import { cn } from "../shell/cn";
 import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
 import { herbloreTables } from "./herblore-data";
-import { Card, CardContent, CardHeader } from "./ui/card";
+import { Card, CardContent, CardHeader } from "../shell/ui/card";
 
 const PASTE_TILES: readonly { colour: PasteColour; label: string; tint: string }[] = [
   { colour: "mox", label: "Mox", tint: "border-mox/30 bg-mox/10 text-mox" },

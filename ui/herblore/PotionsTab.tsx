@@ -8,8 +8,8 @@ import { Hint } from "../shell/ui/tooltip";
 import { calculationSettings, type CalculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
-import { Badge } from "./ui/badge";
-import { Switch } from "./ui/switch";
+import { Badge } from "../shell/ui/badge";
+import { Switch } from "../shell/ui/switch";
 
 type ChipState = "on" | "off" | "mixed";
 

@@ -6,7 +6,7 @@ import { Hint } from "../shell/ui/tooltip";
 import { useBank } from "./BankProvider";
 import { calculationSettings } from "./calculation-settings";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
-import { Card } from "./ui/card";
+import { Card } from "../shell/ui/card";
 
 function Tile({ icon, label, value, hint }: { icon: ReactNode; label: string; value: number; hint?: string }) {
   return (

@@ -1,7 +1,7 @@
 import type { LucideIcon } from "lucide-react";
 import { calc } from "./calc";
-import { MAX_LEVEL, readNumberBox } from "./levels";
-import { Input } from "../shell/ui/input";
+import { MAX_LEVEL } from "./levels";
+import { NumberBox } from "../shell/ui/NumberBox";
 import { Slider } from "../shell/ui/slider";
 
 export interface LevelFieldProps {
@@ -16,7 +16,7 @@ export interface LevelFieldProps {
 
 const clampLevel = (value: number) => calc("clampLevelInput", { value });
 
-/** A level box (1..99) with a slider under it; every edit is stored at once. */
+/** A level box (1..99) with a slider under it; every edit is stored at once, the box keeps what is typed. */
 export function LevelField({ label, icon: Icon, id, value, onChange, clamp = clampLevel }: LevelFieldProps) {
   return (
     <div className="flex flex-col gap-2">
@@ -25,17 +25,13 @@ export function LevelField({ label, icon: Icon, id, value, onChange, clamp = cla
           <Icon className="size-4 text-muted-foreground" aria-hidden />
           {label}
         </label>
-        <Input
+        <NumberBox
           id={id}
-          type="number"
-          inputMode="numeric"
           min={1}
           max={MAX_LEVEL}
           value={value}
-          onChange={(event) => {
-            const typed = readNumberBox(event.currentTarget);
-            if (Number.isFinite(typed)) onChange(clamp(typed));
-          }}
+          clamp={clamp}
+          onCommit={onChange}
           className="h-8 w-16 text-center font-mono tabular-nums"
         />
       </div>

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { useState } from "react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
-import { act, mount, typeInto, typeRejected } from "../shell/testing/mount";
+import { act, leave, mount, typeInto, typeRejected } from "../shell/testing/mount";
 import { loadCalcInNode } from "./calc/node";
 import { LevelsAndTargetTab, type LevelsState } from "./LevelsAndTargetTab";
 
@@ -56,10 +56,12 @@ describe("LevelsAndTargetTab", () => {
     ["120", 99],
     ["0", 1],
     ["-5", 1],
-  ])("a level box edited to %j stores %i", (text, level) => {
+  ])("a level box edited to %j stores %i, keeps the text and shows the level once left", (text, level) => {
     const { box, state } = mountTab(LEVEL_MODE);
     typeInto(box("target-level")!, text);
     expect(state().targetLevel).toBe(level);
+    expect(box("target-level")!.value).toBe(text);
+    leave(box("target-level")!);
     expect(box("target-level")!.value).toBe(String(level));
   });
 

@@ -1,10 +1,10 @@
 import { Target, TrendingUp } from "lucide-react";
-import { cn } from "../shell/cn";
 import { formatInteger } from "../shell/format";
-import { Input } from "../shell/ui/input";
+import { NumberBox } from "../shell/ui/NumberBox";
+import { SegmentedControl } from "../shell/ui/segmented";
 import { calc } from "./calc";
 import { LevelField } from "./LevelField";
-import { readNumberBox, XP_INPUT_MAX } from "./levels";
+import { XP_INPUT_MAX } from "./levels";
 
 export interface LevelsState {
   currentLevel: number;
@@ -30,27 +30,12 @@ export interface LevelsAndTargetTabProps {
   actions: LevelsActions;
 }
 
-function ModeSwitch({ xpMode, setXpMode }: { xpMode: boolean; setXpMode: (on: boolean) => void }) {
-  const option = (label: string, on: boolean) => (
-    <button
-      type="button"
-      aria-pressed={xpMode === on}
-      onClick={() => setXpMode(on)}
-      className={cn(
-        "flex-1 rounded-sm px-3 py-1 text-sm transition-colors",
-        xpMode === on ? "bg-background font-semibold text-foreground shadow-sm" : "text-muted-foreground hover:text-foreground",
-      )}
-    >
-      {label}
-    </button>
-  );
-  return (
-    <div className="flex rounded-md bg-muted p-1">
-      {option("Level", false)}
-      {option("Exact XP", true)}
-    </div>
-  );
-}
+const MODES = [
+  { value: false, label: "Level" },
+  { value: true, label: "Exact XP" },
+] as const;
+
+const clampXp = (value: number) => calc("clampXpInput", { value });
 
 /** The "Levels & target" settings block shared by the Smithing, Woodcutting and Fletching dialogs. */
 export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: LevelsAndTargetTabProps) {
@@ -60,7 +45,7 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
     <div className="flex flex-col gap-5">
       <div className="flex flex-col gap-2">
         <p className="text-sm font-medium text-muted-foreground">Current {skillName}</p>
-        <ModeSwitch xpMode={state.xpMode} setXpMode={actions.setXpMode} />
+        <SegmentedControl label={`Current ${skillName} as`} options={MODES} value={state.xpMode} onChange={actions.setXpMode} />
       </div>
       {state.xpMode ? (
         <div className="flex flex-col gap-2">
@@ -73,17 +58,13 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
               = level {formatInteger(calc("levelForXp", { xp: shownXp }))}
             </span>
           </div>
-          <Input
+          <NumberBox
             id={xpId}
-            type="number"
-            inputMode="numeric"
             min={0}
             max={XP_INPUT_MAX}
             value={shownXp}
-            onChange={(event) => {
-              const typed = readNumberBox(event.currentTarget);
-              if (Number.isFinite(typed)) actions.setCurrentXp(calc("clampXpInput", { value: typed }));
-            }}
+            clamp={clampXp}
+            onCommit={actions.setCurrentXp}
             className="font-mono tabular-nums"
           />
           <p className="text-xs text-muted-foreground">0 to 200,000,000; exact XP wins over the level while this mode is on.</p>

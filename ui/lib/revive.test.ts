@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { readNumberBox } from "./levels";
+import { readNumberBox } from "../shell/number-text";
 import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
 
 describe("stored-value revivers", () => {

@@ -1,13 +1,16 @@
 import { Outlet } from "react-router";
 import { SkillColumn } from "../shell/skill/SkillColumn";
 import { SmithingHeader } from "./SmithingHeader";
+import { SmithingSettingsProvider } from "./SmithingSettingsProvider";
 
 /** Wraps every Smithing page; stays mounted while moving between its tools. */
 export function SmithingLayout() {
   return (
-    <SkillColumn>
-      <SmithingHeader />
-      <Outlet />
-    </SkillColumn>
+    <SmithingSettingsProvider>
+      <SkillColumn>
+        <SmithingHeader />
+        <Outlet />
+      </SkillColumn>
+    </SmithingSettingsProvider>
   );
 }

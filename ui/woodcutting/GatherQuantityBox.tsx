@@ -1,7 +1,6 @@
 import { Layers } from "lucide-react";
 import { calc } from "../lib/calc";
-import { readNumberBox } from "../lib/levels";
-import { Input } from "../shell/ui/input";
+import { NumberBox } from "../shell/ui/NumberBox";
 import { woodcuttingData } from "./axe/axe-table";
 import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
 
@@ -18,17 +17,13 @@ export function GatherQuantityBox() {
         <Layers className="size-4 text-muted-foreground" aria-hidden />
         Logs to gather
       </label>
-      <Input
+      <NumberBox
         id="woodcutting-gather-quantity"
-        type="number"
-        inputMode="numeric"
         min={GATHER_QUANTITY_MIN}
         max={GATHER_QUANTITY_MAX}
         value={state.gatherQuantity}
-        onChange={(event) => {
-          const typed = readNumberBox(event.currentTarget);
-          if (Number.isFinite(typed)) actions.setGatherQuantity(clampGatherQuantity(typed));
-        }}
+        clamp={clampGatherQuantity}
+        onCommit={actions.setGatherQuantity}
         className="h-8 w-28 font-mono tabular-nums"
       />
     </div>

@@ -1,22 +1,13 @@
-import { JsonLd } from "../shell/JsonLd";
-import { canonicalUrl } from "../shell/routes-meta";
-import { SITE } from "../shell/site";
+import { AboutHeading, toolStructuredData } from "../shell/skill/PageTail";
 import { GatherTimePlanProvider } from "./GatherTimePlanProvider";
 import { GatherTimeTable } from "./GatherTimeTable";
-import { WoodcuttingAbout } from "./WoodcuttingAbout";
+import { WoodcuttingPageTail } from "./WoodcuttingPageTail";
 
-const STRUCTURED_DATA = {
-  "@context": "https://schema.org",
-  "@type": "WebApplication",
+const STRUCTURED_DATA = toolStructuredData({
   name: "Gather Time Calculator",
-  url: canonicalUrl("/woodcutting/gather-time"),
+  path: "/woodcutting/gather-time",
   description: "OSRS time to gather a set number of logs at your Woodcutting level and axe, in or out of the Woodcutting Guild.",
-  applicationCategory: "GameApplication",
-  operatingSystem: "Web browser",
-  isAccessibleForFree: true,
-  offers: { "@type": "Offer", price: "0", priceCurrency: "USD" },
-  isPartOf: { "@type": "WebSite", name: SITE.name, url: SITE.url },
-};
+});
 
 const QUESTIONS = [
   {
@@ -36,19 +27,19 @@ export function GatherTimePage() {
   return (
     <GatherTimePlanProvider>
       <GatherTimeTable />
-      <WoodcuttingAbout
-        heading="About the Gather Time calculator"
+      <WoodcuttingPageTail
+        title="About the Gather Time calculator"
         intro="How long it takes to gather a set number of logs of each wood, at your Woodcutting level and axe, inside or outside the Woodcutting Guild. Say you need 5,000 yew logs for fletching: set the quantity, and every row shows the hours at the tree, the XP you gain on the way, and the level you finish at."
         questions={QUESTIONS}
+        structuredData={STRUCTURED_DATA}
       >
-        <h3 className="mt-2 font-semibold text-foreground">Kept logs versus chopped logs</h3>
+        <AboutHeading>Kept logs versus chopped logs</AboutHeading>
         <p>
           With a felling axe and forester&apos;s rations, every successful chop grants XP but only 80% of chops yield a log, so the quantity
           you enter counts KEPT logs: the hours divide it by kept logs per hour, and the footnote states how many chops (and rations) the
           batch takes. Without rations, kept logs per hour equals the chop rate and chops equal logs exactly.
         </p>
-      </WoodcuttingAbout>
-      <JsonLd data={STRUCTURED_DATA} />
+      </WoodcuttingPageTail>
     </GatherTimePlanProvider>
   );
 }

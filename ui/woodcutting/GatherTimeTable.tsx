@@ -1,6 +1,6 @@
 import { Timer } from "lucide-react";
 import type { GatherTimeRow } from "../lib/calc/ops/woodcutting";
-import { Card, CardContent, CardHeader } from "../herblore/ui/card";
+import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { cn } from "../shell/cn";
 import { formatNumber } from "../shell/format";
 import { GatherQuantityBox } from "./GatherQuantityBox";

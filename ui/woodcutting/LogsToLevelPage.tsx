@@ -1,22 +1,13 @@
-import { JsonLd } from "../shell/JsonLd";
-import { canonicalUrl } from "../shell/routes-meta";
-import { SITE } from "../shell/site";
+import { toolStructuredData } from "../shell/skill/PageTail";
 import { LogsToLevelPlanProvider } from "./LogsToLevelPlanProvider";
 import { LogsToLevelRateTable } from "./LogsToLevelRateTable";
-import { WoodcuttingAbout } from "./WoodcuttingAbout";
+import { WoodcuttingPageTail } from "./WoodcuttingPageTail";
 
-const STRUCTURED_DATA = {
-  "@context": "https://schema.org",
-  "@type": "WebApplication",
+const STRUCTURED_DATA = toolStructuredData({
   name: "Logs to Level Calculator",
-  url: canonicalUrl("/woodcutting/logs-to-level"),
+  path: "/woodcutting/logs-to-level",
   description: "OSRS logs and hours to your target Woodcutting level for every tree, in or out of the Woodcutting Guild.",
-  applicationCategory: "GameApplication",
-  operatingSystem: "Web browser",
-  isAccessibleForFree: true,
-  offers: { "@type": "Offer", price: "0", priceCurrency: "USD" },
-  isPartOf: { "@type": "WebSite", name: SITE.name, url: SITE.url },
-};
+});
 
 const QUESTIONS = [
   {
@@ -36,12 +27,12 @@ export function LogsToLevelPage() {
   return (
     <LogsToLevelPlanProvider>
       <LogsToLevelRateTable />
-      <WoodcuttingAbout
-        heading="About the Logs to Level calculator"
+      <WoodcuttingPageTail
+        title="About the Logs to Level calculator"
         intro="How many logs you have to chop, and how many hours it takes, to reach your target Woodcutting level on every tree from oak to redwood, with your axe, inside or outside the Woodcutting Guild. Handy for ironmen deciding which tree to camp and whether the guild trip is worth it."
         questions={QUESTIONS}
+        structuredData={STRUCTURED_DATA}
       />
-      <JsonLd data={STRUCTURED_DATA} />
     </LogsToLevelPlanProvider>
   );
 }

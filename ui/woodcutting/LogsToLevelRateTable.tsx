@@ -1,6 +1,6 @@
 import { Gauge } from "lucide-react";
 import type { LogsToLevelRow } from "../lib/calc/ops/woodcutting";
-import { Card, CardContent, CardHeader } from "../herblore/ui/card";
+import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { TargetReachedBanner } from "../shell/skill/TargetReachedBanner";
 import { cn } from "../shell/cn";
 import { useLogsToLevelPlan } from "./LogsToLevelPlanProvider";

@@ -1,7 +1,7 @@
 import { Lock } from "lucide-react";
 import type { ReactNode } from "react";
 import type { WoodcuttingPlanContext } from "../lib/calc/ops/woodcutting";
-import { Badge } from "../herblore/ui/badge";
+import { Badge } from "../shell/ui/badge";
 import { Banner } from "../shell/ui/banner";
 import { AxeChip } from "./axe/AxeChip";
 import { woodcuttingData } from "./axe/axe-table";

@@ -1,16 +1,10 @@
-// The one slot through which a chip opens the Woodcutting settings dialog on a tab.
+import { createSettingsOpener } from "../shell/settings/opener";
+
 export type WoodcuttingSettingsTab = "levels" | "woodcutting";
 
-type Opener = (tab: WoodcuttingSettingsTab) => void;
-let slot: Opener | null = null;
+const opener = createSettingsOpener<WoodcuttingSettingsTab>("levels");
 
-export function registerWoodcuttingSettingsModalOpener(opener: Opener): () => void {
-  slot = opener;
-  return () => {
-    if (slot === opener) slot = null;
-  };
-}
-
-export function openWoodcuttingSettings(tab: WoodcuttingSettingsTab = "levels"): void {
-  slot?.(tab);
-}
+/** The Woodcutting dialog's opener slot, registered by the header. */
+export const woodcuttingSettingsOpener = opener;
+export const registerWoodcuttingSettingsModalOpener = opener.register;
+export const openWoodcuttingSettings = opener.open;

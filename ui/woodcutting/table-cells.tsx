@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { WoodcuttingTree } from "../lib/calc/ops/woodcutting";
-import { Badge } from "../herblore/ui/badge";
+import { Badge } from "../shell/ui/badge";
 import { cn } from "../shell/cn";
 import { formatNumber } from "../shell/format";
 import { NOT_IN_GUILD_BADGE_LABEL } from "./texts";

@@ -101,6 +101,15 @@ void addFletchingOperations(Registry& registry) {
                 "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
                 "fletchingKnife, bankedDecorations}}",
                 rates});
+  registry.add({"fletching.settingsFields",
+                "every Fletching setting with its storage key, default and load rule: {}", [](const json& a) -> json {
+                  Args(a, {});
+                  return settingFieldsJson(FLETCHING_SETTINGS_FIELDS);
+                }});
+  registry.add({"fletching.defaultSettings", "the Fletching settings' defaults: {}", [](const json& a) -> json {
+                  Args(a, {});
+                  return reviveSettings(FLETCHING_SETTINGS_FIELDS, json::object());
+                }});
   registry.add({"fletching.reviveSettings", "Fletching settings passed through their load rules: {settings...}",
                 reviveFletchingSettings});
   registry.add({"fletching.valeTotemsPlan", "Vale Totems rows, both supply modes, from the Fletching settings: "

@@ -97,11 +97,6 @@ json smithingDataJson() {
   for (const auto& shop : FOUNDRY_SHOPS) shops.push_back(shopJson(shop));
   json items = json::array();
   for (const auto& item : FOUNDRY_ITEMS) items.push_back(itemJson(item));
-  json fields = json::array();
-  const json defaults = smithingSettingsJson(SmithingSettings{});
-  for (const auto& field : SMITHING_SETTINGS_FIELDS)
-    fields.push_back({{"field", field.field}, {"storageKey", field.storageKey}, {"default", defaults.at(field.field)}});
-
   return {
       {"BLAST_FURNACE_BARS", bars},
       {"ORE_BUY_RATE", ORE_BUY_RATE},
@@ -130,7 +125,7 @@ json smithingDataJson() {
       {"SORT_OPTIONS", sortOptions},
       {"FOUNDRY_SHOPS", shops},
       {"FOUNDRY_ITEMS", items},
-      {"SMITHING_SETTINGS_FIELDS", fields},
+      {"SMITHING_SETTINGS_FIELDS", smithingSettingsFieldsJson()},
   };
 }
 

@@ -14,6 +14,8 @@ namespace harthwick::dispatch {
 // fields take the defaults; a field name that is not a setting is an error.
 smithing::SmithingSettings readSmithingSettings(const json& arguments);
 json smithingSettingsJson(const smithing::SmithingSettings& settings);
+// Every field with its storage key and default, in the record's order.
+json smithingSettingsFieldsJson();
 
 json smithingDataJson();
 json blastFurnaceJson(const smithing::SmithingSettings& settings);

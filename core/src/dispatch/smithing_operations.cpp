@@ -11,7 +11,16 @@ void addSmithingOperations(Registry& registry) {
                   Args(a, {});
                   return smithingDataJson();
                 }});
-  registry.add({"smithing.settings",
+  registry.add({"smithing.settingsFields", "every Smithing setting with its storage key and default: {}",
+                [](const json& a) -> json {
+                  Args(a, {});
+                  return smithingSettingsFieldsJson();
+                }});
+  registry.add({"smithing.defaultSettings", "the Smithing settings' defaults: {}", [](const json& a) -> json {
+                  Args(a, {});
+                  return smithingSettingsJson(smithing::SmithingSettings{});
+                }});
+  registry.add({"smithing.reviveSettings",
                 "a Smithing settings record after the load rules (bad values become defaults): {currentLevel, ...}",
                 [](const json& a) -> json { return smithingSettingsJson(readSmithingSettings(a)); }});
   registry.add({"smithing.blastFurnace",

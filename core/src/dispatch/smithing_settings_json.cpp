@@ -120,4 +120,12 @@ json smithingSettingsJson(const SmithingSettings& s) {
   };
 }
 
+json smithingSettingsFieldsJson() {
+  json fields = json::array();
+  const json defaults = smithingSettingsJson(SmithingSettings{});
+  for (const auto& field : SMITHING_SETTINGS_FIELDS)
+    fields.push_back({{"field", field.field}, {"storageKey", field.storageKey}, {"default", defaults.at(field.field)}});
+  return fields;
+}
+
 }  // namespace harthwick::dispatch

@@ -189,6 +189,15 @@ void addWoodcuttingOperations(Registry& registry) {
                 hoursToGather});
   registry.add({"woodcutting.logsToTarget", "chops and hours to a target level: {tree, currentXp, targetLevel, options}",
                 logsToTarget});
+  registry.add({"woodcutting.settingsFields",
+                "every Woodcutting setting with its storage key, default and load rule: {}", [](const json& a) -> json {
+                  Args(a, {});
+                  return settingFieldsJson(WOODCUTTING_SETTINGS_FIELDS);
+                }});
+  registry.add({"woodcutting.defaultSettings", "the Woodcutting settings' defaults: {}", [](const json& a) -> json {
+                  Args(a, {});
+                  return reviveSettings(WOODCUTTING_SETTINGS_FIELDS, json::object());
+                }});
   registry.add({"woodcutting.reviveSettings", "Woodcutting settings passed through their load rules: {settings...}",
                 reviveWoodcuttingSettings});
   registry.add({"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings: {settings...}",

@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 
 json revive(const std::string& args) {
-  const auto out = dispatch::call("smithing.settings", args);
+  const auto out = dispatch::call("smithing.reviveSettings", args);
   EXPECT_TRUE(out.ok) << out.text;
   return out.ok ? json::parse(out.text) : json();
 }
@@ -65,7 +65,7 @@ TEST(SmithingSettings, LoadRulesTurnWhatDoesNotFitIntoTheDefault) {
 }
 
 TEST(SmithingSettings, AFieldThatIsNoSettingIsRefused) {
-  const auto out = dispatch::call("smithing.settings", R"({"currentLvl":3})");
+  const auto out = dispatch::call("smithing.reviveSettings", R"({"currentLvl":3})");
   EXPECT_FALSE(out.ok);
   EXPECT_THAT(out.text, testing::HasSubstr("unknown field \"currentLvl\""));
 }

@@ -31,7 +31,7 @@ describe("smithing through WebAssembly", () => {
   });
 
   it("reads settings through their load rules and refuses unknown fields", () => {
-    expect(calc("smithing.settings", { currentLevel: "12", blastFurnaceBar: "gold" })).toMatchObject({
+    expect(calc("smithing.reviveSettings", { currentLevel: "12", blastFurnaceBar: "gold" })).toMatchObject({
       currentLevel: 15,
       blastFurnaceBar: "gold",
     });

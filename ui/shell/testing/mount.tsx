@@ -47,4 +47,11 @@ export function typeRejected(input: HTMLInputElement): void {
   }
 }
 
+/** Moves focus out of an input, as leaving the box does. */
+export function leave(input: HTMLInputElement): void {
+  act(() => {
+    input.dispatchEvent(new FocusEvent("focusout", { bubbles: true }));
+  });
+}
+
 export { act };

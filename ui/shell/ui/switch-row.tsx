@@ -1,6 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import { cn } from "../cn";
-import { Switch } from "../../herblore/ui/switch";
+import { Switch } from "./switch";
 
 export interface SwitchRowProps {
   id: string;

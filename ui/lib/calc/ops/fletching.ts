@@ -121,6 +121,8 @@ export interface FletchingOperations {
     args: { log: ValeTotemLogId; options?: ValeTotemRateOptions };
     result: ValeTotemRates;
   };
+  "fletching.settingsFields": { args: Record<string, never>; result: SettingField[] };
+  "fletching.defaultSettings": { args: Record<string, never>; result: FletchingSettings };
   "fletching.reviveSettings": { args: StoredFletchingSettings; result: FletchingSettings };
   "fletching.valeTotemsPlan": { args: Partial<FletchingSettings>; result: ValeTotemsPlan };
 }

@@ -33,6 +33,12 @@ export interface SmithingSettings {
   blastFurnaceBar: string | null;
 }
 
+export interface SmithingSettingsField {
+  field: keyof SmithingSettings;
+  storageKey: string;
+  default: unknown;
+}
+
 export type SmithingSettingsArgs = { [K in keyof SmithingSettings]?: unknown };
 
 export interface Ore {
@@ -119,7 +125,7 @@ export interface SmithingData {
   SORT_OPTIONS: { id: SortId; label: string }[];
   FOUNDRY_SHOPS: FoundryShop[];
   FOUNDRY_ITEMS: FoundryItem[];
-  SMITHING_SETTINGS_FIELDS: { field: keyof SmithingSettings; storageKey: string; default: unknown }[];
+  SMITHING_SETTINGS_FIELDS: SmithingSettingsField[];
 }
 
 export interface BarRates {
@@ -303,7 +309,9 @@ export interface Allocation {
 
 export interface SmithingOperations {
   "smithing.data": { args: Record<string, never>; result: SmithingData };
-  "smithing.settings": { args: SmithingSettingsArgs; result: SmithingSettings };
+  "smithing.settingsFields": { args: Record<string, never>; result: SmithingSettingsField[] };
+  "smithing.defaultSettings": { args: Record<string, never>; result: SmithingSettings };
+  "smithing.reviveSettings": { args: SmithingSettingsArgs; result: SmithingSettings };
   "smithing.blastFurnace": { args: SmithingSettingsArgs; result: BlastFurnaceResult };
   "smithing.strategyBands": { args: SmithingSettingsArgs; result: StrategyBandsResult };
   "smithing.foundryPlan": { args: SmithingSettingsArgs; result: FoundryPlan };

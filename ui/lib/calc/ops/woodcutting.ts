@@ -186,6 +186,8 @@ export interface WoodcuttingOperations {
     args: { tree: WoodcuttingTreeId; currentXp?: number; targetLevel?: number; options?: WoodcuttingRateOptions };
     result: WoodcuttingTargetResult;
   };
+  "woodcutting.settingsFields": { args: Record<string, never>; result: SettingField[] };
+  "woodcutting.defaultSettings": { args: Record<string, never>; result: WoodcuttingSettings };
   "woodcutting.reviveSettings": { args: StoredWoodcuttingSettings; result: WoodcuttingSettings };
   "woodcutting.logsToLevelPlan": { args: Partial<WoodcuttingSettings>; result: LogsToLevelPlan };
   "woodcutting.gatherTimePlan": { args: Partial<WoodcuttingSettings>; result: GatherTimePlan };

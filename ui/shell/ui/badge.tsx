@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { cn } from "../../shell/cn";
+import { cn } from "../cn";
 
 const VARIANTS = {
   secondary: "border-transparent bg-secondary text-secondary-foreground",

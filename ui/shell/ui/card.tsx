@@ -1,5 +1,5 @@
 import type { ComponentProps, ReactNode } from "react";
-import { cn } from "../../shell/cn";
+import { cn } from "../cn";
 
 export function Card({ className, ...props }: ComponentProps<"section">) {
   return <section className={cn("flex flex-col gap-4 rounded-xl border bg-card py-5 text-card-foreground shadow-sm", className)} {...props} />;

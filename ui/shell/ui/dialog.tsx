@@ -1,7 +1,7 @@
 import { XIcon } from "lucide-react";
 import { Dialog as DialogPrimitive } from "radix-ui";
 import type { ComponentProps } from "react";
-import { cn } from "../../shell/cn";
+import { cn } from "../cn";
 import "./dialog.css";
 
 /** Clicks on a notice (an "Undo", say) do not count as clicks outside the dialog. */

@@ -1,0 +1,24 @@
+import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
+import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
+import type { FletchingSettingsTab } from "./settings-opener";
+import { useFletchingSettings } from "./FletchingSettingsProvider";
+
+const TABS: readonly { value: FletchingSettingsTab; label: string }[] = [
+  { value: "levels", label: "Levels & target" },
+];
+
+/** The Fletching settings dialog behind the header's "Settings" button. Loaded on first use. */
+export default function FletchingSettingsDialog(props: SettingsDialogProps<FletchingSettingsTab>) {
+  const { state, actions } = useFletchingSettings();
+  return (
+    <SettingsDialogFrame
+      {...props}
+      idPrefix="fletching-settings"
+      title="Fletching settings"
+      description="Shared across all fletching tools: your levels and Vale Totems assumptions."
+      tabs={TABS}
+    >
+      {props.tab === "levels" && <LevelsAndTargetTab skillName="Fletching" idPrefix="fletching" state={state} actions={actions} />}
+    </SettingsDialogFrame>
+  );
+}

@@ -1,0 +1,77 @@
+// @vitest-environment happy-dom
+import { useState } from "react";
+import { afterEach, describe, expect, it } from "vitest";
+import { leave, mount, typeInto, typeRejected } from "../testing/mount";
+import { NumberBox } from "./NumberBox";
+
+afterEach(() => {
+  document.body.innerHTML = "";
+});
+
+const floorToLevel = (value: number) => Math.min(99, Math.max(1, Math.floor(value)));
+const limitToLevel = (value: number) => Math.min(99, Math.max(1, value));
+const limitKillRate = (value: number) => Math.min(10_000, Math.max(0, value));
+
+function mountBox(initial: number, clamp: (value: number) => number) {
+  let stored = initial;
+  let commits = 0;
+  function Holder() {
+    const [value, setValue] = useState(initial);
+    stored = value;
+    return (
+      <NumberBox
+        id="box"
+        value={value}
+        clamp={clamp}
+        onCommit={(next) => {
+          commits += 1;
+          setValue(next);
+        }}
+      />
+    );
+  }
+  const { container } = mount(<Holder />);
+  const box = container.querySelector<HTMLInputElement>("#box")!;
+  return { box, stored: () => stored, commits: () => commits };
+}
+
+describe("NumberBox", () => {
+  it("keeps every keystroke while typing: 99, Backspace, Backspace, 7 shows 7 and stores 7", () => {
+    const { box, stored } = mountBox(99, floorToLevel);
+    const seen: [string, number][] = [];
+    for (const text of ["9", "", "7"]) {
+      typeInto(box, text);
+      seen.push([box.value, stored()]);
+    }
+    // The emptied box commits its lower bound yet stays empty under the cursor.
+    expect(seen).toEqual([
+      ["9", 9],
+      ["", 1],
+      ["7", 7],
+    ]);
+  });
+
+  it.each([
+    ["floors a level", floorToLevel, "42.9", 42],
+    ["keeps a fractional level", limitToLevel, "59.5", 59.5],
+    ["limits a level without flooring", limitToLevel, "120.5", 99],
+    ["limits a kill rate without rounding", limitKillRate, "250.75", 250.75],
+    ["limits a kill rate to 10000", limitKillRate, "99999", 10_000],
+    ["empties a kill rate to 0", limitKillRate, "", 0],
+  ])("commits through its own clamp: %s", (_case, clamp, text, expected) => {
+    const { box, stored } = mountBox(50, clamp);
+    typeInto(box, text);
+    expect(stored()).toBe(expected);
+    expect(box.value).toBe(text);
+    leave(box);
+    expect(box.value).toBe(String(expected));
+  });
+
+  it("commits nothing for text that reads as no number", () => {
+    const { box, stored, commits } = mountBox(40, floorToLevel);
+    typeRejected(box);
+    expect([stored(), commits()]).toEqual([40, 0]);
+    leave(box);
+    expect(box.value).toBe("40");
+  });
+});

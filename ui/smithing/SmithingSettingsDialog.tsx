@@ -1,0 +1,24 @@
+import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
+import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
+import type { SmithingSettingsTab } from "./settings-opener";
+import { useSmithingSettings } from "./SmithingSettingsProvider";
+
+const TABS: readonly { value: SmithingSettingsTab; label: string }[] = [
+  { value: "levels", label: "Levels & target" },
+];
+
+/** The Smithing settings dialog behind the header's "Settings" button. Loaded on first use. */
+export default function SmithingSettingsDialog(props: SettingsDialogProps<SmithingSettingsTab>) {
+  const { state, actions } = useSmithingSettings();
+  return (
+    <SettingsDialogFrame
+      {...props}
+      idPrefix="smithing-settings"
+      title="Smithing settings"
+      description="Shared across all smithing tools: your levels, Giants' Foundry assumptions and unlocks, and Blast Furnace assumptions."
+      tabs={TABS}
+    >
+      {props.tab === "levels" && <LevelsAndTargetTab skillName="Smithing" idPrefix="gf" state={state} actions={actions} />}
+    </SettingsDialogFrame>
+  );
+}
