@@ -340,5 +340,35 @@ TEST_F(WindowTest, TypedSettingSurvivesClosingAndRestarting) {
   }
 }
 
+// The host and the page read an address alike: whatever page an encoded,
+// doubled-slash or trailing-slash address is served, the page draws that page
+// whole; a differently-cased one names no tool.
+TEST_F(WindowTest, DrawsThePageEachAddressIsServed) {
+  const nlohmann::json bankXp = {{"title", "Banked Herblore XP Calculator (Ironman) \u00b7 Harthwick"},
+                                 {"headings", nlohmann::json::array({"Bank XP"})},
+                                 {"current", nlohmann::json::array({"Bank XP"})}};
+  const nlohmann::json notFound = {
+      {"title", "Harthwick"}, {"headings", nlohmann::json::array({"Page not found"})}, {"current", nlohmann::json::array()}};
+  const std::pair<std::string, nlohmann::json> cases[] = {
+      {"/%68erblore/bank-xp", bankXp}, {"/herblore/bank%2Dxp", bankXp}, {"/herblore//bank-xp", bankXp},
+      {"/herblore/bank-xp/", bankXp},  {"/Herblore/Bank-XP", notFound},
+  };
+  auto program = startProgram();
+  for (const auto& [path, expected] : cases) {
+    program->navigate("harthwick://localhost" + path);
+    nlohmann::json drawn;
+    for (int i = 0; i < 200 && drawn != expected; ++i) {  // the skill's code and core load after the page
+      if (i) std::this_thread::sleep_for(50ms);
+      drawn = program->execute(R"js(
+        const texts = (selector) => [...document.querySelectorAll(selector)].map((e) => e.textContent);
+        return document.documentElement.hasAttribute("data-hydrated")
+          ? { title: document.title, headings: texts("h1"), current: texts('aside a[aria-current="page"]') }
+          : null;
+      )js");
+    }
+    EXPECT_EQ(drawn, expected) << path;
+  }
+}
+
 }  // namespace
 }  // namespace harthwick::e2e

@@ -1,3 +1,4 @@
+import { ScrollToTop } from "../shell/frame/ScrollToTop";
 import { ThemeProvider } from "../shell/theme/ThemeProvider";
 import { AppRoutes } from "./routes";
 
@@ -5,6 +6,8 @@ import { AppRoutes } from "./routes";
 export function App() {
   return (
     <ThemeProvider>
+      {/* Outside the routes: they see every navigation as a "pop" (see AppRoutes). */}
+      <ScrollToTop />
       <AppRoutes />
     </ThemeProvider>
   );
