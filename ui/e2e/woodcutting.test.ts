@@ -220,6 +220,7 @@ describe("Gather Time page", () => {
     ]) {
       await box.fill(typed);
       await expect.poll(() => stored(page, "gatherQuantity")).toBe(kept);
+      expect(await box.inputValue()).toBe(typed);
       await box.blur();
       expect(await box.inputValue()).toBe(shownAfterwards);
     }
