@@ -12,7 +12,7 @@ target_link_libraries(harthwick-serve PRIVATE PkgConfig::HTTPLIB)
 add_library(harthwick_host_core STATIC
   bridge/bridge.cpp bridge/permissions.cpp
   lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/startup.cpp)
-target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site nlohmann_json::nlohmann_json)
+target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site harthwick_version nlohmann_json::nlohmann_json)
 
 # The window system: GTK 4 and WebKitGTK 6, only in platform/gtk/.
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0 gtk4 gtk4-x11 x11)
@@ -49,7 +49,7 @@ if(HARTHWICK_TESTS)
     HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HARTHWICK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
   target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json GTest::gtest_main)
+  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json harthwick_version GTest::gtest_main)
   add_dependencies(harthwick_window_e2e harthwick)
 endif()
 

@@ -47,7 +47,7 @@ struct Fixture {
 TEST(Bridge, AnswersGrantedCommandsWithJson) {
   Fixture f;
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"({"cmd":"plugin:app|version"})", "\"0.1.5\""},
+      {R"({"cmd":"plugin:app|version"})", "\"" + std::string(harthwick::kVersion) + "\""},
       {R"({"cmd":"plugin:app|name","args":{}})", "\"Harthwick\""},
       {R"({"cmd":"plugin:app|identifier","args":null})", "\"com.harthwick.app\""},
   };

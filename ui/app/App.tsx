@@ -1,5 +1,6 @@
 import { ScrollToTop } from "../shell/frame/ScrollToTop";
 import { ThemeProvider } from "../shell/theme/ThemeProvider";
+import { ServiceWorkerRegister } from "../shell/web/ServiceWorkerRegister";
 import { AppRoutes } from "./routes";
 
 /** Everything inside the router: theme scope and the routes. */
@@ -9,6 +10,7 @@ export function App() {
       {/* Outside the routes: they see every navigation as a "pop" (see AppRoutes). */}
       <ScrollToTop />
       <AppRoutes />
+      <ServiceWorkerRegister />
     </ThemeProvider>
   );
 }

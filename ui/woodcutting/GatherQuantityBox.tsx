@@ -10,7 +10,7 @@ export const clampGatherQuantity = (typed: number) => calc("woodcutting.reviveSe
 /** "Logs to gather": the number of logs to keep. */
 export function GatherQuantityBox() {
   const { state, actions } = useWoodcuttingSettings();
-  const { GATHER_QUANTITY_MIN, GATHER_QUANTITY_MAX } = woodcuttingData().constants;
+  const { gatherQuantityMin, gatherQuantityMax } = woodcuttingData().constants;
   return (
     <div className="flex items-center gap-2">
       <label htmlFor="woodcutting-gather-quantity" className="flex items-center gap-1.5 text-sm font-medium">
@@ -19,8 +19,8 @@ export function GatherQuantityBox() {
       </label>
       <NumberBox
         id="woodcutting-gather-quantity"
-        min={GATHER_QUANTITY_MIN}
-        max={GATHER_QUANTITY_MAX}
+        min={gatherQuantityMin}
+        max={gatherQuantityMax}
         value={state.gatherQuantity}
         clamp={clampGatherQuantity}
         onCommit={actions.setGatherQuantity}

@@ -24,7 +24,7 @@ export interface WoodcuttingTableFrameProps {
 /** What frames both Woodcutting tables: controls, chips, banners above; footnotes below. */
 export function WoodcuttingTableFrame({ plan, control, banner, rationsLine, children }: WoodcuttingTableFrameProps) {
   const { state } = useWoodcuttingSettings();
-  const { LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL, GUILD_WOODCUTTING_REQUIREMENT } = woodcuttingData().constants;
+  const { logsToLevelMinimumTreeLevel: minimumTreeLevel, guildWoodcuttingRequirement: guildLevel } = woodcuttingData().constants;
   return (
     <div className="flex flex-col gap-4">
       <div className="flex flex-wrap items-end gap-3">
@@ -38,15 +38,15 @@ export function WoodcuttingTableFrame({ plan, control, banner, rationsLine, chil
         {state.inGuild && <Badge>{guildBoostChipLabel()}</Badge>}
       </div>
       {banner}
-      {plan.currentLevel < LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL && (
+      {plan.currentLevel < minimumTreeLevel && (
         <Banner icon={Lock}>
-          Everything here unlocks at Woodcutting {LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL}+. Levels 1 to {LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL} take minutes on any
+          Everything here unlocks at Woodcutting {minimumTreeLevel}+. Levels 1 to {minimumTreeLevel} take minutes on any
           regular tree near a bank.
         </Banner>
       )}
-      {state.inGuild && plan.currentLevel < GUILD_WOODCUTTING_REQUIREMENT && (
+      {state.inGuild && plan.currentLevel < guildLevel && (
         <Banner icon={Lock}>
-          The Woodcutting Guild needs {GUILD_WOODCUTTING_REQUIREMENT} Woodcutting (boostable). Every number below is live, so you can already see
+          The Woodcutting Guild needs {guildLevel} Woodcutting (boostable). Every number below is live, so you can already see
           what each tree will pay once you get in.
         </Banner>
       )}

@@ -5,7 +5,7 @@ export const LUMBERJACK_OUTFIT_CHIP_LABEL = "lumberjack outfit: on";
 export const FELLING_AXE_RATIONS_CHIP_LABEL = "felling axe + rations: on";
 export const NOT_IN_GUILD_BADGE_LABEL = "not in the guild";
 
-const guildBoost = () => woodcuttingData().constants.GUILD_INVISIBLE_LEVEL_BOOST;
+const guildBoost = () => woodcuttingData().constants.guildInvisibleLevelBoost;
 
 /** "+7 in the guild". */
 export const guildBoostChipLabel = () => `+${guildBoost()} in the guild`;

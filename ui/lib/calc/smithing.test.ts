@@ -55,8 +55,8 @@ describe("smithing through WebAssembly", () => {
 
   it("lists the smithing tables", () => {
     const data = calc("smithing.data", {});
-    expect(data.FOUNDRY_ITEMS).toHaveLength(111);
-    expect(data.FOUNDRY_SHOPS).toHaveLength(18);
-    expect(data.ALLOYS.map((a) => a.id)[0]).toBe("bronze-iron-9-19");
+    expect(data.foundryItems).toHaveLength(111);
+    expect(data.foundryShops).toHaveLength(18);
+    expect(data.alloys.map((a) => a.id)[0]).toBe("bronze-iron-9-19");
   });
 });

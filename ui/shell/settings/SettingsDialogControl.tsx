@@ -24,7 +24,7 @@ export interface SettingsDialogControlProps<Tab extends string> {
   /** Loads the dialog's module (its default export); fetched once the page is idle, drawn on first use. */
   load: () => Promise<SettingsDialogModule<Tab>>;
   /** The tab the "Settings" button opens on. */
-  initialTab: Tab;
+  initialTab: NoInfer<Tab>;
   /** Reopen on the tab shown last instead of `initialTab` when the button is used again. */
   keepLastTab?: boolean;
   /** The skill's opener slot, registered while this control is mounted (before the dialog code is in). */
