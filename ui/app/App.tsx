@@ -1,5 +1,6 @@
 import { ScrollToTop } from "../shell/frame/ScrollToTop";
 import { ThemeProvider } from "../shell/theme/ThemeProvider";
+import { DesktopUpdateChecker } from "../shell/update/DesktopUpdateChecker";
 import { ServiceWorkerRegister } from "../shell/web/ServiceWorkerRegister";
 import { AppRoutes } from "./routes";
 
@@ -11,6 +12,7 @@ export function App() {
       <ScrollToTop />
       <AppRoutes />
       <ServiceWorkerRegister />
+      <DesktopUpdateChecker />
     </ThemeProvider>
   );
 }

@@ -104,6 +104,7 @@ json smithingDataJson() {
       {"foremanGpPerHour", FOREMAN_GP_PER_HOUR},
       {"foremanGpPerHourCharos", FOREMAN_GP_PER_HOUR_CHAROS},
       {"foremanFreeLevel", FOREMAN_FREE_LEVEL},
+      {"ordanStockPerWorld", ORDAN_STOCK_PER_WORLD},
       {"defaultPenalty", DEFAULT_PENALTY},
       {"metals", metals},
       {"depositLevel", deposit},

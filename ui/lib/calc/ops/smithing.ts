@@ -103,6 +103,8 @@ export interface SmithingData {
   foremanGpPerHour: number;
   foremanGpPerHourCharos: number;
   foremanFreeLevel: number;
+  /** Ordan's stock of each ore per world; a world hop gives fresh stock. */
+  ordanStockPerWorld: number;
   defaultPenalty: number;
   metals: MetalId[];
   depositLevel: Record<MetalId, number>;
