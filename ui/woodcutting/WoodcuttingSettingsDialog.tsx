@@ -1,10 +1,13 @@
 import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
 import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
+import { currentWoodcuttingLevel } from "./current-level";
 import type { WoodcuttingSettingsTab } from "./settings-opener";
+import { WoodcuttingAxeTab } from "./WoodcuttingAxeTab";
 import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
 
 const TABS: readonly { value: WoodcuttingSettingsTab; label: string }[] = [
   { value: "levels", label: "Levels & target" },
+  { value: "woodcutting", label: "Axe & modifiers" },
 ];
 
 /** The Woodcutting settings dialog behind the header's "Settings" button. Loaded on first use. */
@@ -19,6 +22,7 @@ export default function WoodcuttingSettingsDialog(props: SettingsDialogProps<Woo
       tabs={TABS}
     >
       {props.tab === "levels" && <LevelsAndTargetTab skillName="Woodcutting" idPrefix="woodcutting" state={state} actions={actions} />}
+      {props.tab === "woodcutting" && <WoodcuttingAxeTab level={currentWoodcuttingLevel(state)} />}
     </SettingsDialogFrame>
   );
 }

@@ -1,0 +1,58 @@
+import type { ReactNode } from "react";
+import type { WoodcuttingTree } from "../lib/calc/ops/woodcutting";
+import { Badge } from "../shell/ui/badge";
+import { cn } from "../shell/cn";
+import { formatNumber } from "../shell/format";
+import { NOT_IN_GUILD_BADGE_LABEL } from "./texts";
+
+/** A figure with the given fraction digits, or the dash of an empty cell. */
+export const shown = (value: number | null, digits: number) => (value === null ? "—" : formatNumber(value, digits));
+
+/** `formatNumber` with 1 fraction digit. */
+export const formatHours = (hours: number) => formatNumber(hours, 1);
+
+export function NumberCell({ children, className }: { children: ReactNode; className?: string }) {
+  return <td className={cn("px-2 py-2 text-right tabular-nums", className)}>{children}</td>;
+}
+
+export function HeaderCell({ children, className }: { children: ReactNode; className?: string }) {
+  return <th className={cn("px-2 py-2 text-right font-medium", className)}>{children}</th>;
+}
+
+export interface TreeCellProps {
+  tree: WoodcuttingTree;
+  eligible: boolean;
+  blanked: boolean;
+  /** Stands in for the columns hidden below 768 px. */
+  narrowLine: string;
+}
+
+/** The tree's name, its level line and, when needed, its level and guild badges. */
+export function TreeCell({ tree, eligible, blanked, narrowLine }: TreeCellProps) {
+  return (
+    <td className="px-2 py-2 text-left">
+      <div className="font-medium">{tree.name}</div>
+      <div className="text-xs text-muted-foreground">
+        Woodcutting {tree.woodcuttingLevel}
+        <span className="md:hidden"> · {narrowLine}</span>
+      </div>
+      {(!eligible || blanked) && (
+        <div className="mt-1 flex flex-wrap gap-1">
+          {!eligible && <Badge variant="outline">Woodcutting {tree.woodcuttingLevel}</Badge>}
+          {blanked && <Badge>{NOT_IN_GUILD_BADGE_LABEL}</Badge>}
+        </div>
+      )}
+    </td>
+  );
+}
+
+/** The scrolling box and the text sizes both tables use. */
+export function TableBox({ children, label }: { children: ReactNode; label: string }) {
+  return (
+    <div className="w-full overflow-x-auto">
+      <table aria-label={label} className="w-full text-xs sm:text-sm">
+        {children}
+      </table>
+    </div>
+  );
+}
