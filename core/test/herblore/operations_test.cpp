@@ -149,7 +149,7 @@ TEST(HerbloreOperations, TheCalculationReadsValuesOfTheWrongTypeAsTheirDefaults)
       {"enabledPotionIds", "prayer-potion", nullptr},
       {"enabledPotionIds", json{1, "prayer-potion", nullptr, "stale"}, json{"prayer-potion", "stale"}},
       {"overrides", json{json{"ranarr", 7}, json{"ranarr", "prayer-potion"}, "x", json{"a", "b", "c"}},
-       json{json{"ranarr", "prayer-potion"}}},
+       json::array({json::array({"ranarr", "prayer-potion"})})},
       {"overrides", json::object(), nullptr},
   };
   for (const auto& c : cases) {
