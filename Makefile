@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-core test-ui test-e2e test-host fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-core test-types test-ui test-e2e test-host fuzz run serve bench clean
 
 all: build
 
@@ -33,6 +33,11 @@ build: ui
 test-core: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# The pages' type check, which also holds the core's answers to every operation
+# (ui/lib/calc/contract/cases.ts) against the TypeScript result types.
+test-types: build
+	cd ui && npx tsx scripts/check-contract.ts && npx tsc --noEmit -p .
+
 test-ui: build
 	cd ui && npx vitest run
 
@@ -50,7 +55,7 @@ fuzz: setup
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-core test-ui test-e2e test-host fuzz
+test: test-core test-types test-ui test-e2e test-host fuzz
 	@echo "make test: every suite passed"
 
 run: build

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "harthwick/dispatch.hpp"
+#include "harthwick/version.hpp"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kBadInput = 2;
 
 void printUsage() {
   std::cout << "usage: harthwick-calc OPERATION [JSON]\n"
-               "       harthwick-calc --list | --help\n"
+               "       harthwick-calc --list | --help | --version\n"
                "\n"
                "Runs one Harthwick calculator operation and prints its result as JSON.\n"
                "The arguments are a JSON object, given as the second argument or on standard\n"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
   const std::string_view first = argv[1];
   if (first == "--help" || first == "-h") {
     printUsage();
+    return 0;
+  }
+  if (first == "--version") {
+    std::cout << "harthwick-calc " << harthwick::kVersion << "\n";
     return 0;
   }
   if (first == "--list") {

@@ -1,15 +1,21 @@
 # Compiles the core with Debian's emscripten into WebAssembly modules for the
-# pages: ui/generated/calc-<name>.{mjs,wasm}, each holding the operations of
-# src/wasm/modules/<name>.cpp, plus the full ui/generated/calc.{mjs,wasm}.
+# pages: ui/generated/calc-<name>.{mjs,wasm}, one for each entry of
+# core/wasm-modules.json, holding the operation groups listed there.
 # emcc is not the project's compiler, so each source gets its own command
 # (with a depfile, so only changed sources are rebuilt); the objects are
 # compiled once and shared by every module.
 find_program(EMCC emcc REQUIRED)
 
-set(WASM_MODULES herblore monsters smithing woodcutting fletching)
+# The module list is read here, by the pages (ui/lib/calc/modules.ts) and by
+# the module check, so a module is added in that one file.
+set(WASM_MODULES_FILE ${PROJECT_SOURCE_DIR}/core/wasm-modules.json)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WASM_MODULES_FILE})
+file(READ ${WASM_MODULES_FILE} WASM_MODULES_JSON)
+string(JSON WASM_MODULE_COUNT LENGTH "${WASM_MODULES_JSON}")
 
 set(WASM_DIR ${PROJECT_BINARY_DIR}/wasm)
 set(WASM_OUT_DIR ${PROJECT_SOURCE_DIR}/ui/generated)
+set(WASM_MODULE_SOURCE_DIR ${PROJECT_BINARY_DIR}/generated/wasm)
 set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 # Instantiating libc++'s string and stream templates here lets them inline:
 # about a third off every JSON round trip.
@@ -31,6 +37,8 @@ set(WASM_LINK_FLAGS -O2 -fwasm-exceptions
 function(harthwick_wasm_object source out)
   if(source IN_LIST CORE_GENERATED_SOURCES)
     file(RELATIVE_PATH rel ${PROJECT_BINARY_DIR} ${source})
+  elseif(source MATCHES "^${WASM_MODULE_SOURCE_DIR}/")
+    file(RELATIVE_PATH rel ${WASM_MODULE_SOURCE_DIR}/.. ${source})
   else()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/core/src ${source})
   endif()
@@ -65,6 +73,26 @@ function(harthwick_wasm_link stem objects out)
   set(${out} ${mjs} ${wasm} PARENT_SCOPE)
 endfunction()
 
+# A module's one own source: addModuleOperations() calling add<Group>Operations()
+# for each of its groups.
+function(harthwick_wasm_module_source name out)
+  string(JSON groups GET "${WASM_MODULES_JSON}" ${name})
+  string(JSON count LENGTH "${groups}")
+  math(EXPR last "${count} - 1")
+  set(calls "")
+  foreach(i RANGE ${last})
+    string(JSON group GET "${groups}" ${i})
+    string(SUBSTRING ${group} 0 1 head)
+    string(SUBSTRING ${group} 1 -1 tail)
+    string(TOUPPER ${head} head)
+    string(APPEND calls "  add${head}${tail}Operations(registry);\n")
+  endforeach()
+  set(source ${WASM_MODULE_SOURCE_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT
+    "// Generated from core/wasm-modules.json: the operations of calc-${name}.\n#include \"dispatch/registry.hpp\"\n\nnamespace harthwick::dispatch {\n\nvoid addModuleOperations(Registry& registry) {\n${calls}}\n\n}  // namespace harthwick::dispatch\n")
+  set(${out} ${source} PARENT_SCOPE)
+endfunction()
+
 # Everything but the choice of operations is shared.
 set(WASM_ALL_OPERATIONS ${PROJECT_SOURCE_DIR}/core/src/dispatch/all_operations.cpp)
 set(WASM_SHARED_SOURCES ${CORE_SOURCES} ${CORE_GENERATED_SOURCES} ${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp)
@@ -76,20 +104,19 @@ foreach(source ${WASM_SHARED_SOURCES})
 endforeach()
 
 set(WASM_OUTPUTS)
-foreach(name ${WASM_MODULES})
-  harthwick_wasm_object(${PROJECT_SOURCE_DIR}/core/src/wasm/modules/${name}.cpp object)
+math(EXPR last "${WASM_MODULE_COUNT} - 1")
+foreach(i RANGE ${last})
+  string(JSON name MEMBER "${WASM_MODULES_JSON}" ${i})
+  harthwick_wasm_module_source(${name} source)
+  harthwick_wasm_object(${source} object)
   harthwick_wasm_link(calc-${name} "${WASM_SHARED_OBJECTS};${object}" outputs)
   list(APPEND WASM_OUTPUTS ${outputs})
 endforeach()
-
-# Every operation in one module, for the pages not yet moved to their own.
-harthwick_wasm_object(${WASM_ALL_OPERATIONS} object)
-harthwick_wasm_link(calc "${WASM_SHARED_OBJECTS};${object}" outputs)
-list(APPEND WASM_OUTPUTS ${outputs})
 
 add_custom_target(harthwick_wasm ALL DEPENDS ${WASM_OUTPUTS})
 
 if(HARTHWICK_TESTS)
   add_test(NAME wasm_modules
-    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/core/test/wasm/modules_check.mjs ${WASM_OUT_DIR})
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/core/test/wasm/modules_check.mjs ${WASM_MODULES_FILE} ${WASM_OUT_DIR}
+            $<TARGET_FILE:harthwick-calc>)
 endif()

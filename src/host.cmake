@@ -11,8 +11,13 @@ target_link_libraries(harthwick-serve PRIVATE PkgConfig::HTTPLIB)
 # Start-up, bridge and permissions: plain C++, unit-tested without a display.
 add_library(harthwick_host_core STATIC
   bridge/bridge.cpp bridge/permissions.cpp
-  lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/startup.cpp)
-target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site nlohmann_json::nlohmann_json)
+  lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/startup.cpp lib/updater_extension.cpp)
+target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site harthwick_version harthwick_update nlohmann_json::nlohmann_json)
+
+# Where releases are announced and the key that signs them (Base64 of the minisign
+# public-key file). Without a key the program never checks for updates.
+set(HARTHWICK_UPDATE_ENDPOINT "https://harthwick.app/downloads/latest.json" CACHE STRING "Update manifest address")
+set(HARTHWICK_UPDATE_PUBLIC_KEY "" CACHE STRING "Release signing public key (Base64 of the minisign .pub file)")
 
 # The window system: GTK 4 and WebKitGTK 6, only in platform/gtk/.
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkitgtk-6.0 gtk4 gtk4-x11 x11)
@@ -29,6 +34,8 @@ add_library(harthwick_platform_gtk STATIC platform/gtk/gtk_window_host.cpp ${ICO
 target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core PkgConfig::WEBKIT)
 add_executable(harthwick main.cpp)
 target_link_libraries(harthwick PRIVATE harthwick_platform_gtk)
+target_compile_definitions(harthwick PRIVATE HARTHWICK_UPDATE_ENDPOINT="${HARTHWICK_UPDATE_ENDPOINT}"
+                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}")
 set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 if(HARTHWICK_TESTS)
@@ -36,7 +43,7 @@ if(HARTHWICK_TESTS)
   add_executable(harthwick_host_tests ${HOST_TESTS})
   target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>" HARTHWICK_SERVE_PROGRAM="$<TARGET_FILE:harthwick-serve>")
-  target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture
+  target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture harthwick_update
                         PkgConfig::HTTPLIB GTest::gtest_main GTest::gmock)
   add_dependencies(harthwick_host_tests harthwick harthwick-serve)
   gtest_discover_tests(harthwick_host_tests DISCOVERY_TIMEOUT 60)
@@ -49,7 +56,7 @@ if(HARTHWICK_TESTS)
     HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HARTHWICK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
   target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json GTest::gtest_main)
+  target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json harthwick_version GTest::gtest_main)
   add_dependencies(harthwick_window_e2e harthwick)
 endif()
 

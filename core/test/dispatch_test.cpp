@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
 #include "support/run_cli.hpp"
 
 using harthwick::dispatch::call;
@@ -27,6 +32,8 @@ TEST(Dispatch, BadInputIsAnErrorNamingTheProblem) {
       {"xpForLevel", "{}", "missing field \"level\""},
       {"xpForLevel", "", "missing field \"level\""},
       {"levelForXp", "\xff\xfe", "arguments are not valid JSON"},
+      {"xpForLevel", "{\"level\":1e400}", "arguments hold a number too large for a double (1e400)"},
+      {"clampXpInput", "{\"value\":-2.5E+999}", "arguments hold a number too large for a double (-2.5E+999)"},
   };
   for (const auto& c : cases) {
     const auto out = call(c.op, c.args);
@@ -34,6 +41,29 @@ TEST(Dispatch, BadInputIsAnErrorNamingTheProblem) {
     EXPECT_THAT(out.text, HasSubstr(c.message)) << c.args;
     EXPECT_EQ(out.text.find('\n'), std::string::npos);
   }
+}
+
+TEST(Dispatch, PrintsWholeNumbersWithoutAFraction) {
+  struct Case { const char* op; const char* args; const char* result; };
+  const Case cases[] = {
+      {"clampLevelInput", R"({"value":50})", "50"},
+      {"herblore.expectedYieldPerSeed", R"({"herbId":"ranarr","farmingLevel":99,"compost":"ultracompost"})",
+       "9.197604790419161"},
+      {"clampXpInput", R"({"value":1e300})", "200000000"},
+      {"clampXpInput", R"({"value":-0.0})", "0"},
+  };
+  for (const auto& c : cases) {
+    const auto out = call(c.op, c.args);
+    ASSERT_TRUE(out.ok) << out.text;
+    EXPECT_EQ(out.text, c.result) << c.args;
+  }
+  // Nested too: one field holds 37.5 for one tree and 85 for the next.
+  const auto data = call("woodcutting.data", "{}");
+  ASSERT_TRUE(data.ok) << data.text;
+  EXPECT_THAT(data.text, HasSubstr(R"("xpPerLog":85})"));
+  EXPECT_THAT(data.text, HasSubstr(R"("xpPerLog":37.5})"));
+  EXPECT_EQ(data.text.find(".0,"), std::string::npos);
+  EXPECT_EQ(data.text.find(".0}"), std::string::npos);
 }
 
 TEST(Dispatch, ListsEveryOperationSorted) {
@@ -63,6 +93,16 @@ TEST(Cli, PrintsTheResultOrFailsWithExitCodeTwo) {
     EXPECT_EQ(run.exitCode, 2) << c.message;
     EXPECT_EQ(run.out, c.message);
   }
+}
+
+TEST(Cli, VersionIsTheProjectVersion) {
+  std::ifstream cmakeLists(HARTHWICK_SOURCE_DIR "/CMakeLists.txt");
+  const std::string text{std::istreambuf_iterator<char>(cmakeLists), std::istreambuf_iterator<char>()};
+  std::smatch version;
+  ASSERT_TRUE(std::regex_search(text, version, std::regex(R"(project\(harthwick VERSION ([0-9.]+))")));
+  const auto run = runCli({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "harthwick-calc " + version[1].str() + "\n");
 }
 
 TEST(Cli, HelpAndList) {

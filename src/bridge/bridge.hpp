@@ -39,6 +39,8 @@ class HostServices {
   virtual void emit(std::uint64_t channel, const nlohmann::json& message) = 0;
   // Ends this process and starts a new copy of the program.
   virtual void restart() = 0;
+  // Runs `task` on the main thread; may be called from any thread.
+  virtual void post(std::function<void()> task) = 0;
 };
 
 // A command may answer at once or keep `respond` and answer later on the main thread.

@@ -24,6 +24,7 @@
 
 #include "e2e/close_window.hpp"
 #include "e2e/webdriver_session.hpp"
+#include "harthwick/version.hpp"
 
 extern char** environ;
 
@@ -239,7 +240,7 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
 
     // Granted commands answer; anything outside the set is refused and nothing happens.
     const auto version = program->executeAsync(kInvoke, {"plugin:app|version", nlohmann::json::object()});
-    EXPECT_EQ(version, (nlohmann::json{{"ok", true}, {"value", "0.1.5"}}));
+    EXPECT_EQ(version, (nlohmann::json{{"ok", true}, {"value", std::string(harthwick::kVersion)}}));
     const auto exit = program->executeAsync(kInvoke, {"plugin:process|exit", {{"code", 0}}});
     EXPECT_EQ(exit, (nlohmann::json{{"ok", false}, {"error", "host command not allowed: plugin:process|exit"}}));
     EXPECT_EQ(program->execute("return 6 * 7").get<int>(), 42);  // still running
@@ -264,6 +265,21 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
       wait();
     )js");
     EXPECT_FALSE(drawn.get<std::string>().empty());
+
+    // The pages' offline cache worker is for the web site only: none here, and no cache.
+    const auto offline = program->executeAsync(R"js(
+      const done = arguments[0];
+      const hydrated = () => document.documentElement.hasAttribute("data-hydrated");
+      const check = async () => {
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        const workers = navigator.serviceWorker ? await navigator.serviceWorker.getRegistrations() : [];
+        const caches = self.caches ? await self.caches.keys() : [];
+        done({ workers: workers.length, caches: caches.length });
+      };
+      const wait = () => (hydrated() ? check().catch((e) => done({ error: String(e) })) : setTimeout(wait, 20));
+      wait();
+    )js");
+    EXPECT_EQ(offline, (nlohmann::json{{"workers", 0}, {"caches", 0}})) << offline.dump();
     const std::string shot = (fs::path(HARTHWICK_BINARY_DIR) / "harthwick-window.png").string();
     int colours = 0;
     for (int i = 0; i < 100 && colours <= 1; ++i) {  // the first grabs can predate the web view's drawing
@@ -337,6 +353,36 @@ TEST_F(WindowTest, TypedSettingSurvivesClosingAndRestarting) {
     EXPECT_NE(background(window).find("(0,160,0)"), std::string::npos) << "the typed 77 was not kept";
     closeWindow(window);
     EXPECT_EQ(program.waitForExit(), 0);
+  }
+}
+
+// The host and the page read an address alike: whatever page an encoded,
+// doubled-slash or trailing-slash address is served, the page draws that page
+// whole; a differently-cased one names no tool.
+TEST_F(WindowTest, DrawsThePageEachAddressIsServed) {
+  const nlohmann::json bankXp = {{"title", "Banked Herblore XP Calculator (Ironman) \u00b7 Harthwick"},
+                                 {"headings", nlohmann::json::array({"Bank XP"})},
+                                 {"current", nlohmann::json::array({"Bank XP"})}};
+  const nlohmann::json notFound = {
+      {"title", "Harthwick"}, {"headings", nlohmann::json::array({"Page not found"})}, {"current", nlohmann::json::array()}};
+  const std::pair<std::string, nlohmann::json> cases[] = {
+      {"/%68erblore/bank-xp", bankXp}, {"/herblore/bank%2Dxp", bankXp}, {"/herblore//bank-xp", bankXp},
+      {"/herblore/bank-xp/", bankXp},  {"/Herblore/Bank-XP", notFound},
+  };
+  auto program = startProgram();
+  for (const auto& [path, expected] : cases) {
+    program->navigate("harthwick://localhost" + path);
+    nlohmann::json drawn;
+    for (int i = 0; i < 200 && drawn != expected; ++i) {  // the skill's code and core load after the page
+      if (i) std::this_thread::sleep_for(50ms);
+      drawn = program->execute(R"js(
+        const texts = (selector) => [...document.querySelectorAll(selector)].map((e) => e.textContent);
+        return document.documentElement.hasAttribute("data-hydrated")
+          ? { title: document.title, headings: texts("h1"), current: texts('aside a[aria-current="page"]') }
+          : null;
+      )js");
+    }
+    EXPECT_EQ(drawn, expected) << path;
   }
 }
 

@@ -9,12 +9,12 @@
 
 namespace harthwick::lib {
 
-GeneratedContext buildGeneratedContext(const bundle::Bundle& assets) {
+GeneratedContext buildGeneratedContext(const bundle::Bundle& assets, const UpdaterSettings& updater) {
   const auto groups = bridge::grantedGroups();
   return GeneratedContext{
       .identity = kIdentity,
       .mainWindow = kMainWindow,
-      .updater = {},
+      .updater = updater,
       .permissionGroups = groups,
       .permissions = bridge::PermissionSet(kMainWindow.label, groups),
       .assets = &assets,

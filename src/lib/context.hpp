@@ -9,13 +9,10 @@
 #include "bridge/permissions.hpp"
 #include "bundle/bundle.hpp"
 #include "lib/identity.hpp"
+#include "lib/updater_extension.hpp"
 #include "lib/window_settings.hpp"
 
 namespace harthwick::lib {
-
-struct UpdaterSettings {
-  bool active = false;  // the updater arrives with its own settings
-};
 
 struct PackageInfo {
   std::string_view name;
@@ -34,7 +31,8 @@ struct GeneratedContext {
 };
 
 // `assets` is the bundle the pages come from (the site, or a test fixture).
-GeneratedContext buildGeneratedContext(const bundle::Bundle& assets);
+// `updater` is where this build looks for releases.
+GeneratedContext buildGeneratedContext(const bundle::Bundle& assets, const UpdaterSettings& updater = {});
 
 inline constexpr std::size_t kContextThreadStack = 0x800000;  // 8 MiB
 

@@ -21,8 +21,6 @@ bridge::Extension appExtension() {
            {"identifier", constant(kIdentity.identifier)}}};
 }
 
-bridge::Extension updaterExtension() { return {"updater", {}}; }
-
 bridge::Extension processExtension() {
   return {"process",
           {{"restart", [](const nlohmann::json&, bridge::HostServices& host, bridge::Respond respond) {

@@ -6,7 +6,6 @@
 namespace harthwick::lib {
 
 bridge::Extension appExtension();      // read-only application queries
-bridge::Extension updaterExtension();  // self-update; its commands are still to come
 bridge::Extension processExtension();  // restart
 
 }  // namespace harthwick::lib

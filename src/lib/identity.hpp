@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "harthwick/version.hpp"
+
 namespace harthwick::lib {
 
 struct AppIdentity {
@@ -12,6 +14,6 @@ struct AppIdentity {
   std::string_view company;
 };
 
-inline constexpr AppIdentity kIdentity{"Harthwick", "0.1.5", "com.harthwick.app", "harthwick"};
+inline constexpr AppIdentity kIdentity{"Harthwick", kVersion, "com.harthwick.app", "harthwick"};
 
 }  // namespace harthwick::lib

@@ -1,5 +1,6 @@
 #include "lib/startup.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 #include "lib/app_description.hpp"
@@ -9,13 +10,17 @@
 
 namespace harthwick::lib {
 
-int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)()) {
+int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)(),
+          const UpdaterSettings& updater) {
   AppDescription app = AppDescription::withDefaults();
-  app.registerExtension(updaterExtension());
+  std::error_code error;
+  auto [updaterCommands, resources] = updaterExtensions(updater, std::filesystem::read_symlink("/proc/self/exe", error));
+  app.registerExtension(std::move(updaterCommands));
+  app.registerExtension(std::move(resources));
   app.registerExtension(processExtension());
   app.setStartupHook([] { return true; });
 
-  ContextOutcome built = buildOnContextThread([&assets] { return buildGeneratedContext(assets); });
+  ContextOutcome built = buildOnContextThread([&assets, &updater] { return buildGeneratedContext(assets, updater); });
   if (!built.threadStarted) {
     std::cerr << "harthwick: unable to create thread with 8MiB stack: " << built.error << std::endl;
     return kFailureExitCode;

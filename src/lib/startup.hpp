@@ -4,13 +4,16 @@
 #include <memory>
 
 #include "bundle/bundle.hpp"
+#include "lib/updater_extension.hpp"
 #include "platform/window_host.hpp"
 
 namespace harthwick::lib {
 
 inline constexpr int kFailureExitCode = 101;
 
-// Serves the pages from `assets` in a window made by `createHost`.
-int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)());
+// Serves the pages from `assets` in a window made by `createHost`; `updater` says where
+// releases are announced (a build without one never checks).
+int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)(),
+          const UpdaterSettings& updater = {});
 
 }  // namespace harthwick::lib

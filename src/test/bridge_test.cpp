@@ -16,6 +16,7 @@ class RecordingHost : public HostServices {
  public:
   void emit(std::uint64_t channel, const nlohmann::json& message) override { events.emplace_back(channel, message); }
   void restart() override { ++restarts; }
+  void post(std::function<void()> task) override { task(); }
   std::vector<std::pair<std::uint64_t, nlohmann::json>> events;
   int restarts = 0;
 };
@@ -32,7 +33,7 @@ Extension progressExtension() {
 struct Fixture {
   Bridge bridge{PermissionSet("main", grantedGroups()),
                 std::string(serve::kAppOrigin),
-                {lib::appExtension(), lib::updaterExtension(), lib::processExtension(), progressExtension()}};
+                {lib::appExtension(), lib::processExtension(), progressExtension()}};
   RecordingHost host;
 
   Result call(std::string_view message, std::string_view page = "harthwick://localhost/herblore/bank-xp",
@@ -47,7 +48,7 @@ struct Fixture {
 TEST(Bridge, AnswersGrantedCommandsWithJson) {
   Fixture f;
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"({"cmd":"plugin:app|version"})", "\"0.1.5\""},
+      {R"({"cmd":"plugin:app|version"})", "\"" + std::string(harthwick::kVersion) + "\""},
       {R"({"cmd":"plugin:app|name","args":{}})", "\"Harthwick\""},
       {R"({"cmd":"plugin:app|identifier","args":null})", "\"com.harthwick.app\""},
   };
@@ -68,7 +69,7 @@ TEST(Bridge, RefusesEverythingElseAndDoesNothing) {
       {R"({"cmd":"plugin:process|restart "})", "host command not allowed: plugin:process|restart "},
       {R"({"cmd":"PLUGIN:process|restart"})", "host command not allowed: PLUGIN:process|restart"},
       {R"({"cmd":"plugin:window|title"})", "host command not available: plugin:window|title"},
-      {R"({"cmd":"plugin:updater|check"})", "host command not available: plugin:updater|check"},
+      {R"({"cmd":"plugin:updater|download_and_install"})", "host command not available: plugin:updater|download_and_install"},
       {R"({"cmd":42})", "malformed host command: expected {\"cmd\": name, \"args\": object}"},
       {R"({"cmd":"plugin:process|restart","args":[1]})", "malformed host command: expected {\"cmd\": name, \"args\": object}"},
       {"not json", "malformed host command: expected {\"cmd\": name, \"args\": object}"},

@@ -28,7 +28,7 @@ TEST(Startup, BuildsTheContextOnAThreadWithAn8MiBStack) {
 
   const GeneratedContext& context = *outcome.context;
   EXPECT_EQ(context.identity.identifier, "com.harthwick.app");
-  EXPECT_EQ(context.identity.version, "0.1.5");
+  EXPECT_EQ(context.identity.version, harthwick::kVersion);
   EXPECT_EQ(context.mainWindow.label, "main");
   EXPECT_EQ(context.mainWindow.title, "Harthwick");
   EXPECT_EQ(context.mainWindow.width * 10000 + context.mainWindow.height, 1200 * 10000 + 900);

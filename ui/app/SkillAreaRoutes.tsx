@@ -21,7 +21,7 @@ export function SkillAreaRoutes({ id }: { id: string }) {
         {section.tools.map((tool) => {
           const Page = skill.pages[tool.slug];
           if (!Page) throw new Error(`No page for the registry tool ${tool.href}`);
-          return <Route key={tool.slug} path={tool.slug} element={<Page />} />;
+          return <Route key={tool.slug} caseSensitive path={tool.slug} element={<Page />} />;
         })}
         <Route index element={<NotFoundPage />} />
         <Route path="*" element={<NotFoundPage />} />

@@ -41,6 +41,27 @@ describe("route table", () => {
     expect(areaOfPath(path)?.core ?? null).toBe(core);
   });
 
+  // Each address is served a page by the desktop host; the page drawn must be that page.
+  it.each([
+    ["/%68erblore/bank-xp", ["Bank XP"], ["Bank XP"]],
+    ["/herblore/bank%2Dxp", ["Bank XP"], ["Bank XP"]],
+    ["/herblore//bank-xp", ["Bank XP"], ["Bank XP"]],
+    ["/herblore/bank-xp/", ["Bank XP"], ["Bank XP"]],
+    ["/%73mithing/blast-furnace", ["Blast Furnace"], ["Blast Furnace"]],
+    ["/Herblore/Bank-XP", ["Page not found"], []],
+    ["/herblore/Bank-XP", ["Herblore", "Page not found"], []],
+    ["/Download", ["Page not found"], []],
+  ])("draws %s with the headings %j and the sidebar entry %j", (path, headings, current) => {
+    const html = renderToString(
+      <StaticRouter location={path}>
+        <App />
+      </StaticRouter>,
+    );
+    expect([...html.matchAll(/<h1[^>]*>([^<]*)<\/h1>/g)].map((m) => m[1])).toEqual(headings);
+    expect([...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1])).toEqual(current);
+    expect(html).not.toContain("Something went wrong");
+  });
+
   it("renders the not-found page for an unknown address", () => {
     const html = renderToString(
       <StaticRouter location="/no-such-page">

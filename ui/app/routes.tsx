@@ -1,22 +1,30 @@
 // The route table: home, download, each skill's area (its layout and tool
 // pages, loaded on demand), and the not-found page for anything else.
-import { Route, Routes } from "react-router";
+import { Route, Routes, useLocation } from "react-router";
 import { Frame } from "../shell/frame/Frame";
 import { DownloadPage } from "../shell/pages/DownloadPage";
 import { HomePage } from "../shell/pages/HomePage";
 import { NotFoundPage } from "../shell/pages/NotFoundPage";
+import { routerPathname } from "../shell/path";
 import { SECTIONS } from "../shell/registry";
 import { SKILL_AREAS } from "./skill-areas";
 import { SkillAreaRoutes } from "./SkillAreaRoutes";
 
+/**
+ * The router sees the address the way the desktop host reads it (decoded, empty
+ * segments dropped), so an address that is served a page also draws that page.
+ * Routes are case-sensitive, as the files behind them are. Below here every
+ * navigation reads as a "pop", so nothing below may depend on its kind.
+ */
 export function AppRoutes() {
+  const location = useLocation();
   return (
-    <Routes>
+    <Routes location={{ ...location, pathname: routerPathname(location.pathname) }}>
       <Route element={<Frame />}>
         <Route index element={<HomePage />} />
-        <Route path="download" element={<DownloadPage />} />
+        <Route caseSensitive path="download" element={<DownloadPage />} />
         {SKILL_AREAS.map((area) => (
-          <Route key={area.id} path={`${area.id}/*`} element={<SkillAreaRoutes id={area.id} />} />
+          <Route key={area.id} caseSensitive path={`${area.id}/*`} element={<SkillAreaRoutes id={area.id} />} />
         ))}
         <Route path="*" element={<NotFoundPage />} />
       </Route>

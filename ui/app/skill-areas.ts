@@ -4,6 +4,7 @@
 // to them; the pre-render loads everything first.
 import { loadCalc } from "../lib/calc/browser";
 import { isCalcModuleReady, type CalcModuleName } from "../lib/calc";
+import { normalizePath } from "../shell/route-path";
 import type { SkillRoutes } from "../shell/skill/types";
 
 interface SkillArea {
@@ -27,9 +28,9 @@ export const SKILL_AREAS: readonly SkillArea[] = [
   { id: "woodcutting", core: "woodcutting", load: () => import("../woodcutting/routes").then((m) => m.WOODCUTTING_ROUTES) },
 ];
 
-/** The skill area a (normalised) path lies in, and the core module its page uses. */
+/** The skill area a path lies in, and the core module its page uses. */
 export function areaOfPath(path: string): { area: SkillArea; core: CalcModuleName } | null {
-  const [, first = "", slug = ""] = path.split("/");
+  const [, first = "", slug = ""] = normalizePath(path).split("/");
   const area = SKILL_AREAS.find((a) => a.id === first);
   if (!area) return null;
   return { area, core: area.coreForTool?.[slug] ?? area.core };

@@ -53,9 +53,9 @@ try {
     });
   });
   await box.focus({ timeout: 240_000 });
-  await page.keyboard.press("Control+End", { timeout: 240_000 });
+  await page.keyboard.press("Control+End");
   for (let i = 0; i < KEYSTROKES; i++) {
-    await page.keyboard.press(i % 2 === 0 ? "7" : "Backspace", { timeout: 240_000 });
+    await page.keyboard.press(i % 2 === 0 ? "7" : "Backspace");
     await page.waitForTimeout(20);
   }
   const times = await page.evaluate(() => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times);

@@ -43,6 +43,42 @@ describe("command menu", () => {
     await page.close();
   });
 
+  it("highlights the best match first, whatever its group, and Enter runs it", async () => {
+    const page = await session.open("/");
+    const menu = page.getByRole("dialog", { name: "Command menu" });
+    const highlighted = () => menu.locator('[cmdk-item][aria-selected="true"]').allTextContents();
+    const firstShown = async () => (await menu.locator("[cmdk-item]").allTextContents())[0];
+    await page.keyboard.press("Control+k");
+    await menu.waitFor();
+    expect(await highlighted()).toEqual(["Home"]);
+    for (const [query, best] of [
+      ["to", "Vale Totems"],
+      ["gt", "Gather Time"],
+      ["ga", "Gather Time"],
+      ["gf", "Giants' Foundry"],
+      ["xp", "Bank XP"],
+      ["mode", "Light mode"],
+      ["dl", "Download"],
+    ]) {
+      await page.keyboard.press("Control+a");
+      await page.keyboard.type(query);
+      expect([query, await highlighted()]).toEqual([query, [best]]);
+      expect([query, await firstShown()]).toEqual([query, best]);
+    }
+    // Moving the highlight and widening the search again puts it back on the best match.
+    await page.keyboard.press("Control+a");
+    await page.keyboard.type("to");
+    await page.keyboard.press("ArrowDown");
+    expect(await highlighted()).toEqual(["Logs to Level"]);
+    await page.keyboard.press("Backspace");
+    expect(await highlighted()).toEqual(["Vale Totems"]);
+    await page.keyboard.type("o");
+    await page.keyboard.press("Enter");
+    await page.waitForURL("**/fletching/vale-totems");
+    await waitForHeading(page, "Vale Totems");
+    await page.close();
+  });
+
   it("does nothing on Ctrl+K inside a number box", async () => {
     const page = await session.open("/herblore/bank-xp");
     await addFocusedBox(page);

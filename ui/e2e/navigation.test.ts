@@ -106,6 +106,28 @@ describe("routes and navigation", () => {
     await page.close();
   });
 
+  const BANK_XP = ["Banked Herblore XP Calculator (Ironman) · Harthwick", ["Bank XP"], ["Bank XP"]] as const;
+  const NOT_FOUND = ["Harthwick", ["Page not found"], []] as const;
+  it.each([
+    ["/%68erblore/bank-xp", BANK_XP],
+    ["/herblore/bank%2Dxp", BANK_XP],
+    ["/herblore//bank-xp", BANK_XP],
+    ["/herblore/bank-xp/", BANK_XP],
+    ["/herblore%2Fbank-xp", BANK_XP],
+    ["/Herblore/Bank-XP", NOT_FOUND],
+    ["/herblore/Bank-XP", ["Harthwick", ["Herblore", "Page not found"], []]],
+  ] as const)("draws at %s the page that address is served", async (path, [title, headings, current]) => {
+    const errorsBefore = session.errors.length;
+    const page = await session.open(path);
+    expect({
+      title: await page.title(),
+      headings: await page.locator("h1").allTextContents(),
+      current: await page.locator('aside a[aria-current="page"]').allTextContents(),
+    }).toEqual({ title, headings, current });
+    expect(session.errors.slice(errorsBefore)).toEqual([]);
+    await page.close();
+  });
+
   it("routes a page opened by its file name like its clean address", async () => {
     const page = await session.open("/smithing/blast-furnace.html");
     expect(new URL(page.url()).pathname).toBe("/smithing/blast-furnace");

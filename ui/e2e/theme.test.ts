@@ -30,6 +30,23 @@ describe("theme", () => {
     await page.close();
   });
 
+  it("reads a stored theme other than light or dark as dark, keeping it until the person toggles", async () => {
+    const setup = await session.open("/");
+    await setup.evaluate(() => localStorage.setItem("theme", "sepia"));
+    const page = await session.open("/download");
+    expect(await themeClass(page)).toBe("dark");
+    expect(await page.evaluate(() => document.documentElement.style.colorScheme)).toBe("dark");
+    expect(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)).toBe("rgb(11, 17, 13)");
+    expect(await storedTheme(page)).toBe("sepia");
+
+    await page.keyboard.press("d");
+    expect(await themeClass(page)).toBe("light");
+    expect(await storedTheme(page)).toBe("light");
+    await page.close();
+    await setup.evaluate(() => localStorage.removeItem("theme"));
+    await setup.close();
+  });
+
   it.each(["number", "text"] as const)("types a d into a %s box instead of switching themes", async (type) => {
     const page = await session.open("/herblore/bank-xp");
     const before = await themeClass(page);

@@ -2,12 +2,14 @@ import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
 import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
 import type { FletchingSettingsTab } from "./settings-opener";
 import { useFletchingSettings } from "./FletchingSettingsProvider";
+import { ValeTotemsTab } from "./ValeTotemsTab";
 
 const TABS: readonly { value: FletchingSettingsTab; label: string }[] = [
   { value: "levels", label: "Levels & target" },
+  { value: "valeTotems", label: "Vale Totems" },
 ];
 
-/** The Fletching settings dialog behind the header's "Settings" button. Loaded on first use. */
+/** The Fletching settings dialog behind the header's "Settings" button and the page's chips. Loaded on first use. */
 export default function FletchingSettingsDialog(props: SettingsDialogProps<FletchingSettingsTab>) {
   const { state, actions } = useFletchingSettings();
   return (
@@ -19,6 +21,7 @@ export default function FletchingSettingsDialog(props: SettingsDialogProps<Fletc
       tabs={TABS}
     >
       {props.tab === "levels" && <LevelsAndTargetTab skillName="Fletching" idPrefix="fletching" state={state} actions={actions} />}
+      {props.tab === "valeTotems" && <ValeTotemsTab />}
     </SettingsDialogFrame>
   );
 }

@@ -1,7 +1,7 @@
 import { useLocation } from "react-router";
 import { normalizePath } from "./route-path";
 
-export { normalizePath, routeOfFilePath } from "./route-path";
+export { normalizePath, routeOfFilePath, routerPathname } from "./route-path";
 
 /** The normalised path of the page being shown. */
 export function useCurrentPath(): string {

@@ -27,6 +27,11 @@ function loadLibrary(): Promise<ToastLibrary> {
   return loading;
 }
 
+/** The toast library, loaded on first use (for notices that change after they show). */
+export function toastLibrary(): Promise<ToastLibrary> {
+  return library ? Promise.resolve(library) : loadLibrary();
+}
+
 /** Shows a notice; the toaster replays notices raised before it mounted. */
 export async function showToast(message: string, options?: ToastOptions): Promise<void> {
   const { toast } = library ?? (await loadLibrary());

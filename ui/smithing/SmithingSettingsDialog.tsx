@@ -1,13 +1,19 @@
 import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
 import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
+import { BlastFurnaceTab } from "./settings/BlastFurnaceTab";
+import { FoundryTab } from "./settings/FoundryTab";
+import { FoundryUnlocksTab } from "./settings/FoundryUnlocksTab";
 import type { SmithingSettingsTab } from "./settings-opener";
 import { useSmithingSettings } from "./SmithingSettingsProvider";
 
 const TABS: readonly { value: SmithingSettingsTab; label: string }[] = [
   { value: "levels", label: "Levels & target" },
+  { value: "assumptions", label: "Foundry" },
+  { value: "unlocks", label: "Foundry unlocks" },
+  { value: "blastFurnace", label: "Blast Furnace" },
 ];
 
-/** The Smithing settings dialog behind the header's "Settings" button. Loaded on first use. */
+/** The Smithing settings dialog behind the header's "Settings" button, for both Smithing tools. Loaded on first use. */
 export default function SmithingSettingsDialog(props: SettingsDialogProps<SmithingSettingsTab>) {
   const { state, actions } = useSmithingSettings();
   return (
@@ -19,6 +25,9 @@ export default function SmithingSettingsDialog(props: SettingsDialogProps<Smithi
       tabs={TABS}
     >
       {props.tab === "levels" && <LevelsAndTargetTab skillName="Smithing" idPrefix="gf" state={state} actions={actions} />}
+      {props.tab === "assumptions" && <FoundryTab />}
+      {props.tab === "unlocks" && <FoundryUnlocksTab />}
+      {props.tab === "blastFurnace" && <BlastFurnaceTab />}
     </SettingsDialogFrame>
   );
 }

@@ -1,12 +1,13 @@
-import { ToolPlaceholder } from "../shell/skill/ToolPlaceholder";
+import { BlastFurnacePage } from "./blast-furnace/BlastFurnacePage";
 import type { SkillRoutes } from "../shell/skill/types";
+import { GiantsFoundryPage } from "./foundry/GiantsFoundryPage";
 import { SmithingLayout } from "./SmithingLayout";
 
 export const SMITHING_ROUTES: SkillRoutes = {
   id: "smithing",
   Layout: SmithingLayout,
   pages: {
-    "giants-foundry": ToolPlaceholder,
-    "blast-furnace": ToolPlaceholder,
+    "giants-foundry": GiantsFoundryPage,
+    "blast-furnace": BlastFurnacePage,
   },
 };

@@ -19,16 +19,16 @@ constexpr std::array<std::string_view, VALE_TOTEM_LOGS.size()> LOG_IDS = [] {
 }();
 
 json constantsJson() {
-  return {{"TOTEMS_PER_RUN_FULL", TOTEMS_PER_RUN_FULL},
-          {"TOTEMS_PER_RUN_PARTIAL", TOTEMS_PER_RUN_PARTIAL},
-          {"LOGS_PER_TOTEM", LOGS_PER_TOTEM},
-          {"RUN_SECONDS_FULL", RUN_SECONDS_FULL},
-          {"RUN_SECONDS_FULL_WITH_KNIFE", RUN_SECONDS_FULL_WITH_KNIFE},
-          {"RUN_SECONDS_PARTIAL", RUN_SECONDS_PARTIAL},
-          {"RUN_SECONDS_PARTIAL_WITH_KNIFE", RUN_SECONDS_PARTIAL_WITH_KNIFE},
-          {"BANKING_SECONDS_PER_RUN", BANKING_SECONDS_PER_RUN},
-          {"VALE_TOTEMS_FLETCHING_REQUIREMENT", VALE_TOTEMS_FLETCHING_REQUIREMENT},
-          {"VALE_TOTEMS_UNLOCK_LEVELS_LABEL", VALE_TOTEMS_UNLOCK_LEVELS_LABEL}};
+  return {{"totemsPerRunFull", TOTEMS_PER_RUN_FULL},
+          {"totemsPerRunPartial", TOTEMS_PER_RUN_PARTIAL},
+          {"logsPerTotem", LOGS_PER_TOTEM},
+          {"runSecondsFull", RUN_SECONDS_FULL},
+          {"runSecondsFullWithKnife", RUN_SECONDS_FULL_WITH_KNIFE},
+          {"runSecondsPartial", RUN_SECONDS_PARTIAL},
+          {"runSecondsPartialWithKnife", RUN_SECONDS_PARTIAL_WITH_KNIFE},
+          {"bankingSecondsPerRun", BANKING_SECONDS_PER_RUN},
+          {"valeTotemsFletchingRequirement", VALE_TOTEMS_FLETCHING_REQUIREMENT},
+          {"valeTotemsUnlockLevelsLabel", VALE_TOTEMS_UNLOCK_LEVELS_LABEL}};
 }
 
 json data(const json& a) {

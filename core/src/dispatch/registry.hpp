@@ -41,6 +41,8 @@ void addHerbloreOperations(Registry& registry);
 void addMonsterOperations(Registry& registry);
 void addSmithingOperations(Registry& registry);
 void addWoodcuttingOperations(Registry& registry);
+// The axe table and resolver alone, for the Fletching pages' axe choice.
+void addWoodcuttingAxeOperations(Registry& registry);
 void addFletchingOperations(Registry& registry);
 
 }  // namespace harthwick::dispatch

@@ -40,19 +40,19 @@ WoodcuttingRateOptions rateOptions(const Args& args, std::string& axeText) {
 }
 
 json constantsJson() {
-  return {{"ROLLS_PER_HOUR", ROLLS_PER_HOUR},
-          {"GUILD_INVISIBLE_LEVEL_BOOST", GUILD_INVISIBLE_LEVEL_BOOST},
-          {"GUILD_WOODCUTTING_REQUIREMENT", GUILD_WOODCUTTING_REQUIREMENT},
-          {"LUMBERJACK_OUTFIT_XP_FACTOR", LUMBERJACK_OUTFIT_XP_FACTOR},
-          {"FORESTERS_RATIONS_XP_FACTOR", FORESTERS_RATIONS_XP_FACTOR},
-          {"FORESTERS_RATIONS_YIELD_FACTOR", FORESTERS_RATIONS_YIELD_FACTOR},
-          {"AXE_DEFAULT", AXE_DEFAULT},
-          {"WOODCUTTING_TRAINING_LEVEL_DEFAULT", WOODCUTTING_TRAINING_LEVEL_DEFAULT},
-          {"WOODCUTTING_LEVEL_DEFAULT", WOODCUTTING_LEVEL_DEFAULT},
-          {"GATHER_QUANTITY_DEFAULT", GATHER_QUANTITY_DEFAULT},
-          {"GATHER_QUANTITY_MIN", GATHER_QUANTITY_MIN},
-          {"GATHER_QUANTITY_MAX", GATHER_QUANTITY_MAX},
-          {"LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL", LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL}};
+  return {{"rollsPerHour", ROLLS_PER_HOUR},
+          {"guildInvisibleLevelBoost", GUILD_INVISIBLE_LEVEL_BOOST},
+          {"guildWoodcuttingRequirement", GUILD_WOODCUTTING_REQUIREMENT},
+          {"lumberjackOutfitXpFactor", LUMBERJACK_OUTFIT_XP_FACTOR},
+          {"forestersRationsXpFactor", FORESTERS_RATIONS_XP_FACTOR},
+          {"forestersRationsYieldFactor", FORESTERS_RATIONS_YIELD_FACTOR},
+          {"axeDefault", AXE_DEFAULT},
+          {"woodcuttingTrainingLevelDefault", WOODCUTTING_TRAINING_LEVEL_DEFAULT},
+          {"woodcuttingLevelDefault", WOODCUTTING_LEVEL_DEFAULT},
+          {"gatherQuantityDefault", GATHER_QUANTITY_DEFAULT},
+          {"gatherQuantityMin", GATHER_QUANTITY_MIN},
+          {"gatherQuantityMax", GATHER_QUANTITY_MAX},
+          {"logsToLevelMinimumTreeLevel", LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL}};
 }
 
 json data(const json& a) {
@@ -172,10 +172,14 @@ json gatherTime(const json& a) {
 
 }  // namespace
 
-void addWoodcuttingOperations(Registry& registry) {
+void addWoodcuttingAxeOperations(Registry& registry) {
   registry.add({"woodcutting.data", "axes, trees, success chances, constants and settings fields: {}", data});
   registry.add({"woodcutting.resolveEffectiveAxe", "the best usable axe no better than the chosen one: {level, axe}",
                 resolveAxe});
+}
+
+void addWoodcuttingOperations(Registry& registry) {
+  addWoodcuttingAxeOperations(registry);
   registry.add({"woodcutting.successChance", "chance per roll: {level, axe, tree}", successChance});
   registry.add({"woodcutting.treeRates",
                 "rates on one tree: {tree, options: {woodcuttingLevel, axe, inGuild, lumberjackOutfit, "

@@ -31,7 +31,7 @@ TEST(BlastFurnace, DefaultsTableInXpOrder) {
   };
   const Expected expected[] = {
       {"gold", 2901, 65272.5, 739725, 11.33, 11.3, 8225671, false},
-      {"silver", 2901, 39656.7, 411912, 10.39, 18.5, 7461284, false},
+      {"silver", 2901, 39743.7, 411912, 10.36, 18.5, 7444920, false},
       {"iron", 2901, 36262.5, 159525, 4.40, 20.3, 3042474, true},
       {"mithril", 958, 28740, 448166, 15.59, 25.6, 11223006, false},
       {"steel", 1447, 25322.5, 220124, 8.69, 29.0, 6116376, false},
@@ -79,6 +79,16 @@ TEST(BlastFurnace, IronShoppingListAtTheDefaults) {
   EXPECT_DOUBLE_EQ(penaltyFactor(iron.rates.penaltyPercent), 0.8);
   EXPECT_EQ(figures.buyPercent, 43);
   EXPECT_EQ(figures.smeltPercent, 57);
+}
+
+TEST(BlastFurnace, SilverXpIsCountedInTenths) {
+  const auto rows = computeBlastFurnaceRows(SmithingSettings{});
+  const auto& silver = rowOf(rows, "silver");
+  EXPECT_DOUBLE_EQ(silver.rates.xpPerBar, 13.7);
+  EXPECT_EQ(silver.plan.bars, 53666);  // ceil((737,627 - 2,411) / 13.7)
+  ASSERT_EQ(silver.plan.ores.size(), 1u);
+  EXPECT_EQ(silver.plan.ores[0].count, 53666);
+  EXPECT_EQ(silver.plan.ores[0].gp, 53666 * 112);
 }
 
 TEST(BlastFurnace, GauntletsAndPenalty) {

@@ -111,11 +111,11 @@ TEST(SmithingOperations, BadArgumentsNameTheProblem) {
 
 TEST(SmithingOperations, DataListsEveryTable) {
   const json data = call("smithing.data", "{}");
-  EXPECT_EQ(data["FOUNDRY_ITEMS"].size(), 111u);
-  EXPECT_EQ(data["FOUNDRY_SHOPS"][11]["requirements"], json::array({"members", "giantDwarf"}));
-  EXPECT_EQ(data["BLAST_FURNACE_BARS"][4]["xpWithGauntlets"], 56.2);
-  EXPECT_EQ(data["SWORDS_PER_HOUR_BY_SECTIONS"]["5"], 14);
-  EXPECT_EQ(data["SMITHING_SETTINGS_FIELDS"][1], json::parse(R"({"field":"currentXp","storageKey":"gf:v1:xp","default":null})"));
+  EXPECT_EQ(data["foundryItems"].size(), 111u);
+  EXPECT_EQ(data["foundryShops"][11]["requirements"], json::array({"members", "giantDwarf"}));
+  EXPECT_EQ(data["blastFurnaceBars"][4]["xpWithGauntlets"], 56.2);
+  EXPECT_EQ(data["swordsPerHourBySections"]["5"], 14);
+  EXPECT_EQ(data["settings"][1], json::parse(R"({"field":"currentXp","storageKey":"gf:v1:xp","default":null})"));
 }
 
 TEST(SmithingOperations, CliPrintsTheBlastFurnaceDefaults) {

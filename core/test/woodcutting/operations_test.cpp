@@ -57,7 +57,7 @@ TEST(WoodcuttingOperations, DataListsTablesConstantsAndSettingFields) {
   for (const auto& [tree, byAxe] : wood.at("successChances").items()) pairs += byAxe.size();
   EXPECT_EQ(pairs, 72u);
   EXPECT_EQ(wood.at("successChances").at("redwood").at("crystal"), json::parse(R"({"low":8,"high":35})"));
-  EXPECT_EQ(wood.at("constants").at("GATHER_QUANTITY_MAX"), 1000000);
+  EXPECT_EQ(wood.at("constants").at("gatherQuantityMax"), 1000000);
   EXPECT_EQ(wood.at("settings").at(4), json::parse(R"({"field":"axe","storageKey":"woodcutting:v1:axe",
       "default":"dragon","reviver":{"kind":"oneOf","allowed":["bronze","iron","steel","black","mithril",
       "adamant","rune","dragon","crystal"]}})"));
@@ -66,7 +66,7 @@ TEST(WoodcuttingOperations, DataListsTablesConstantsAndSettingFields) {
 
   const json fletch = ok("fletching.data", "{}");
   EXPECT_EQ(fletch.at("logs").size(), 6u);
-  EXPECT_EQ(fletch.at("constants").at("VALE_TOTEMS_UNLOCK_LEVELS_LABEL"), "20/35/50/65/80/90");
+  EXPECT_EQ(fletch.at("constants").at("valeTotemsUnlockLevelsLabel"), "20/35/50/65/80/90");
   EXPECT_EQ(fletch.at("settings").at(4).at("storageKey"), "fletching:v1:supplyMode");
 }
 

@@ -28,6 +28,7 @@ class GtkWindowHost final : public WindowHost, public bridge::HostServices {
   RunOutcome run(const lib::GeneratedContext& context, HostCallbacks callbacks) override;
   void emit(std::uint64_t channel, const nlohmann::json& message) override;
   void restart() override;
+  void post(std::function<void()> task) override;
 
  private:
   void activate();
@@ -296,6 +297,16 @@ void GtkWindowHost::emit(std::uint64_t channel, const nlohmann::json& message) {
   const std::string script = "window.__HARTHWICK__ && window.__HARTHWICK__.deliver(" + std::to_string(channel) + ", " +
                              message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ");";
   webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkWindowHost::post(std::function<void()> task) {
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT_IDLE,
+      +[](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(task)), +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 void GtkWindowHost::restart() {

@@ -24,12 +24,19 @@ export interface Browser {
   close(): Promise<void>;
 }
 
-export async function launchBrowser(options: { viewport?: { width: number; height: number } } = {}): Promise<Browser> {
+export interface LaunchOptions {
+  viewport?: { width: number; height: number };
+  /** The offline cache worker is blocked unless a test is about it. */
+  serviceWorkers?: "allow" | "block";
+}
+
+export async function launchBrowser(options: LaunchOptions = {}): Promise<Browser> {
   const profile = mkdtempSync(join(tmpdir(), "harthwick-e2e-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM_PATH,
     args: CHROMIUM_ARGS,
     viewport: options.viewport ?? { width: 1280, height: 900 },
+    serviceWorkers: options.serviceWorkers ?? "block",
   });
   return {
     context,

@@ -1,25 +1,18 @@
 // Loads core modules in the browser; each .wasm file is served beside the scripts.
-import fletchingWasm from "../../generated/calc-fletching.wasm?url";
-import herbloreWasm from "../../generated/calc-herblore.wasm?url";
-import monstersWasm from "../../generated/calc-monsters.wasm?url";
-import smithingWasm from "../../generated/calc-smithing.wasm?url";
-import woodcuttingWasm from "../../generated/calc-woodcutting.wasm?url";
 import { initCalcModule } from "./index";
 import type { CalcModuleName } from "./modules";
 
 type Factory = Parameters<typeof initCalcModule>[1];
-const createOf = (load: () => Promise<{ default: unknown }>): Factory => () => load().then((m) => m.default as Awaited<ReturnType<Factory>>);
+type CreateModule = Awaited<ReturnType<Factory>>;
 
-// Written out one by one: the bundler finds imports only in literal form.
-const FILES: Record<CalcModuleName, { wasm: string; factory: Factory }> = {
-  herblore: { wasm: herbloreWasm, factory: createOf(() => import("../../generated/calc-herblore.mjs")) },
-  monsters: { wasm: monstersWasm, factory: createOf(() => import("../../generated/calc-monsters.mjs")) },
-  smithing: { wasm: smithingWasm, factory: createOf(() => import("../../generated/calc-smithing.mjs")) },
-  woodcutting: { wasm: woodcuttingWasm, factory: createOf(() => import("../../generated/calc-woodcutting.mjs")) },
-  fletching: { wasm: fletchingWasm, factory: createOf(() => import("../../generated/calc-fletching.mjs")) },
-};
+// Every module the core's build wrote: the .wasm addresses now, the scripts when first used.
+const wasmFiles = import.meta.glob<string>("../../generated/calc-*.wasm", { query: "?url", import: "default", eager: true });
+const scripts = import.meta.glob<CreateModule>("../../generated/calc-*.mjs", { import: "default" });
 
 export function loadCalc(name: CalcModuleName): Promise<void> {
-  const { wasm, factory } = FILES[name];
-  return initCalcModule(name, factory, { locateFile: () => wasm });
+  const stem = `../../generated/calc-${name}`;
+  const wasm = wasmFiles[`${stem}.wasm`];
+  const script = scripts[`${stem}.mjs`];
+  if (!wasm || !script) return Promise.reject(new Error(`The core module calc-${name} was not built`));
+  return initCalcModule(name, script, { locateFile: () => wasm });
 }

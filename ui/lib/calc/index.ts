@@ -67,6 +67,11 @@ export function initCalcModule(
   return promise;
 }
 
+/** Every operation the loaded modules answer, sorted. */
+export function loadedOperations(): string[] {
+  return [...owners.keys()].sort();
+}
+
 export function isCalcModuleReady(name: CalcModuleName): boolean {
   return ready.has(name);
 }

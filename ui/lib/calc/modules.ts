@@ -1,5 +1,8 @@
-// The core's WebAssembly modules. Every module answers the experience-curve
-// operations; "monsters" holds the Herblore operations as well as its own.
-export const CALC_MODULES = ["herblore", "monsters", "smithing", "woodcutting", "fletching"] as const;
+// The core's WebAssembly modules, as the core's build makes them: each holds
+// the operation groups listed for it (every module answers the experience-curve
+// operations; "monsters" holds the Herblore operations as well as its own).
+import moduleGroups from "../../../core/wasm-modules.json";
 
-export type CalcModuleName = (typeof CALC_MODULES)[number];
+export type CalcModuleName = keyof typeof moduleGroups;
+
+export const CALC_MODULES = Object.keys(moduleGroups) as readonly CalcModuleName[];

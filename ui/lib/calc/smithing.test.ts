@@ -19,7 +19,7 @@ describe("smithing through WebAssembly", () => {
     ]);
     expect(table).toEqual([
       ["gold", 2901, 65272.5, 739725, "11.33", 11.3, 8225671, false],
-      ["silver", 2901, 39656.7, 411912, "10.39", 18.5, 7461284, false],
+      ["silver", 2901, 39743.7, 411912, "10.36", 18.5, 7444920, false],
       ["iron", 2901, 36262.5, 159525, "4.40", 20.3, 3042474, true],
       ["mithril", 958, 28740, 448166, "15.59", 25.6, 11223006, false],
       ["steel", 1447, 25322.5, 220124, "8.69", 29, 6116376, false],
@@ -55,8 +55,8 @@ describe("smithing through WebAssembly", () => {
 
   it("lists the smithing tables", () => {
     const data = calc("smithing.data", {});
-    expect(data.FOUNDRY_ITEMS).toHaveLength(111);
-    expect(data.FOUNDRY_SHOPS).toHaveLength(18);
-    expect(data.ALLOYS.map((a) => a.id)[0]).toBe("bronze-iron-9-19");
+    expect(data.foundryItems).toHaveLength(111);
+    expect(data.foundryShops).toHaveLength(18);
+    expect(data.alloys.map((a) => a.id)[0]).toBe("bronze-iron-9-19");
   });
 });

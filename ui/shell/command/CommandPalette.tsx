@@ -1,10 +1,11 @@
 import { Command } from "cmdk";
 import { Download, House, Moon, Sun, Search, type LucideIcon } from "lucide-react";
 import { Dialog } from "radix-ui";
+import { useState } from "react";
 import { useNavigate } from "react-router";
 import { SECTIONS } from "../registry";
 import { useTheme, type Theme } from "../theme/ThemeProvider";
-import { fuzzyScore } from "./fuzzy";
+import { rankGroups } from "./rank";
 
 interface Item {
   icon: LucideIcon;
@@ -46,7 +47,15 @@ function useGroups(): Group[] {
 
 /** The menu's dialog: search box and item list. Loaded on first use. */
 export default function CommandPalette({ close }: { close: () => void }) {
-  const groups = useGroups();
+  const [search, setSearch] = useState("");
+  const allGroups = useGroups();
+  const groups = rankGroups(allGroups, search);
+  // The highlight moves to the best match whenever the search changes.
+  const [highlighted, setHighlighted] = useState(groups[0]?.items[0]?.label ?? "");
+  const onSearchChange = (next: string) => {
+    setSearch(next);
+    setHighlighted(rankGroups(allGroups, next)[0]?.items[0]?.label ?? "");
+  };
   const choose = (item: Item) => {
     close();
     item.run();
@@ -58,10 +67,13 @@ export default function CommandPalette({ close }: { close: () => void }) {
         <Dialog.Content className="fixed top-[20%] left-1/2 z-50 w-[calc(100%-2rem)] max-w-lg -translate-x-1/2 overflow-hidden rounded-lg border bg-popover p-0 text-popover-foreground shadow-lg">
           <Dialog.Title className="sr-only">Command menu</Dialog.Title>
           <Dialog.Description className="sr-only">Search tools and actions</Dialog.Description>
-          <Command filter={(value, search) => fuzzyScore(value, search)} loop={false}>
+          {/* The list library never reorders groups, so the filtering and ranking happen here. */}
+          <Command shouldFilter={false} value={highlighted} onValueChange={setHighlighted} loop={false}>
             <div className="flex h-11 items-center gap-2 border-b px-3">
               <Search className="size-4 shrink-0 opacity-50" aria-hidden />
               <Command.Input
+                value={search}
+                onValueChange={onSearchChange}
                 placeholder="Search tools and actions…"
                 className="flex h-10 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground"
               />

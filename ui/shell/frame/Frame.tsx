@@ -5,7 +5,6 @@ import { DocumentHead } from "./DocumentHead";
 import { Footer } from "./Footer";
 import { Header } from "./Header";
 import { PageErrorBoundary } from "./PageErrorBoundary";
-import { ScrollToTop } from "./ScrollToTop";
 import { SidebarNav } from "./SidebarNav";
 import { Toasts } from "./Toasts";
 
@@ -15,7 +14,6 @@ export function Frame() {
   return (
     <>
       <DocumentHead />
-      <ScrollToTop />
       <div className="flex min-h-svh">
         <aside className="hidden w-60 shrink-0 border-r md:block" data-testid="sidebar">
           <div className="sticky top-0 h-svh overflow-y-auto">

@@ -2,7 +2,7 @@ import { renderToString } from "react-dom/server";
 import { StaticRouter } from "react-router";
 import { describe, expect, it } from "vitest";
 import { HerbloreHeader } from "../../herblore/HerbloreHeader";
-import { normalizePath, routeOfFilePath } from "../path";
+import { normalizePath, routeOfFilePath, routerPathname } from "../path";
 import { findTool } from "../registry";
 import { SkillHeader } from "./SkillHeader";
 
@@ -20,9 +20,29 @@ describe("current path and tool lookup", () => {
     ["/", "/"],
     ["", "/"],
     ["///", "/"],
+    ["/%68erblore/bank-xp", "/herblore/bank-xp"],
+    ["/herblore/bank%2Dxp", "/herblore/bank-xp"],
+    ["/herblore//bank-xp", "/herblore/bank-xp"],
+    ["/herblore/./bank-xp", "/herblore/bank-xp"],
+    ["/herblore%2Fbank-xp", "/herblore/bank-xp"],
+    ["/herblore\\bank-xp", "/herblore/bank-xp"],
+    ["/Herblore/Bank-XP", "/Herblore/Bank-XP"],
+    ["/herblore/../bank-xp", "/herblore/../bank-xp"],
+    ["/100%/%zz", "/100%/%zz"],
+    ["/caf%C3%A9", "/caf\u00e9"],
+    ["/bad%FFbyte", "/bad\ufffdbyte"],
   ])("normalizes %j to %j", (path, normalized) => {
     expect(normalizePath(path)).toBe(normalized);
   });
+
+  it.each(["/herblore/bank-xp", "/100%25/a%20b", "/caf%C3%A9/%3F%23", "/Herblore//x/"])(
+    "gives the router %j in a form that decodes to the same route",
+    (path) => {
+      const forRouter = routerPathname(path);
+      expect(normalizePath(forRouter)).toBe(normalizePath(path));
+      expect(routerPathname(forRouter)).toBe(forRouter);
+    },
+  );
 
   it.each([
     ["/herblore/bank-xp.html", "/herblore/bank-xp"],

@@ -4,6 +4,7 @@ import { cn } from "../cn";
 const VARIANTS = {
   secondary: "border-transparent bg-secondary text-secondary-foreground",
   outline: "text-foreground",
+  destructive: "border-transparent bg-destructive text-white",
 } as const;
 
 export function Badge({ variant = "secondary", className, ...props }: ComponentProps<"span"> & { variant?: keyof typeof VARIANTS }) {

@@ -40,7 +40,7 @@ inline constexpr std::array<Ore, 2> MITHRIL_ORES{{{"mithril", "Mithril ore", 1, 
 inline constexpr std::array<BlastFurnaceBar, 6> BLAST_FURNACE_BARS{{
     {"bronze", "Bronze bar", 1, 6.2, 3150, std::nullopt, std::nullopt, std::nullopt, detail::BRONZE_ORES},
     {"iron", "Iron bar", 15, 12.5, 6325, std::nullopt, std::nullopt, std::nullopt, detail::IRON_ORES},
-    {"silver", "Silver bar", 20, 13.67, 6325, std::nullopt, std::nullopt, std::nullopt, detail::SILVER_ORES},
+    {"silver", "Silver bar", 20, 13.7, 6325, std::nullopt, std::nullopt, std::nullopt, detail::SILVER_ORES},
     {"steel", "Steel bar", 30, 17.5, 3150, 5050, std::nullopt, std::nullopt, detail::STEEL_ORES},
     {"gold", "Gold bar", 40, 22.5, 6325, std::nullopt, 56.2, 6100, detail::GOLD_ORES},
     {"mithril", "Mithril bar", 50, 30, 2075, 3425, std::nullopt, std::nullopt, detail::MITHRIL_ORES},

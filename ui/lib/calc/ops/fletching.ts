@@ -99,16 +99,16 @@ export interface FletchingData {
   logs: ValeTotemLog[];
   supplyModes: SupplyMode[];
   constants: {
-    TOTEMS_PER_RUN_FULL: number;
-    TOTEMS_PER_RUN_PARTIAL: number;
-    LOGS_PER_TOTEM: number;
-    RUN_SECONDS_FULL: number;
-    RUN_SECONDS_FULL_WITH_KNIFE: number;
-    RUN_SECONDS_PARTIAL: number;
-    RUN_SECONDS_PARTIAL_WITH_KNIFE: number;
-    BANKING_SECONDS_PER_RUN: number;
-    VALE_TOTEMS_FLETCHING_REQUIREMENT: number;
-    VALE_TOTEMS_UNLOCK_LEVELS_LABEL: string;
+    totemsPerRunFull: number;
+    totemsPerRunPartial: number;
+    logsPerTotem: number;
+    runSecondsFull: number;
+    runSecondsFullWithKnife: number;
+    runSecondsPartial: number;
+    runSecondsPartialWithKnife: number;
+    bankingSecondsPerRun: number;
+    valeTotemsFletchingRequirement: number;
+    valeTotemsUnlockLevelsLabel: string;
   };
   settings: SettingField[];
 }

@@ -97,35 +97,37 @@ export interface FoundryItem {
 }
 
 export interface SmithingData {
-  BLAST_FURNACE_BARS: BlastFurnaceBar[];
-  ORE_BUY_RATE: number;
-  COFFER_GP_PER_HOUR: number;
-  FOREMAN_GP_PER_HOUR: number;
-  FOREMAN_GP_PER_HOUR_CHAROS: number;
-  FOREMAN_FREE_LEVEL: number;
-  DEFAULT_PENALTY: number;
-  METALS: MetalId[];
-  DEPOSIT_LEVEL: Record<MetalId, number>;
-  ALLOYS: Alloy[];
-  MOULD_PRESETS: { default: number; all: number };
-  MOULD_SCORE_MIN: number;
-  MOULD_SCORE_MAX: number;
-  SECONDS_PER_VISIT: number;
-  SECONDS_PER_VISIT_MIN: number;
-  SECONDS_PER_VISIT_MAX: number;
-  HOP_COST_GP: number;
-  REFINEMENT_XP: number;
+  blastFurnaceBars: BlastFurnaceBar[];
+  oreBuyRate: number;
+  cofferGpPerHour: number;
+  foremanGpPerHour: number;
+  foremanGpPerHourCharos: number;
+  foremanFreeLevel: number;
+  /** Ordan's stock of each ore per world; a world hop gives fresh stock. */
+  ordanStockPerWorld: number;
+  defaultPenalty: number;
+  metals: MetalId[];
+  depositLevel: Record<MetalId, number>;
+  alloys: Alloy[];
+  mouldPresets: { default: number; all: number };
+  mouldScoreMin: number;
+  mouldScoreMax: number;
+  secondsPerVisit: number;
+  secondsPerVisitMin: number;
+  secondsPerVisitMax: number;
+  hopCostGp: number;
+  refinementXp: number;
   /** Swords per hour by the number of sections, keys "3" to "7". */
-  SWORDS_PER_HOUR_BY_SECTIONS: Record<string, number>;
-  UNIFORM_FOOTNOTE: string;
-  FOUNDRY_MIN_LEVEL: number;
-  UNLOCKS: UnlockInfo[];
-  UNLOCK_HINT_ORDER: UnlockId[];
-  BAND_KEYS: BandKey[];
-  SORT_OPTIONS: { id: SortId; label: string }[];
-  FOUNDRY_SHOPS: FoundryShop[];
-  FOUNDRY_ITEMS: FoundryItem[];
-  SMITHING_SETTINGS_FIELDS: SmithingSettingsField[];
+  swordsPerHourBySections: Record<string, number>;
+  uniformFootnote: string;
+  foundryMinLevel: number;
+  unlocks: UnlockInfo[];
+  unlockHintOrder: UnlockId[];
+  bandKeys: BandKey[];
+  sortOptions: { id: SortId; label: string }[];
+  foundryShops: FoundryShop[];
+  foundryItems: FoundryItem[];
+  settings: SmithingSettingsField[];
 }
 
 export interface BarRates {

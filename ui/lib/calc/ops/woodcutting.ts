@@ -97,19 +97,19 @@ export interface WoodcuttingData {
   trees: WoodcuttingTree[];
   successChances: Record<WoodcuttingTreeId, Record<WoodcuttingAxeId, SuccessChancePair>>;
   constants: {
-    ROLLS_PER_HOUR: number;
-    GUILD_INVISIBLE_LEVEL_BOOST: number;
-    GUILD_WOODCUTTING_REQUIREMENT: number;
-    LUMBERJACK_OUTFIT_XP_FACTOR: number;
-    FORESTERS_RATIONS_XP_FACTOR: number;
-    FORESTERS_RATIONS_YIELD_FACTOR: number;
-    AXE_DEFAULT: WoodcuttingAxeId;
-    WOODCUTTING_TRAINING_LEVEL_DEFAULT: number;
-    WOODCUTTING_LEVEL_DEFAULT: number;
-    GATHER_QUANTITY_DEFAULT: number;
-    GATHER_QUANTITY_MIN: number;
-    GATHER_QUANTITY_MAX: number;
-    LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL: number;
+    rollsPerHour: number;
+    guildInvisibleLevelBoost: number;
+    guildWoodcuttingRequirement: number;
+    lumberjackOutfitXpFactor: number;
+    forestersRationsXpFactor: number;
+    forestersRationsYieldFactor: number;
+    axeDefault: WoodcuttingAxeId;
+    woodcuttingTrainingLevelDefault: number;
+    woodcuttingLevelDefault: number;
+    gatherQuantityDefault: number;
+    gatherQuantityMin: number;
+    gatherQuantityMax: number;
+    logsToLevelMinimumTreeLevel: number;
   };
   settings: SettingField[];
 }

@@ -1,0 +1,160 @@
+#include "lib/updater_extension.hpp"
+
+#include <cstdint>
+#include <map>
+#include <thread>
+#include <variant>
+
+#include "lib/identity.hpp"
+#include "update/install.hpp"
+#include "update/updater.hpp"
+
+namespace harthwick::lib {
+
+using bridge::HostServices;
+using bridge::Respond;
+using bridge::Result;
+using nlohmann::json;
+
+// Offered releases and downloaded payloads by resource id; touched on the main thread only.
+class UpdateResources {
+ public:
+  std::uint64_t add(std::variant<update::Release, std::vector<std::uint8_t>> resource) {
+    const std::uint64_t id = next_++;
+    items_.emplace(id, std::move(resource));
+    return id;
+  }
+  template <typename T>
+  const T* find(const json& id) const {
+    if (!id.is_number_unsigned()) return nullptr;
+    const auto it = items_.find(id.get<std::uint64_t>());
+    return it == items_.end() ? nullptr : std::get_if<T>(&it->second);
+  }
+  bool close(const json& id) { return id.is_number_unsigned() && items_.erase(id.get<std::uint64_t>()) > 0; }
+
+ private:
+  std::uint64_t next_ = 1;
+  std::map<std::uint64_t, std::variant<update::Release, std::vector<std::uint8_t>>> items_;
+};
+
+namespace {
+
+// The platform key of this build: the installer kind first, then the plain key.
+const update::PlatformKeys kPlatform{"linux-x86_64-zip", "linux-x86_64"};
+constexpr const char* kProgramInArchive = "harthwick";
+
+update::UpdaterConfig configFrom(const UpdaterSettings& settings) {
+  update::UpdaterConfig config;
+  config.endpoint = settings.endpoint;
+  config.publicKey = settings.publicKey;
+  config.caFile = settings.caFile;
+  config.currentVersion = std::string(kIdentity.version);
+  config.platform = kPlatform;
+  return config;
+}
+
+json updateHandle(std::uint64_t rid, const update::Release& release) {
+  return {{"rid", rid},
+          {"currentVersion", kIdentity.version},
+          {"version", release.version},
+          {"date", release.date ? json(*release.date) : json(nullptr)},
+          {"body", release.notes},
+          {"rawJson", release.raw}};
+}
+
+std::optional<std::uint64_t> channelOf(const json& args) {
+  const auto it = args.find("onEvent");
+  if (it == args.end() || !it->is_object() || !it->contains("__channel") || !(*it)["__channel"].is_number_unsigned()) {
+    return std::nullopt;
+  }
+  return (*it)["__channel"].get<std::uint64_t>();
+}
+
+}  // namespace
+
+UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string executable) {
+  auto resources = std::make_shared<UpdateResources>();
+  const auto config = std::make_shared<const update::UpdaterConfig>(configFrom(settings));
+  const bool active = settings.active();
+
+  auto check = [resources, config, active](const json&, HostServices& host, Respond respond) {
+    if (!active) {
+      respond(Result::failure("self-update is not configured in this build"));
+      return;
+    }
+    std::thread([resources, config, &host, respond] {
+      auto result = update::checkForUpdate(*config);
+      host.post([resources, respond, result = std::move(result)] {
+        if (std::holds_alternative<update::NoUpdate>(result)) {
+          respond(Result::success(nullptr));
+        } else if (const auto* release = std::get_if<update::Release>(&result)) {
+          respond(Result::success(updateHandle(resources->add(*release), *release)));
+        } else {
+          respond(Result::failure(std::get<std::string>(result)));
+        }
+      });
+    }).detach();
+  };
+
+  auto download = [resources, config](const json& args, HostServices& host, Respond respond) {
+    const auto* release = resources->find<update::Release>(args.value("rid", json()));
+    if (!release) {
+      respond(Result::failure("no update with that rid"));
+      return;
+    }
+    const auto channel = channelOf(args);
+    auto emit = [&host, channel](json message) {
+      if (channel) host.post([&host, channel, message = std::move(message)] { host.emit(*channel, message); });
+    };
+    std::thread([resources, config, release = *release, &host, respond, emit] {
+      update::DownloadEvents events{
+          .started = [&](std::optional<std::uint64_t> length) {
+            emit({{"event", "Started"}, {"data", {{"contentLength", length ? json(*length) : json(nullptr)}}}});
+          },
+          .progress = [&](std::size_t chunk) { emit({{"event", "Progress"}, {"data", {{"chunkLength", chunk}}}}); },
+          .finished = [&] { emit({{"event", "Finished"}}); },
+      };
+      auto result = update::downloadUpdate(*config, release, events);
+      host.post([resources, respond, result = std::move(result)]() mutable {
+        if (auto* bytes = std::get_if<std::vector<std::uint8_t>>(&result)) {
+          respond(Result::success(resources->add(std::move(*bytes))));
+        } else {
+          respond(Result::failure(std::get<std::string>(result)));
+        }
+      });
+    }).detach();
+  };
+
+  auto install = [resources, executable](const json& args, HostServices&, Respond respond) {
+    const auto* release = resources->find<update::Release>(args.value("updateRid", json()));
+    const auto* payload = resources->find<std::vector<std::uint8_t>>(args.value("bytesRid", json()));
+    if (!release || !payload) {
+      respond(Result::failure("no downloaded update with those rids"));
+      return;
+    }
+    if (update::payloadKind(*payload) != update::PayloadKind::Zip) {
+      respond(Result::failure("the update is not a ZIP archive of the program"));
+      return;
+    }
+    const auto program = update::programFromZip(*payload, kProgramInArchive);
+    if (const auto* error = std::get_if<std::string>(&program)) {
+      respond(Result::failure(*error));
+      return;
+    }
+    const std::string error = update::replaceExecutable(executable, std::get<std::vector<std::uint8_t>>(program));
+    respond(error.empty() ? Result::success(nullptr) : Result::failure(error));
+  };
+
+  auto close = [resources](const json& args, HostServices&, Respond respond) {
+    if (resources->close(args.value("rid", json()))) {
+      respond(Result::success(nullptr));
+    } else {
+      respond(Result::failure("no resource with that rid"));
+    }
+  };
+
+  return {{"updater", {{"check", check}, {"download", download}, {"install", install}}},
+          {"resources", {{"close", close}}}};
+}
+
+}  // namespace harthwick::lib

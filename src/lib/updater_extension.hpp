@@ -1,0 +1,31 @@
+// The self-update commands ("plugin:updater|check", "|download", "|install") and the
+// host resources they hand out ("plugin:resources|close"). Network work runs on a
+// thread of its own; answers and progress events come back on the main thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "bridge/bridge.hpp"
+
+namespace harthwick::lib {
+
+// Compiled in: where releases are announced and the key that signs them.
+struct UpdaterSettings {
+  std::string endpoint;   // the manifest's HTTPS address
+  std::string publicKey;  // Base64 of the minisign public-key file; empty: no self-update
+  std::string caFile;     // an extra certificate authority, for test builds only
+  bool active() const { return !endpoint.empty() && !publicKey.empty(); }
+};
+
+class UpdateResources;
+
+struct UpdaterExtensions {
+  bridge::Extension updater;
+  bridge::Extension resources;
+};
+
+// `executable` is the program file an install replaces.
+UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string executable);
+
+}  // namespace harthwick::lib

@@ -1,0 +1,308 @@
+// The updater against a loopback HTTPS server of the test's own: a certificate made
+// here and trusted only by these tests, signing keys made by Debian's minisign.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sodium.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "bridge/bridge.hpp"
+#include "lib/updater_extension.hpp"
+#include "serve/request_service.hpp"
+#include "harthwick/version.hpp"
+#include "update/updater.hpp"
+
+extern char** environ;
+
+namespace harthwick::update {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeText(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string base64(std::string_view bytes) {
+  std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  out.resize(out.size() - 1);
+  return out;
+}
+
+void run(const std::string& command) { ASSERT_EQ(std::system((command + " > /dev/null 2>&1").c_str()), 0) << command; }
+
+class UpdateFlowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_GE(sodium_init(), 0);
+    dir_ = fs::temp_directory_path() / ("harthwick-update-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const std::string d = dir_.string();
+    run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout " + d + "/key.pem -out " + d + "/cert.pem");
+    for (const char* name : {"release", "other"}) run("minisign -G -W -f -p " + d + "/" + name + ".pub -s " + d + "/" + name + ".key");
+
+    // The release: a ZIP holding the new program.
+    int error = 0;
+    zip_t* archive = zip_open((d + "/payload.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    static const std::string program = "#!/bin/sh\necho new program\n";
+    zip_file_add(archive, "harthwick", zip_source_buffer(archive, program.data(), program.size(), 0), 0);
+    zip_close(archive);
+    std::string tampered = readText(dir_ / "payload.zip");
+    tampered[tampered.size() / 2] ^= 1;
+    writeText(dir_ / "tampered.zip", tampered);
+    writeText(dir_ / "big.bin", std::string(4096, 'x'));
+    for (const char* key : {"release", "other"}) {
+      run("minisign -S -s " + d + "/" + key + ".key -t 'harthwick 0.2.0' -m " + d + "/payload.zip -x " + d + "/" + key +
+          ".minisig < /dev/null");
+    }
+    run("minisign -S -s " + d + "/release.key -m " + d + "/big.bin -x " + d + "/big.minisig < /dev/null");
+
+    writeText(dir_ / "routes.json", "{}");
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    const std::string script = std::string(HARTHWICK_SOURCE_DIR) + "/src/test/support/update_server.mjs";
+    std::vector<std::string> args = {"node", script, d + "/key.pem", d + "/cert.pem", d + "/routes.json", d + "/requests.log"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawnp(&server_, "node", &actions, nullptr, argv.data(), environ), 0);
+    close(out[1]);
+    char buffer[32] = {};
+    ASSERT_GT(read(out[0], buffer, sizeof buffer - 1), 0);
+    close(out[0]);
+    port_ = std::stoi(buffer);
+  }
+
+  static void TearDownTestSuite() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+    fs::remove_all(dir_);
+  }
+
+  static std::string url(const std::string& path) { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  static std::string signature(const char* name) { return base64(readText(dir_ / name)); }
+
+  static UpdaterConfig config() {
+    UpdaterConfig c;
+    c.endpoint = url("/downloads/latest.json");
+    c.publicKey = base64(readText(dir_ / "release.pub"));
+    c.caFile = (dir_ / "cert.pem").string();
+    c.currentVersion = "0.1.5";
+    c.platform = {"linux-x86_64-zip", "linux-x86_64"};
+    return c;
+  }
+
+  static void serve(const json& routes) {
+    writeText(dir_ / "routes.json", routes.dump());
+    fs::remove(dir_ / "requests.log");
+  }
+
+  static json manifest(const std::string& version, const std::string& file, const char* sig) {
+    return {{"version", version},
+            {"platforms", {{"linux-x86_64", {{"url", url("/" + file)}, {"signature", signature(sig)}}}}}};
+  }
+
+  static inline fs::path dir_;
+  static inline pid_t server_ = 0;
+  static inline int port_ = 0;
+};
+
+TEST_F(UpdateFlowTest, CheckAsksOnceAndFindsOnlyNewerReleasesForThisPlatform) {
+  struct Case {
+    const char* name;
+    json route;
+    std::string expect;  // "none", "offer", or the error
+  };
+  const Case cases[] = {
+      {"equal version", {{"body", manifest("0.1.5", "payload.zip", "release.minisig").dump()}}, "none"},
+      {"older version", {{"body", manifest("0.1.4", "payload.zip", "release.minisig").dump()}}, "none"},
+      {"no content", {{"status", 204}}, "none"},
+      {"pre-release of the next patch", {{"body", manifest("0.1.6-beta.1", "payload.zip", "release.minisig").dump()}},
+       "offer"},
+      {"server error", {{"status", 500}, {"body", "oops"}}, "update endpoint did not respond with a successful status code"},
+      {"not a manifest", {{"body", "<html>"}}, "failed to deserialize update response: not JSON"},
+      {"other platforms only",
+       {{"body", json{{"version", "0.2.0"}, {"platforms", {{"windows-x86_64", {{"url", "u"}, {"signature", "s"}}}}}}.dump()}},
+       "the platform `linux-x86_64-zip` or `linux-x86_64` was not found in the response `platforms` object"},
+  };
+  for (const auto& c : cases) {
+    serve({{"/downloads/latest.json", c.route}});
+    const auto result = checkForUpdate(config());
+    if (c.expect == "none") {
+      EXPECT_TRUE(std::holds_alternative<NoUpdate>(result)) << c.name;
+    } else if (c.expect == "offer") {
+      ASSERT_TRUE(std::holds_alternative<Release>(result)) << c.name;
+      EXPECT_EQ(std::get<Release>(result).version, "0.1.6-beta.1");
+    } else {
+      ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
+      EXPECT_EQ(std::get<std::string>(result), c.expect) << c.name;
+    }
+    EXPECT_EQ(readText(dir_ / "requests.log"),
+              "/downloads/latest.json\tapplication/json\t" + userAgent() + "\n")
+        << c.name;
+  }
+}
+
+TEST_F(UpdateFlowTest, ReleaseBuildsTrustOnlyTheSystemsAuthorities) {
+  serve({{"/downloads/latest.json", {{"body", manifest("0.2.0", "payload.zip", "release.minisig").dump()}}}});
+  auto untrusting = config();
+  untrusting.caFile.clear();
+  const auto result = checkForUpdate(untrusting);
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_TRUE(std::get<std::string>(result).starts_with("update check failed: ")) << std::get<std::string>(result);
+}
+
+TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
+  const std::string payload = readText(dir_ / "payload.zip");
+  serve({{"/payload.zip", {{"file", (dir_ / "payload.zip").string()}}}});
+  Release release{.version = "0.2.0", .notes = "", .date = std::nullopt, .url = url("/payload.zip"),
+                  .signature = signature("release.minisig"), .raw = nullptr};
+  std::optional<std::uint64_t> announced;
+  std::size_t received = 0;
+  int finished = 0;
+  const auto result = downloadUpdate(config(), release,
+                                     {.started = [&](auto length) { announced = length; },
+                                      .progress = [&](std::size_t chunk) { received += chunk; },
+                                      .finished = [&] { ++finished; }});
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(result)) << std::get<std::string>(result);
+  EXPECT_EQ(std::string(std::get<0>(result).begin(), std::get<0>(result).end()), payload);
+  EXPECT_EQ(announced, payload.size());
+  EXPECT_EQ(received, payload.size());
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(readText(dir_ / "requests.log"),
+            "/payload.zip\tapplication/octet-stream\t" + userAgent() + "\n");
+
+  struct Case {
+    const char* name;
+    std::string path;
+    json route;
+    std::string sig;
+    std::size_t limit;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"not found", "/gone.zip", {{"status", 404}}, "release.minisig", kMaxPayloadBytes,
+       "Download request failed with status: 404"},
+      {"signed by another key", "/payload.zip", {{"file", (dir_ / "payload.zip").string()}}, "other.minisig",
+       kMaxPayloadBytes, "the file was signed with another key than the release key"},
+      {"tampered payload", "/tampered.zip", {{"file", (dir_ / "tampered.zip").string()}}, "release.minisig",
+       kMaxPayloadBytes, "the signature does not match the file"},
+      {"past the size bound", "/big.bin", {{"file", (dir_ / "big.bin").string()}}, "big.minisig", 1024,
+       "download failed: the response is larger than the 1024 bytes allowed"},
+  };
+  for (const auto& c : cases) {
+    serve({{c.path, c.route}});
+    auto limited = config();
+    limited.maxPayloadBytes = c.limit;
+    release.url = url(c.path);
+    release.signature = signature(c.sig.c_str());
+    const auto refused = downloadUpdate(limited, release, {});
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << c.name;
+    EXPECT_EQ(std::get<std::string>(refused), c.error) << c.name;
+  }
+}
+
+// The page's commands through the bridge: check, download with progress, install.
+class QueueHost : public bridge::HostServices {
+ public:
+  void emit(std::uint64_t channel, const json& message) override { events.emplace_back(channel, message); }
+  void restart() override {}
+  void post(std::function<void()> task) override {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+  // Runs posted tasks until `done` holds, as the main loop would.
+  bool pumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+      std::vector<std::function<void()>> ready;
+      {
+        std::lock_guard lock(mutex_);
+        ready.swap(tasks_);
+      }
+      for (auto& task : ready) task();
+      if (ready.empty()) std::this_thread::sleep_for(20ms);
+    }
+    return done();
+  }
+  std::vector<std::pair<std::uint64_t, json>> events;
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::function<void()>> tasks_;
+};
+
+TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
+  serve({{"/downloads/latest.json", {{"body", manifest("0.2.0", "payload.zip", "release.minisig").dump()}}},
+         {"/payload.zip", {{"file", (dir_ / "payload.zip").string()}}}});
+  const fs::path program = dir_ / "install" / "harthwick";
+  fs::create_directories(program.parent_path());
+  writeText(program, "old program");
+  const auto c = config();
+  auto [updater, resources] = lib::updaterExtensions({c.endpoint, c.publicKey, c.caFile}, program.string());
+  const bridge::Bridge bridge(bridge::PermissionSet("main", bridge::grantedGroups()), std::string(serve::kAppOrigin),
+                              {updater, resources});
+  QueueHost host;
+  const auto call = [&](const json& message) {
+    std::optional<bridge::Result> answer;
+    bridge.handle({"main", "harthwick://localhost/"}, message.dump(), host, [&](bridge::Result r) { answer = r; });
+    EXPECT_TRUE(host.pumpUntil([&] { return answer.has_value(); })) << message;
+    return answer.value_or(bridge::Result::failure("no answer"));
+  };
+
+  const auto checked = call({{"cmd", "plugin:updater|check"}});
+  ASSERT_TRUE(checked.ok) << checked.value;
+  const json handle = json::parse(checked.value);
+  EXPECT_EQ(handle["version"], "0.2.0");
+  EXPECT_EQ(handle["currentVersion"], std::string(kVersion));
+  EXPECT_EQ(handle["rawJson"]["version"], "0.2.0");
+
+  const auto downloaded = call({{"cmd", "plugin:updater|download"}, {"args", {{"rid", handle["rid"]}, {"onEvent", {{"__channel", 3}}}}}});
+  ASSERT_TRUE(downloaded.ok) << downloaded.value;
+  ASSERT_GE(host.events.size(), 3u);
+  EXPECT_EQ(host.events.front().second["event"], "Started");
+  EXPECT_EQ(host.events.front().second["data"]["contentLength"], fs::file_size(dir_ / "payload.zip"));
+  EXPECT_EQ(host.events[1].second["event"], "Progress");
+  EXPECT_EQ(host.events.back().second, (json{{"event", "Finished"}}));
+  EXPECT_EQ(readText(program), "old program");  // nothing installed yet
+
+  const auto installed = call({{"cmd", "plugin:updater|install"},
+                               {"args", {{"updateRid", handle["rid"]}, {"bytesRid", json::parse(downloaded.value)}}}});
+  ASSERT_TRUE(installed.ok) << installed.value;
+  EXPECT_EQ(readText(program), "#!/bin/sh\necho new program\n");
+  EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).ok, true);
+  EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).value, "no resource with that rid");
+
+  // A page outside the program's origin is refused before anything happens.
+  std::optional<bridge::Result> foreign;
+  bridge.handle({"main", "https://example.com/"}, R"({"cmd":"plugin:updater|check"})", host,
+                [&](bridge::Result r) { foreign = r; });
+  ASSERT_TRUE(foreign);
+  EXPECT_FALSE(foreign->ok);
+}
+
+}  // namespace
+}  // namespace harthwick::update

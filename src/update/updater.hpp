@@ -1,0 +1,44 @@
+// The update flow's two network steps: is there a newer release, and fetch its
+// payload, accepted only once its signature verifies.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "update/manifest.hpp"
+
+namespace harthwick::update {
+
+// The largest payload held in memory; a bigger download is refused.
+inline constexpr std::size_t kMaxPayloadBytes = 512u * 1024 * 1024;
+// A manifest is a few hundred bytes.
+inline constexpr std::size_t kMaxManifestBytes = 1024 * 1024;
+
+struct UpdaterConfig {
+  std::string endpoint;        // the manifest's HTTPS address
+  std::string publicKey;       // Base64 of the minisign public-key file
+  std::string caFile;          // extra certificate authority for test builds; empty otherwise
+  std::string currentVersion;  // the running program's version
+  PlatformKeys platform;
+  std::size_t maxPayloadBytes = kMaxPayloadBytes;
+};
+
+std::string userAgent();
+
+CheckResult checkForUpdate(const UpdaterConfig& config);
+
+struct DownloadEvents {
+  std::function<void(std::optional<std::uint64_t> contentLength)> started;
+  std::function<void(std::size_t chunkLength)> progress;
+  std::function<void()> finished;
+};
+
+using DownloadResult = std::variant<std::vector<std::uint8_t>, std::string>;  // the verified bytes, or the error
+
+DownloadResult downloadUpdate(const UpdaterConfig& config, const Release& release, const DownloadEvents& events);
+
+}  // namespace harthwick::update

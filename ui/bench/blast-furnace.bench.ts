@@ -1,0 +1,64 @@
+// Editing the ironman penalty on the Blast Furnace page, in headless Chromium.
+// Every key press in the penalty box recomputes all six bars in the core and
+// redraws the rate table and the shopping list behind the dialog. Per press:
+//  - page code: React's input handler, the recompute and the redraw;
+//  - layout: the browser laying out the page after that redraw;
+//  - total: from keydown to the end of that layout.
+import { launchBrowser } from "../e2e/support/browser";
+import { serveSite } from "../e2e/support/site";
+
+const KEYSTROKES = Number(process.env.BENCH_KEYSTROKES ?? 60);
+const GOAL_MS = 16;
+
+const site = await serveSite();
+const browser = await launchBrowser();
+try {
+  const page = await browser.context.newPage();
+  await page.goto(site.url("/download"));
+  await page.evaluate(() => localStorage.setItem("bf:v1:bar", JSON.stringify("iron")));
+  await page.goto(site.url("/smithing/blast-furnace"));
+  await page.waitForSelector("html[data-hydrated]", { state: "attached" });
+  await page.getByRole("button", { name: /Ironman penalty: .* · edit/ }).click();
+  const box = page.locator("#bf-penalty");
+  await box.waitFor();
+
+  await page.evaluate(() => {
+    const w = window as unknown as { times: { code: number; layout: number; total: number }[]; keyAt: number; inputAt: number };
+    w.times = [];
+    document.addEventListener("keydown", () => (w.keyAt = performance.now()), { capture: true });
+    // Capture at the document runs before React's root listener, bubbling after it.
+    document.addEventListener("input", () => (w.inputAt = performance.now()), { capture: true });
+    document.addEventListener("input", () => {
+      const drawn = performance.now();
+      void document.body.offsetHeight;
+      const laidOut = performance.now();
+      w.times.push({ code: drawn - w.inputAt, layout: laidOut - drawn, total: laidOut - w.keyAt });
+    });
+  });
+  await box.focus();
+  await page.keyboard.press("End");
+  // 20 → 2 → 20 → …: every press stores a new penalty.
+  for (let i = 0; i < KEYSTROKES; i++) {
+    await page.keyboard.press(i % 2 === 0 ? "Backspace" : "0");
+    await page.waitForTimeout(20);
+  }
+  const times = await page.evaluate(() => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times);
+  const gold = await page.locator('tr[data-bar="gold"] td').nth(2).innerText();
+
+  const stats = (values: number[]) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+    return { median: at(0.5), p90: at(0.9), text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms` };
+  };
+  const code = stats(times.map((t) => t.code));
+  const total = stats(times.map((t) => t.code + t.layout));
+  const verdict = total.median < GOAL_MS && total.p90 < GOAL_MS ? "ok" : "OVER";
+  console.log(`Blast Furnace penalty key presses, ${times.length} presses (gold bars/h at the end: ${gold}):`);
+  console.log(`  page code (core recompute + React redraw)     ${code.text}`);
+  console.log(`  layout after the redraw                       ${stats(times.map((t) => t.layout)).text}`);
+  console.log(`  recompute + redraw + layout                   ${total.text}  (goal under ${GOAL_MS} ms) ${verdict}`);
+  console.log(`  keydown to laid out, text box editing incl.   ${stats(times.map((t) => t.total)).text}`);
+} finally {
+  await browser.close();
+  await site.close();
+}

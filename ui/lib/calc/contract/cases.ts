@@ -1,0 +1,79 @@
+// Representative arguments for every core operation. The contract check runs
+// each through the real core and holds the answers against the result types,
+// so a case that reaches the optional and nullable parts of a result is worth
+// adding. Every operation needs at least one case.
+import type { ArgsOf, OperationName } from "../operations";
+
+export type ContractCases = { readonly [Op in OperationName]: readonly ArgsOf<Op>[] };
+
+const EXAMPLE_BANK = "207\tGrimy ranarr weed\t87\n5295\tRanarr seed\t40\n30007\tAga paste\t9276\n995\tCoins\t1000";
+
+export const CONTRACT_CASES: ContractCases = {
+  xpForLevel: [{ level: 99 }],
+  levelForXp: [{ xp: 83 }],
+  experienceTable: [{}],
+  clampLevelInput: [{ value: 120 }],
+  clampXpInput: [{ value: -5 }],
+  clampIntegerInput: [{ value: 130.7, min: 10, max: 120 }],
+  goalProgress: [
+    { currentLevel: 60, targetLevel: 70, gainedXp: 100_000 },
+    { currentLevel: 70, targetLevel: 60, gainedXp: 0 },
+  ],
+
+  "herblore.data": [{}],
+  "herblore.settingsFields": [{}],
+  "herblore.defaultSettings": [{}],
+  "herblore.reviveSettings": [{}, { farmingLevel: "high", enabledPotionIds: [1, "prayer-potion"], overrides: [["ranarr", 7]] }],
+  "herblore.parseBank": [{ text: EXAMPLE_BANK }, { text: "not a bank export" }],
+  "herblore.isHerbLike": [{ name: "Grimy ranarr weed" }],
+  "herblore.expectedYieldPerSeed": [{ herbId: "ranarr", farmingLevel: 99, compost: "ultracompost", magicSecateurs: true }],
+  "herblore.chooseBestPotion": [{ herbId: "ranarr" }, { herbId: "ranarr", enabledPotionIds: [] }],
+  "herblore.bestPotions": [{ herbloreLevel: 60, gateByLevel: true }],
+  "herblore.allocate": [{ herbUnits: [{ herbId: "ranarr", units: 100 }, { herbId: "toadflax", units: 40 }], herbloreLevel: 99 }],
+  "herblore.computeMixology": [
+    { leftoverUnitsByHerb: [{ herbId: "ranarr", units: 100 }], pasteOnHand: { aga: 9276, lye: 6410 } },
+    { leftoverUnitsByHerb: [], pasteOnHand: {}, herbloreLevel: 10, gateByLevel: true },
+  ],
+  "herblore.compute": [{ bankText: EXAMPLE_BANK }, { bankText: "" }],
+  "herblore.bulkToggleCategory": [{ enabledPotionIds: [], category: "combat" }],
+
+  "herblore.monsters": [{}],
+  "herblore.monsterResult": [{ monsterId: 2, killsPerHour: 250 }, { monsterId: -1 }],
+  "herblore.rankingKey": [{ farmingLevel: 80, compost: "supercompost" }],
+  "herblore.rankFarmableMonsters": [{ offset: 0, count: 25, herbloreLevel: 70, gateByLevel: true }],
+
+  "smithing.data": [{}],
+  "smithing.settingsFields": [{}],
+  "smithing.defaultSettings": [{}],
+  "smithing.reviveSettings": [{}, { currentLevel: "garbage", targetLevel: 120, unlocks: ["members", 7] }],
+  "smithing.blastFurnace": [{ currentLevel: 55, targetLevel: 65 }, { currentLevel: 99, targetLevel: 99 }],
+  "smithing.strategyBands": [{ targetLevel: 70, sortBy: "xpPerHour" }],
+  "smithing.foundryPlan": [
+    { selections: { "1": "bronze-iron-9-19", "30": "iron-steel-14-14", "50": "iron-steel-14-14" } },
+    { currentLevel: 99 },
+  ],
+  "smithing.allocateClass": [
+    { metal: "iron", demandClass: "flexible", bars: 28, unlocks: ["members"] },
+    { metal: "rune", demandClass: "odd", bars: 1000000 },
+  ],
+  "smithing.alloySupply": [{ alloy: "adamant-rune-14-14", unlocks: ["members"] }],
+
+  "woodcutting.data": [{}],
+  "woodcutting.resolveEffectiveAxe": [{ level: 40, axe: "dragon" }],
+  "woodcutting.successChance": [{ level: 60, axe: "rune", tree: "yew" }],
+  "woodcutting.treeRates": [{ tree: "yew", options: { woodcuttingLevel: 75, inGuild: true, lumberjackOutfit: true } }],
+  "woodcutting.hoursToGather": [{ tree: "magic", quantity: 5000, options: { fellingAxeRations: true } }],
+  "woodcutting.logsToTarget": [{ tree: "willow", currentXp: 0, targetLevel: 50 }],
+  "woodcutting.settingsFields": [{}],
+  "woodcutting.defaultSettings": [{}],
+  "woodcutting.reviveSettings": [{}, { currentLevel: "x", currentXp: 123, axe: "plastic", gatherQuantity: -4 }],
+  "woodcutting.logsToLevelPlan": [{}, { currentLevel: 99, targetLevel: 99 }],
+  "woodcutting.gatherTimePlan": [{ gatherQuantity: 5000, fellingAxeRations: true }],
+
+  "fletching.data": [{}],
+  "fletching.valeTotemRates": [{ log: "yew", options: { woodcuttingLevel: 75, fletchingKnife: true, logBasket: true } }],
+  "fletching.settingsFields": [{}],
+  "fletching.defaultSettings": [{}],
+  "fletching.reviveSettings": [{}, { supplyMode: "nonsense", currentXp: 5000 }],
+  "fletching.valeTotemsPlan": [{ supplyMode: "selfSufficient", woodcuttingLevel: 75 }, { currentLevel: 99 }],
+};

@@ -1,0 +1,64 @@
+import { ListChecks, Sparkles, TriangleAlert } from "lucide-react";
+import { useCallback, useRef } from "react";
+import type { BandKey } from "../../lib/calc/ops/smithing";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { Button } from "../../shell/ui/button";
+import { SegmentedControl } from "../../shell/ui/segmented";
+import { formatInteger } from "../../shell/format";
+import { BandSection } from "./BandSection";
+import { smithingTables } from "../smithing-data";
+import { useFoundrySettings } from "./foundry-settings";
+import { useStrategyBands } from "./use-strategy-bands";
+
+function SortControl() {
+  const { state, setSortBy } = useFoundrySettings();
+  const options = smithingTables().sortOptions.map((option) => ({ value: option.id, label: option.label }));
+  return <SegmentedControl label="Sort" options={options} value={state.sortBy} onChange={setSortBy} />;
+}
+
+/** One table of strategy rows per level band; the user picks one row per band. */
+export function StrategyBands() {
+  const settings = useFoundrySettings();
+  const strategies = useStrategyBands(settings);
+  // One callback for the life of the card, so a pick redraws only the bands whose pick changed.
+  const setSelection = useRef(settings.setSelection);
+  setSelection.current = settings.setSelection;
+  const pick = useCallback((key: BandKey, alloyId: string) => setSelection.current(key, alloyId), []);
+  if (strategies.bands.length === 0) return null;
+  const pickBestNet = () => {
+    for (const band of strategies.bands) if (band.bestNet) settings.setSelection(band.key, band.bestNet);
+  };
+  return (
+    <Card data-testid="strategy-bands">
+      <CardHeader
+        icon={<ListChecks aria-hidden />}
+        title="Strategy by level band"
+        description="One pick per band; the tool never auto-selects an alloy. Gp columns are per sword; net gp = 2 × XP − materials."
+      />
+      <CardContent className="flex flex-col gap-4">
+        <div className="flex flex-wrap items-center gap-2">
+          <span className="text-xs text-muted-foreground">Sort</span>
+          <SortControl />
+          <span className="flex-1" />
+          <Button variant="outline" size="sm" onClick={pickBestNet}>
+            <Sparkles aria-hidden />
+            Use best net for every band
+          </Button>
+        </div>
+        {strategies.degenerate && (
+          <p className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive" data-testid="degenerate">
+            <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
+            <span>
+              Current assumptions (mould score {formatInteger(strategies.mouldScore)}, {formatInteger(strategies.mistakes)}{" "}
+              mistakes/sword) drop some rows to quality 0, ruined swords at the 30 XP floor. The assumption is degenerate; raise the
+              mould score or lower mistakes.
+            </span>
+          </p>
+        )}
+        {strategies.bands.map((band) => (
+          <BandSection key={band.key} band={band} pickId={settings.state.selections[band.key]} grog={settings.state.grog} onPick={pick} />
+        ))}
+      </CardContent>
+    </Card>
+  );
+}

@@ -1,0 +1,143 @@
+import { Beer, CircleAlert, Hammer, Layers, Timer } from "lucide-react";
+import type { ReactNode } from "react";
+import type { MouldPreset } from "../../lib/calc/ops/smithing";
+import { formatInteger } from "../../shell/format";
+import { capitalize } from "../format";
+import { smithingTables } from "../smithing-data";
+import { useSmithingSettings } from "../SmithingSettingsProvider";
+import { BoundedBox, RowTitle, SwitchRow } from "./SettingRows";
+
+const MISTAKES_MAX = 5;
+const OWNED_BARS_MAX = 1_000_000;
+
+const SELECT_CLASS =
+  "h-8 rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50";
+
+/** A labelled row with its bounded box on the right. */
+function BoxRow({ id, label, children }: { id: string; label: ReactNode; children: ReactNode }) {
+  return (
+    <div className="flex items-center justify-between gap-3">
+      <label htmlFor={id} className="min-w-0">
+        {label}
+      </label>
+      {children}
+    </div>
+  );
+}
+
+const Muted = ({ children }: { children: ReactNode }) => <span className="font-normal text-muted-foreground">{children}</span>;
+
+/** The Giants' Foundry assumptions: moulds, mistakes, shop visits, grog and the bars already owned. */
+export function FoundryTab() {
+  const { state, actions } = useSmithingSettings();
+  const tables = smithingTables();
+  const { mouldPresets: MOULD_PRESETS, mouldScoreMin: MOULD_SCORE_MIN, mouldScoreMax: MOULD_SCORE_MAX, secondsPerVisitMin: SECONDS_PER_VISIT_MIN, secondsPerVisitMax: SECONDS_PER_VISIT_MAX } = tables;
+  const presets: readonly { value: MouldPreset; label: string }[] = [
+    { value: "default", label: `Default moulds (avg ${MOULD_PRESETS.default})` },
+    { value: "all", label: `All moulds unlocked (avg ${MOULD_PRESETS.all})` },
+    { value: "custom", label: "Custom score" },
+  ];
+  return (
+    <div className="flex flex-col gap-5">
+      <div className="flex flex-col gap-3">
+        <BoxRow id="gf-mould-preset" label={<RowTitle icon={Layers}>Mould score</RowTitle>}>
+          <select
+            id="gf-mould-preset"
+            value={state.mouldPreset}
+            onChange={(event) => actions.setMouldPreset(event.currentTarget.value as MouldPreset)}
+            className={SELECT_CLASS}
+          >
+            {presets.map(({ value, label }) => (
+              <option key={value} value={value}>
+                {label}
+              </option>
+            ))}
+          </select>
+        </BoxRow>
+        {state.mouldPreset === "custom" && (
+          <BoxRow
+            id="gf-mould-custom"
+            label={
+              <span className="text-sm">
+                Custom score ({MOULD_SCORE_MIN} to {MOULD_SCORE_MAX})
+              </span>
+            }
+          >
+            <BoundedBox
+              id="gf-mould-custom"
+              value={state.customMouldScore}
+              min={MOULD_SCORE_MIN}
+              max={MOULD_SCORE_MAX}
+              onCommit={actions.setCustomMouldScore}
+            />
+          </BoxRow>
+        )}
+      </div>
+      <BoxRow
+        id="gf-mistakes"
+        label={
+          <RowTitle icon={CircleAlert}>
+            Mistakes per sword <Muted>(−10 quality each, 0 to {MISTAKES_MAX})</Muted>
+          </RowTitle>
+        }
+      >
+        <BoundedBox id="gf-mistakes" value={state.mistakes} min={0} max={MISTAKES_MAX} onCommit={actions.setMistakes} />
+      </BoxRow>
+      <BoxRow
+        id="gf-seconds-per-visit"
+        label={
+          <RowTitle icon={Timer}>
+            Seconds per shop visit{" "}
+            <Muted>
+              (hop + walk + buy + bank, {SECONDS_PER_VISIT_MIN} to {SECONDS_PER_VISIT_MAX})
+            </Muted>
+          </RowTitle>
+        }
+      >
+        <BoundedBox
+          id="gf-seconds-per-visit"
+          value={state.secondsPerVisit}
+          min={SECONDS_PER_VISIT_MIN}
+          max={SECONDS_PER_VISIT_MAX}
+          onCommit={actions.setSecondsPerVisit}
+        />
+      </BoxRow>
+      <SwitchRow
+        id="gf-grog"
+        icon={Beer}
+        title="Kovac's grog (+4 levels)"
+        line="Kovac's grog boosts Smithing +4, shifting deposit unlocks 30/50/70/85 → 26/46/66/81. Band boundaries follow."
+        checked={state.grog}
+        onCheckedChange={actions.setGrog}
+      />
+      <div className="flex flex-col gap-2">
+        <RowTitle icon={Hammer}>Bars I already have</RowTitle>
+        <div className="grid grid-cols-2 gap-3 sm:grid-cols-3">
+          {tables.metals.map((metal) => (
+            <label key={metal} htmlFor={`gf-owned-${metal}`} className="flex flex-col gap-1 text-xs text-muted-foreground">
+              {capitalize(metal)}
+              <BoundedBox
+                id={`gf-owned-${metal}`}
+                value={state.ownedBars[metal] ?? 0}
+                min={0}
+                max={OWNED_BARS_MAX}
+                onCommit={(count) => actions.setOwnedBars(metal, count)}
+                className="h-8 w-full font-mono tabular-nums"
+              />
+            </label>
+          ))}
+        </div>
+        <p className="text-xs text-muted-foreground">Deducted from the shopping list before anything is priced, and never double-counted across bands.</p>
+      </div>
+      <div className="flex flex-col gap-1 border-t pt-3 text-xs text-muted-foreground">
+        <p>
+          Refinement XP is counted as {formatInteger(tables.refinementXp)} in v1 (the real value is roughly 200 to 400 XP/sword), so the plan
+          never under-buys materials.
+        </p>
+        <p>
+          Hours = minigame time at base rates ({tables.uniformFootnote}) + shopping time at {state.secondsPerVisit}s per world visit.
+        </p>
+      </div>
+    </div>
+  );
+}
