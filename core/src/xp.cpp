@@ -45,8 +45,25 @@ double clampIntegerInput(double value, double min, double max) {
   return std::max(min, std::min(max, std::floor(value)));
 }
 
+double clampInteger(double value, double min, double max, double fallback) {
+  return std::isfinite(value) ? clampIntegerInput(value, min, max) : fallback;
+}
+
 double clampLevelInput(double value) { return clampIntegerInput(value, 1, MAX_LEVEL); }
 
 double clampXpInput(double value) { return clampIntegerInput(value, 0, XP_INPUT_MAX); }
+
+GoalProgress goalProgress(double currentLevel, double targetLevel, double gainedXp) {
+  GoalProgress g;
+  g.startXp = xpForLevel(currentLevel);
+  g.goalXp = xpForLevel(targetLevel);
+  const double reached = static_cast<double>(g.startXp) + gainedXp;
+  g.levelReached = levelForXp(reached);
+  g.neededXp = std::max(0.0, static_cast<double>(g.goalXp - g.startXp));
+  g.xpToGo = std::max(0.0, static_cast<double>(g.goalXp) - reached);
+  g.towardGoalXp = std::max(0.0, std::min(gainedXp, g.neededXp));
+  g.progressPercent = g.neededXp > 0 ? std::min(100.0, gainedXp / g.neededXp * 100) : 0;
+  return g;
+}
 
 }  // namespace harthwick::xp

@@ -50,3 +50,39 @@ TEST(InputClamps, FloorFirstThenClamp) {
   EXPECT_EQ(xp::clampXpInput(1234.99), 1234);
   EXPECT_EQ(xp::clampIntegerInput(7.5, 10, 20), 10);
 }
+
+TEST(StoredValueClamp, FiniteValuesAsTheInputClampElseTheFallback) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    double expected;
+  } cases[] = {{150, 99}, {12.7, 12}, {0, 1}, {-3, 1}, {nan, 60}, {inf, 60}, {-inf, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(xp::clampInteger(c.value, 1, xp::MAX_LEVEL, 60), c.expected);
+  }
+}
+
+TEST(GoalProgress, FromTheCurrentLevelTowardTheTarget) {
+  // Level 60 starts at 273,742 XP and level 70 at 737,627: 463,885 XP are needed.
+  const auto partWay = xp::goalProgress(60, 70, 100'000);
+  EXPECT_EQ(partWay.startXp, 273'742);
+  EXPECT_EQ(partWay.goalXp, 737'627);
+  EXPECT_EQ(partWay.neededXp, 463'885);
+  EXPECT_EQ(partWay.xpToGo, 363'885);
+  EXPECT_EQ(partWay.towardGoalXp, 100'000);
+  EXPECT_EQ(partWay.levelReached, 63);
+  EXPECT_DOUBLE_EQ(partWay.progressPercent, 100'000.0 / 463'885 * 100);
+
+  const auto past = xp::goalProgress(60, 70, 500'000);
+  EXPECT_EQ(past.xpToGo, 0);
+  EXPECT_EQ(past.towardGoalXp, 463'885);
+  EXPECT_EQ(past.progressPercent, 100);
+  EXPECT_EQ(past.levelReached, 70);
+
+  const auto behind = xp::goalProgress(70, 60, 1'000);
+  EXPECT_EQ(behind.neededXp, 0);
+  EXPECT_EQ(behind.xpToGo, 0);
+  EXPECT_EQ(behind.progressPercent, 0);
+}

@@ -3,7 +3,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import { loadCalcInNode } from "../lib/calc/node";
 import { act, mount } from "../shell/testing/mount";
 import { BankProvider, useBank, type Bank } from "./BankProvider";
-import { HERBLORE_STORAGE_KEYS, HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
+import { herbloreStorageKeys, HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -64,7 +64,8 @@ describe("HerbloreSettingsProvider", () => {
   });
 
   it("reads every key, rebuilding the set and the map, and takes other values as they are", () => {
-    const values: Record<keyof typeof HERBLORE_STORAGE_KEYS, unknown> = {
+    const keys = herbloreStorageKeys();
+    const values: Record<keyof typeof keys, unknown> = {
       bankText: "207\tGrimy ranarr weed\t5",
       farmingLevel: "high",
       herbloreLevel: 59.5,
@@ -76,7 +77,7 @@ describe("HerbloreSettingsProvider", () => {
       overrides: [["cadantine", "super-defence"]],
     };
     for (const [field, value] of Object.entries(values)) {
-      window.localStorage.setItem(HERBLORE_STORAGE_KEYS[field as keyof typeof values], JSON.stringify(value));
+      window.localStorage.setItem(keys[field as keyof typeof values], JSON.stringify(value));
     }
     const { state } = harness();
     expect(state).toMatchObject({ ...values, enabledPotionIds: new Set(["prayer-potion", "stale-id"]), overrides: new Map([["cadantine", "super-defence"]]) });

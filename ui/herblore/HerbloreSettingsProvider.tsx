@@ -1,10 +1,10 @@
 // The Herblore settings shared by both Herblore pages, each mirrored to its own
 // "hc:" local-storage key. Stored values are taken as they are (no validation
 // beyond turning the stored arrays back into a set and a map); the calculations
-// read them through `calculationSettings`.
+// read them through `calculationSettings`. Keys and defaults come from the core.
 import { calc } from "../lib/calc";
 import type { CompostKey } from "../lib/calc/ops/herblore";
-import type { SettingsDescription } from "../shell/settings/description";
+import { storageKeysOf, type SettingsDescription } from "../shell/settings/description";
 import { createSettingsHolder, type SkillSettings } from "../shell/settings/create-settings-holder";
 
 export interface HerbloreSettingsState {
@@ -30,17 +30,10 @@ interface HerbloreUpdates {
 export type HerbloreSettingsActions = HerbloreSettings["actions"];
 export type HerbloreSettings = SkillSettings<HerbloreSettingsState, HerbloreUpdates>;
 
-export const HERBLORE_STORAGE_KEYS = {
-  bankText: "hc:paste",
-  farmingLevel: "hc:farming",
-  herbloreLevel: "hc:herblore",
-  targetLevel: "hc:target",
-  gateByLevel: "hc:gate",
-  compost: "hc:compost",
-  magicSecateurs: "hc:secateurs",
-  enabledPotionIds: "hc:enabled",
-  overrides: "hc:overrides",
-} as const;
+/** Field → "hc:" storage key, from the core. */
+export function herbloreStorageKeys() {
+  return storageKeysOf<HerbloreSettingsState>(calc("herblore.settingsFields", {}));
+}
 
 /** The settings a fresh profile starts with, from the core. */
 export function defaultHerbloreSettings(): HerbloreSettingsState {
@@ -54,7 +47,7 @@ export function defaultHerbloreSettings(): HerbloreSettingsState {
 
 function describeHerbloreSettings(): SettingsDescription<HerbloreSettingsState> {
   return {
-    storageKeys: HERBLORE_STORAGE_KEYS,
+    storageKeys: herbloreStorageKeys(),
     defaults: defaultHerbloreSettings(),
     codecs: {
       enabledPotionIds: {

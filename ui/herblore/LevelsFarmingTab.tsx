@@ -1,14 +1,11 @@
 import { Leaf, Scissors, Sprout, Target, TrendingUp } from "lucide-react";
 import type { CompostKey } from "../lib/calc/ops/herblore";
 import { LevelField } from "../lib/LevelField";
-import { MAX_LEVEL } from "../lib/levels";
 import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { limitLevel } from "./summary-figures";
 import { Switch } from "../shell/ui/switch";
-
-/** Herblore levels may carry decimals: a typed level is only limited to 1..99, never floored. */
-export const limitLevel = (value: number) => Math.min(MAX_LEVEL, Math.max(1, value));
 
 /** Levels, the level gate, the target, and the farming setup of the seed yield model. */
 export function LevelsFarmingTab() {

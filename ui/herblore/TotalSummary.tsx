@@ -6,6 +6,7 @@ import { Hint } from "../shell/ui/tooltip";
 import { useBank } from "./BankProvider";
 import { calculationSettings } from "./calculation-settings";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { xpShares } from "./summary-figures";
 import { Card } from "../shell/ui/card";
 
 function Tile({ icon, label, value, hint }: { icon: ReactNode; label: string; value: number; hint?: string }) {
@@ -24,13 +25,11 @@ function Tile({ icon, label, value, hint }: { icon: ReactNode; label: string; va
 }
 
 function GoalStrip({ current, target, total }: { current: number; target: number; total: number }) {
-  const start = calc("xpForLevel", { level: current });
-  const goal = calc("xpForLevel", { level: target });
-  const reached = start + total;
-  const levelReached = calc("levelForXp", { xp: reached });
-  const needed = Math.max(0, goal - start);
-  const toGo = Math.max(0, goal - reached);
-  const progress = needed > 0 ? Math.min(100, (total / needed) * 100) : 0;
+  const { levelReached, neededXp, xpToGo, towardGoalXp, progressPercent } = calc("goalProgress", {
+    currentLevel: current,
+    targetLevel: target,
+    gainedXp: total,
+  });
   return (
     <div className="flex flex-col gap-2 rounded-lg border bg-background/60 px-4 py-3" data-testid="goal">
       <div className="flex flex-wrap items-center justify-between gap-2 text-sm">
@@ -38,9 +37,9 @@ function GoalStrip({ current, target, total }: { current: number; target: number
           Goal: level <span className="text-foreground">{String(current)}</span> →{" "}
           <span className="text-foreground">{String(target)}</span>
         </span>
-        {toGo > 0 ? (
+        {xpToGo > 0 ? (
           <span className="text-muted-foreground">
-            <span className="font-semibold text-primary tabular-nums">{formatInteger(toGo)}</span> XP to go
+            <span className="font-semibold text-primary tabular-nums">{formatInteger(xpToGo)}</span> XP to go
           </span>
         ) : (
           <span className="font-medium text-primary">Target reached! 🎉</span>
@@ -51,27 +50,27 @@ function GoalStrip({ current, target, total }: { current: number; target: number
         aria-label="Progress toward the target level"
         aria-valuemin={0}
         aria-valuemax={100}
-        aria-valuenow={progress}
+        aria-valuenow={progressPercent}
         className="h-2 overflow-hidden rounded-full bg-muted"
       >
-        <div className="h-full rounded-full bg-primary transition-[width]" style={{ width: `${progress}%` }} />
+        <div className="h-full rounded-full bg-primary transition-[width]" style={{ width: `${progressPercent}%` }} />
       </div>
       <p className="text-xs text-muted-foreground">
         Banked XP takes you to <span className="text-foreground">level {levelReached}</span>, with{" "}
-        {formatInteger(Math.min(total, needed))} of {formatInteger(needed)} XP toward the goal.
+        {formatInteger(towardGoalXp)} of {formatInteger(neededXp)} XP toward the goal.
       </p>
     </div>
   );
 }
 
 function ShareBar({ potions, total }: { potions: number; total: number }) {
-  const potionShare = (potions / total) * 100;
+  const share = xpShares(potions, total);
   return (
     <div className="absolute inset-x-0 bottom-0 flex h-1" data-testid="share-bar">
-      <Hint label={`Potions ${Math.round(potionShare)}%`}>
-        <div className="h-full bg-primary" style={{ width: `${potionShare}%` }} />
+      <Hint label={`Potions ${share.potionsLabel}%`}>
+        <div className="h-full bg-primary" style={{ width: `${share.potions}%` }} />
       </Hint>
-      <Hint label={`Mixology ${Math.round(100 - potionShare)}%`}>
+      <Hint label={`Mixology ${share.mixologyLabel}%`}>
         <div className="h-full flex-1 bg-lye" />
       </Hint>
     </div>

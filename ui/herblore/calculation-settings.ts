@@ -1,43 +1,29 @@
 // Stored Herblore values are taken as they are, so a hand-edited or corrupt
-// entry can hold anything JSON can. Before they reach the core (which refuses
-// wrongly typed arguments) or a figure on screen, each value of the wrong type
-// falls back to its default.
+// entry can hold anything JSON can. Before they reach a calculation or a
+// figure on screen, the core's load rule gives each value of the wrong type its
+// default (`herblore.reviveSettings`).
+import { calc } from "../lib/calc";
 import type { ComputeArgs, HerbloreSettingsRecord } from "../lib/calc/ops/herblore";
-import { asBoolean } from "../lib/revive";
-import { herbloreTables } from "./herblore-data";
-import { defaultHerbloreSettings, type HerbloreSettingsState } from "./HerbloreSettingsProvider";
+import type { HerbloreSettingsState } from "./HerbloreSettingsProvider";
 
 /** The stored settings record with every value of a usable type. */
 export type CalculationSettings = HerbloreSettingsRecord;
 
-let defaults: HerbloreSettingsState | null = null;
-
-const finite = (value: unknown, fallback: number) =>
-  typeof value === "number" && Number.isFinite(value) ? value : fallback;
-
-function strings(values: Iterable<unknown>): string[] {
-  return [...values].filter((id): id is string => typeof id === "string");
-}
-
-function pins(map: ReadonlyMap<unknown, unknown>): [string, string][] {
-  return [...map].filter((pin): pin is [string, string] => typeof pin[0] === "string" && typeof pin[1] === "string");
-}
+// The holder keeps one state object until a setting changes.
+const revived = new WeakMap<HerbloreSettingsState, CalculationSettings>();
 
 /** The settings with every value of the wrong type replaced by its default. */
 export function calculationSettings(state: HerbloreSettingsState): CalculationSettings {
-  defaults ??= defaultHerbloreSettings();
-  const compostKeys: readonly string[] = herbloreTables().compostKeys;
-  return {
-    bankText: typeof state.bankText === "string" ? state.bankText : defaults.bankText,
-    farmingLevel: finite(state.farmingLevel, defaults.farmingLevel),
-    herbloreLevel: finite(state.herbloreLevel, defaults.herbloreLevel),
-    targetLevel: finite(state.targetLevel, defaults.targetLevel),
-    gateByLevel: asBoolean(state.gateByLevel, defaults.gateByLevel),
-    compost: compostKeys.includes(state.compost) ? state.compost : defaults.compost,
-    magicSecateurs: asBoolean(state.magicSecateurs, defaults.magicSecateurs),
-    enabledPotionIds: strings(state.enabledPotionIds),
-    overrides: pins(state.overrides),
-  };
+  let settings = revived.get(state);
+  if (!settings) {
+    settings = calc("herblore.reviveSettings", {
+      ...state,
+      enabledPotionIds: [...state.enabledPotionIds],
+      overrides: [...state.overrides],
+    });
+    revived.set(state, settings);
+  }
+  return settings;
 }
 
 /** The arguments of `herblore.compute` for these settings. */

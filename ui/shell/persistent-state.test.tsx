@@ -1,6 +1,5 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { clampInteger } from "../lib/revive";
 import { usePersistentState, type PersistentStateOptions } from "./persistent-state";
 import { act, mount } from "./testing/mount";
 
@@ -21,7 +20,10 @@ function harness<T>(initial: T | (() => T), options?: PersistentStateOptions<T>)
 }
 
 const stored = () => window.localStorage.getItem(KEY);
-const level = { reviver: (value: unknown) => clampInteger(value, 1, 99, 1) };
+/** A level's load rule: a finite number floored and held to 1..99, anything else 1. */
+const level = {
+  reviver: (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? Math.min(99, Math.max(1, Math.floor(value))) : 1),
+};
 
 beforeEach(() => window.localStorage.clear());
 afterEach(() => {

@@ -22,6 +22,23 @@ int levelForXp(double xp);
 // max(min, min(max, floor(value))): floor first, then clamp.
 double clampIntegerInput(double value, double min, double max);
 double clampLevelInput(double value);
+// The load rule of a stored whole number: `clampIntegerInput` for a finite
+// value, the fallback otherwise (callers pass "not a number at all", a string
+// or a boolean, as NaN).
+double clampInteger(double value, double min, double max, double fallback);
 double clampXpInput(double value);
+
+// How far an amount of gained XP goes from one level toward a target level.
+struct GoalProgress {
+  std::int64_t startXp = 0;   // XP at the start of the current level
+  std::int64_t goalXp = 0;    // XP at the start of the target level
+  int levelReached = 1;       // the level at startXp + gainedXp
+  double neededXp = 0;        // goalXp - startXp, at least 0
+  double xpToGo = 0;          // what is still missing after the gain, at least 0
+  double towardGoalXp = 0;    // the part of the gain that counts toward the goal
+  double progressPercent = 0;  // towardGoalXp of neededXp, 0..100 (0 when nothing is needed)
+};
+
+GoalProgress goalProgress(double currentLevel, double targetLevel, double gainedXp);
 
 }  // namespace harthwick::xp

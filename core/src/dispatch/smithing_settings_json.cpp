@@ -1,5 +1,6 @@
 // The load rules of the Smithing settings: whatever does not fit becomes the default.
 #include <cmath>
+#include <limits>
 
 #include "harthwick/xp.hpp"
 #include "smithing_json.hpp"
@@ -12,10 +13,8 @@ namespace {
 
 // A finite number, rounded down and limited to lo..hi; anything else gives the default.
 int clampInt(const json* value, int lo, int hi, int fallback) {
-  if (!value || !value->is_number()) return fallback;
-  const double x = value->get<double>();
-  if (!std::isfinite(x)) return fallback;
-  return static_cast<int>(std::min<double>(hi, std::max<double>(lo, std::floor(x))));
+  const double x = value && value->is_number() ? value->get<double>() : std::numeric_limits<double>::quiet_NaN();
+  return static_cast<int>(xp::clampInteger(x, lo, hi, fallback));
 }
 
 bool asBoolean(const json* value) { return value && value->is_boolean() && value->get<bool>(); }
@@ -45,7 +44,7 @@ SmithingSettings readSmithingSettings(const json& arguments) {
   SmithingSettings s;
   s.currentLevel = clampInt(args.optional("currentLevel"), 1, xp::MAX_LEVEL, s.currentLevel);
   if (const json* v = args.optional("currentXp"); v && v->is_number() && std::isfinite(v->get<double>())) {
-    s.currentXp = clampInt(v, 0, XP_MAX, 0);
+    s.currentXp = clampInt(v, 0, xp::XP_INPUT_MAX, 0);
   }
   s.xpMode = asBoolean(args.optional("xpMode"));
   s.targetLevel = clampInt(args.optional("targetLevel"), 1, xp::MAX_LEVEL, s.targetLevel);

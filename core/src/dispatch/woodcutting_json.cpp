@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "harthwick/woodcutting/clamps.hpp"
+#include "harthwick/xp.hpp"
 
 namespace harthwick::dispatch::woodcutting_json {
 
-using woodcutting::SettingField;
-using woodcutting::SettingReviver;
+using settings::SettingField;
+using settings::SettingReviver;
 
 namespace {
 
@@ -27,11 +27,10 @@ json reviveSetting(const SettingField& field, const json* stored) {
   const bool isNumber = stored && stored->is_number();
   switch (field.reviver) {
     case SettingReviver::ClampInteger:
-      return wholeNumber(isNumber ? woodcutting::clampInteger(stored->get<double>(), field.min, field.max,
-                                                              field.numberDefault)
+      return wholeNumber(isNumber ? xp::clampInteger(stored->get<double>(), field.min, field.max, field.numberDefault)
                                   : field.numberDefault);
     case SettingReviver::NullableXp:
-      return isNumber ? wholeNumber(woodcutting::clampInteger(stored->get<double>(), field.min, field.max, 0))
+      return isNumber ? wholeNumber(xp::clampInteger(stored->get<double>(), field.min, field.max, 0))
                       : json(nullptr);
     case SettingReviver::Boolean:
       return stored && stored->is_boolean() ? *stored : json(field.booleanDefault);

@@ -14,8 +14,8 @@ namespace harthwick::dispatch::woodcutting_json {
 
 // A settings record with every field passed through its load rule; absent
 // fields take their defaults. Fields outside the list are an error.
-json reviveSettings(std::span<const woodcutting::SettingField> fields, const json& stored);
-json settingFieldsJson(std::span<const woodcutting::SettingField> fields);
+json reviveSettings(std::span<const settings::SettingField> fields, const json& stored);
+json settingFieldsJson(std::span<const settings::SettingField> fields);
 
 woodcutting::WoodcuttingSettings woodcuttingSettings(const json& revived);
 fletching::FletchingSettings fletchingSettings(const json& revived);

@@ -9,7 +9,7 @@
 
 namespace harthwick::fletching {
 
-using woodcutting::clampInteger;
+using xp::clampInteger;
 using woodcutting::finiteOrZero;
 
 namespace {

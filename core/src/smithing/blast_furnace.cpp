@@ -12,7 +12,7 @@ double penaltyFactor(int penaltyPercent) { return 1.0 - penaltyPercent / 100.0; 
 
 BarRates computeBarRates(const BlastFurnaceBar& bar, const BlastFurnaceOptions& options) {
   BarRates rates;
-  rates.penaltyPercent = static_cast<int>(clampFloor(options.penaltyPercent, PENALTY_MIN, PENALTY_MAX, DEFAULT_PENALTY));
+  rates.penaltyPercent = static_cast<int>(clampInteger(options.penaltyPercent, PENALTY_MIN, PENALTY_MAX, DEFAULT_PENALTY));
   const double f = penaltyFactor(rates.penaltyPercent);
   rates.effectiveBuyRate = ORE_BUY_RATE * f;
 
@@ -47,9 +47,9 @@ BarPlan computeBarPlan(const BlastFurnaceBar& bar, double currentXp, double targ
   BarPlan plan;
   plan.rates = computeBarRates(bar, options);
   const BarRates& rates = plan.rates;
-  const double fromXp = clampFloor(currentXp, 0, XP_MAX, 0);
-  const double target = clampFloor(targetLevel, 1, xp::MAX_LEVEL, 1);
-  const double foremanLevel = clampFloor(options.currentLevelForForeman, 1, xp::MAX_LEVEL, 1);
+  const double fromXp = clampInteger(currentXp, 0, xp::XP_INPUT_MAX, 0);
+  const double target = clampInteger(targetLevel, 1, xp::MAX_LEVEL, 1);
+  const double foremanLevel = clampInteger(options.currentLevelForForeman, 1, xp::MAX_LEVEL, 1);
 
   plan.neededXp = toInt(std::max(0.0, static_cast<double>(xp::xpForLevel(target)) - fromXp));
   plan.bars = rates.xpPerBar == 0 ? 0 : toInt(std::ceil(plan.neededXp / rates.xpPerBar));

@@ -154,7 +154,7 @@ std::int64_t shopVisitTotal(std::span<const ShoppingLine> lines) {
 }
 
 int clampSecondsPerVisit(double seconds) {
-  return static_cast<int>(clampFloor(seconds, SECONDS_PER_VISIT_MIN, SECONDS_PER_VISIT_MAX, SECONDS_PER_VISIT));
+  return static_cast<int>(clampInteger(seconds, SECONDS_PER_VISIT_MIN, SECONDS_PER_VISIT_MAX, SECONDS_PER_VISIT));
 }
 
 }  // namespace harthwick::smithing

@@ -9,8 +9,8 @@
 namespace harthwick::smithing {
 
 std::vector<Band> planBands(double currentXp, double targetLevel, bool grog) {
-  const auto x0 = toInt(clampFloor(currentXp, 0, XP_MAX, 0));
-  const double target = clampFloor(targetLevel, 1, xp::MAX_LEVEL, 1);
+  const auto x0 = toInt(clampInteger(currentXp, 0, xp::XP_INPUT_MAX, 0));
+  const double target = clampInteger(targetLevel, 1, xp::MAX_LEVEL, 1);
   const std::int64_t targetXp = xp::xpForLevel(target);
   std::vector<Band> bands;
   if (targetXp <= x0) return bands;

@@ -15,14 +15,14 @@ double floorAtLeast0(double x) { return std::isfinite(x) ? std::max(0.0, std::fl
 }  // namespace
 
 int swordQuality(double mouldScore, double alloyScore, double mistakes) {
-  const double mould = clampFloor(mouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, 0);
-  const double errors = clampFloor(mistakes, 0, MISTAKES_MAX, 0);
+  const double mould = clampInteger(mouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, 0);
+  const double errors = clampInteger(mistakes, 0, MISTAKES_MAX, 0);
   const double score = std::min(floorAtLeast0(alloyScore), 1e6);
   return static_cast<int>(std::clamp(mould + score - 10 * errors, 0.0, double(QUALITY_MAX)));
 }
 
 std::int64_t handInXp(double quality) {
-  const auto q = static_cast<std::int64_t>(clampFloor(quality, 0, QUALITY_MAX, 0));
+  const auto q = static_cast<std::int64_t>(clampInteger(quality, 0, QUALITY_MAX, 0));
   return (q * q / 73 + (3 * q) / 2 + 1) * 30;
 }
 

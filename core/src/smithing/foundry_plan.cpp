@@ -32,17 +32,17 @@ PartDemand deductOwnedBars(PartDemand demand, std::int64_t& pool) {
 }  // namespace
 
 FoundryPlanResult computeFoundryPlan(const PlanOptions& raw) {
-  const double currentXp = clampFloor(raw.currentXp, 0, XP_MAX, 0);
-  const double target = clampFloor(raw.targetLevel, 1, xp::MAX_LEVEL, 1);
+  const double currentXp = clampInteger(raw.currentXp, 0, xp::XP_INPUT_MAX, 0);
+  const double target = clampInteger(raw.targetLevel, 1, xp::MAX_LEVEL, 1);
   StrategyOptions strategy;
-  strategy.mouldScore = clampFloor(raw.mouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, MOULD_SCORE_MIN);
-  strategy.mistakes = clampFloor(raw.mistakes, 0, MISTAKES_MAX, 0);
+  strategy.mouldScore = clampInteger(raw.mouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, MOULD_SCORE_MIN);
+  strategy.mistakes = clampInteger(raw.mistakes, 0, MISTAKES_MAX, 0);
   strategy.grog = raw.grog;
   strategy.unlockState = {raw.unlocks, raw.includeTierC};
   const int secondsPerVisit = clampSecondsPerVisit(raw.secondsPerVisit);
   strategy.secondsPerVisit = secondsPerVisit;
   std::array<std::int64_t, METAL_COUNT> pool{};
-  for (std::size_t m = 0; m < METAL_COUNT; ++m) pool[m] = toInt(clampFloor(raw.ownedBars[m], 0, OWNED_BARS_MAX, 0));
+  for (std::size_t m = 0; m < METAL_COUNT; ++m) pool[m] = toInt(clampInteger(raw.ownedBars[m], 0, OWNED_BARS_MAX, 0));
 
   FoundryPlanResult result;
   const std::vector<Band> bands = planBands(currentXp, target, strategy.grog);

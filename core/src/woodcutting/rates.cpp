@@ -18,7 +18,7 @@ double yieldFactor(const WoodcuttingRateOptions& options) {
 }  // namespace
 
 double successChanceFromPair(double level, SuccessChancePair pair) {
-  const double L = clampInteger(level, 1, 99 + GUILD_INVISIBLE_LEVEL_BOOST, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
+  const double L = xp::clampInteger(level, 1, 99 + GUILD_INVISIBLE_LEVEL_BOOST, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
   // Evaluation order is part of the result: each term is divided on its own before the sum.
   const double a = pair.low * (99 - L) / 98;
   const double b = pair.high * (L - 1) / 98;
@@ -34,7 +34,7 @@ double woodcuttingSuccessChance(double level, std::string_view axeId, std::strin
 }
 
 WoodcuttingTreeRates calculateWoodcuttingTreeRates(const WoodcuttingTree& tree, const WoodcuttingRateOptions& options) {
-  const double base = clampInteger(options.woodcuttingLevel, 1, 99, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
+  const double base = xp::clampInteger(options.woodcuttingLevel, 1, 99, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
   const double effective = options.inGuild ? base + GUILD_INVISIBLE_LEVEL_BOOST : base;
   const std::string_view chosen = WOODCUTTING_AXE_BY_ID.contains(options.axe) ? options.axe : AXE_DEFAULT;
   // The guild boost never unlocks an axe: the base level picks it.
@@ -60,7 +60,7 @@ WoodcuttingTreeRates calculateWoodcuttingTreeRates(const WoodcuttingTree& tree, 
 
 WoodcuttingGatherResult gatherFromRates(const WoodcuttingTreeRates& rates, double quantity,
                                         const WoodcuttingRateOptions& options) {
-  const double kept = clampInteger(quantity, GATHER_QUANTITY_MIN, GATHER_QUANTITY_MAX, GATHER_QUANTITY_DEFAULT);
+  const double kept = xp::clampInteger(quantity, GATHER_QUANTITY_MIN, GATHER_QUANTITY_MAX, GATHER_QUANTITY_DEFAULT);
   const double chops = std::ceil(kept / yieldFactor(options));
   WoodcuttingGatherResult result;
   // Kept logs over the kept rate, so the hours carry no rounding of the chop count.
@@ -71,8 +71,8 @@ WoodcuttingGatherResult gatherFromRates(const WoodcuttingTreeRates& rates, doubl
 }
 
 WoodcuttingTargetResult targetFromRates(const WoodcuttingTreeRates& rates, double currentXp, double targetLevel) {
-  const double startXp = clampInteger(currentXp, 0, xp::XP_INPUT_MAX, 0);
-  const double target = clampInteger(targetLevel, 1, xp::MAX_LEVEL, 1);
+  const double startXp = xp::clampInteger(currentXp, 0, xp::XP_INPUT_MAX, 0);
+  const double target = xp::clampInteger(targetLevel, 1, xp::MAX_LEVEL, 1);
   const double remaining = std::max(0.0, static_cast<double>(xp::xpForLevel(target)) - startXp);
   WoodcuttingTargetResult result;
   result.logsToTarget =

@@ -119,3 +119,43 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
     EXPECT_THAT(out.text, HasSubstr(c.message)) << c.args;
   }
 }
+
+TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
+  const json fields = callOk("herblore.settingsFields", json::object());
+  ASSERT_EQ(fields.size(), 9u);
+  EXPECT_EQ(fields[1], (json{{"field", "farmingLevel"}, {"storageKey", "hc:farming"}, {"default", 99}}));
+  EXPECT_EQ(fields[8], (json{{"field", "overrides"}, {"storageKey", "hc:overrides"}, {"default", json::array()}}));
+  const json defaults = callOk("herblore.defaultSettings", json::object());
+  for (const auto& field : fields) EXPECT_EQ(field["default"], defaults[field["field"].get<std::string>()]);
+}
+
+TEST(HerbloreOperations, TheCalculationReadsValuesOfTheWrongTypeAsTheirDefaults) {
+  const json defaults = callOk("herblore.defaultSettings", json::object());
+  const struct {
+    const char* field;
+    json stored;
+    json read;  // null: the default
+  } cases[] = {
+      {"farmingLevel", "high", nullptr},
+      {"farmingLevel", nullptr, nullptr},
+      {"herbloreLevel", 59.5, 59.5},
+      {"targetLevel", 150, 150},  // taken as it is: the models limit levels themselves
+      {"gateByLevel", 1, nullptr},
+      {"gateByLevel", true, true},
+      {"compost", "mulch", nullptr},
+      {"compost", "bottomless", "bottomless"},
+      {"magicSecateurs", "yes", nullptr},
+      {"bankText", 5, nullptr},
+      {"enabledPotionIds", "prayer-potion", nullptr},
+      {"enabledPotionIds", json{1, "prayer-potion", nullptr, "stale"}, json{"prayer-potion", "stale"}},
+      {"overrides", json{json{"ranarr", 7}, json{"ranarr", "prayer-potion"}, "x", json{"a", "b", "c"}},
+       json::array({json::array({"ranarr", "prayer-potion"})})},
+      {"overrides", json::object(), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.stored.dump());
+    const json read = callOk("herblore.reviveSettings", {{c.field, c.stored}});
+    EXPECT_EQ(read[c.field], c.read.is_null() ? defaults[c.field] : c.read);
+  }
+  EXPECT_FALSE(call("herblore.reviveSettings", R"({"farming":3})").ok);
+}

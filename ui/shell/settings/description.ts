@@ -21,15 +21,19 @@ export interface SettingsDescription<S extends object> {
   codecs?: { readonly [K in keyof S]?: FieldCodec<S[K]> };
 }
 
+/** Field → storage key, from a list of fields as the core describes them. */
+export function storageKeysOf<S extends object>(fields: readonly { field: string; storageKey: string }[]) {
+  return Object.fromEntries(fields.map((f) => [f.field, f.storageKey])) as SettingsDescription<S>["storageKeys"];
+}
+
 /** A description whose fields, defaults and load rules come from the core's description of the skill. */
 export function describeFromCore<S extends object>(core: {
   fields: readonly { field: string; storageKey: string }[];
   defaults: S;
   revive: (stored: Partial<Record<keyof S, unknown>>) => S;
 }): SettingsDescription<S> {
-  const storageKeys = Object.fromEntries(core.fields.map((f) => [f.field, f.storageKey])) as SettingsDescription<S>["storageKeys"];
   return {
-    storageKeys,
+    storageKeys: storageKeysOf<S>(core.fields),
     defaults: core.defaults,
     revive: (field, stored) => core.revive({ [field]: stored } as Partial<Record<keyof S, unknown>>)[field],
   };

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "harthwick/fletching/vale_totems.hpp"
+#include "harthwick/settings.hpp"
 #include "harthwick/woodcutting/data.hpp"
-#include "harthwick/woodcutting/setting_field.hpp"
 #include "harthwick/xp.hpp"
 
 namespace harthwick::fletching {
@@ -28,18 +28,18 @@ struct FletchingSettings {
   bool fletchDecorations = false;
 };
 
-inline constexpr std::array<woodcutting::SettingField, 10> FLETCHING_SETTINGS_FIELDS{{
-    woodcutting::integerSetting("currentLevel", "fletching:v1:level", 1, xp::MAX_LEVEL, 20),
-    woodcutting::nullableXpSetting("currentXp", "fletching:v1:xp", xp::XP_INPUT_MAX),
-    woodcutting::booleanSetting("xpMode", "fletching:v1:xpMode", false),
-    woodcutting::integerSetting("targetLevel", "fletching:v1:target", 1, xp::MAX_LEVEL, 90),
-    woodcutting::oneOfSetting("supplyMode", "fletching:v1:supplyMode", SUPPLY_MODE_IDS, "banked"),
-    woodcutting::integerSetting("woodcuttingLevel", "fletching:v1:woodcuttingLevel", 1, xp::MAX_LEVEL,
+inline constexpr std::array<settings::SettingField, 10> FLETCHING_SETTINGS_FIELDS{{
+    settings::integerSetting("currentLevel", "fletching:v1:level", 1, xp::MAX_LEVEL, 20),
+    settings::nullableXpSetting("currentXp", "fletching:v1:xp", xp::XP_INPUT_MAX),
+    settings::booleanSetting("xpMode", "fletching:v1:xpMode", false),
+    settings::integerSetting("targetLevel", "fletching:v1:target", 1, xp::MAX_LEVEL, 90),
+    settings::oneOfSetting("supplyMode", "fletching:v1:supplyMode", SUPPLY_MODE_IDS, "banked"),
+    settings::integerSetting("woodcuttingLevel", "fletching:v1:woodcuttingLevel", 1, xp::MAX_LEVEL,
                                 woodcutting::WOODCUTTING_LEVEL_DEFAULT),
-    woodcutting::oneOfSetting("axe", "fletching:v1:axe", woodcutting::WOODCUTTING_AXE_IDS, woodcutting::AXE_DEFAULT),
-    woodcutting::booleanSetting("logBasket", "fletching:v1:logBasket", true),
-    woodcutting::booleanSetting("fletchingKnife", "fletching:v1:fletchingKnife", false),
-    woodcutting::booleanSetting("fletchDecorations", "fletching:v1:fletchDecorations", false),
+    settings::oneOfSetting("axe", "fletching:v1:axe", woodcutting::WOODCUTTING_AXE_IDS, woodcutting::AXE_DEFAULT),
+    settings::booleanSetting("logBasket", "fletching:v1:logBasket", true),
+    settings::booleanSetting("fletchingKnife", "fletching:v1:fletchingKnife", false),
+    settings::booleanSetting("fletchDecorations", "fletching:v1:fletchDecorations", false),
 }};
 
 double effectiveFletchingXp(const FletchingSettings& settings);

@@ -1,6 +1,7 @@
 // The Herblore settings record and the bank pipeline: pasted text to banked XP.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "harthwick/herblore/allocation.hpp"
 #include "harthwick/herblore/bank.hpp"
 #include "harthwick/herblore/mixology.hpp"
+#include "harthwick/settings.hpp"
 
 namespace harthwick::herblore {
 
@@ -27,6 +29,21 @@ struct HerbloreSettings {
   AllocationOptions allocationOptions() const { return {enabledPotionIds, overrides, herbloreLevel, gateByLevel}; }
   MixologyOptions mixologyOptions() const { return {herbloreLevel, gateByLevel}; }
 };
+
+// Each field's local-storage key, in the record's order. Stored values are kept
+// as they are; the calculations read them through the load rule of
+// `herblore.reviveSettings`, where a value of the wrong type gives the default.
+inline constexpr std::array<settings::SettingKey, 9> HERBLORE_SETTINGS_FIELDS{{
+    {"bankText", "hc:paste"},
+    {"farmingLevel", "hc:farming"},
+    {"herbloreLevel", "hc:herblore"},
+    {"targetLevel", "hc:target"},
+    {"gateByLevel", "hc:gate"},
+    {"compost", "hc:compost"},
+    {"magicSecateurs", "hc:secateurs"},
+    {"enabledPotionIds", "hc:enabled"},
+    {"overrides", "hc:overrides"},
+}};
 
 struct BankResult {
   ParseResult parse;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "harthwick/settings.hpp"
 #include "harthwick/smithing/blast_furnace_data.hpp"
 #include "harthwick/smithing/foundry_data.hpp"
 
@@ -18,7 +19,6 @@ inline constexpr std::array<std::string_view, 3> MOULD_PRESET_IDS{"default", "al
 enum class SortBy : std::uint8_t { NetGp, XpPerHour, TotalCost };  // SORT_OPTIONS order
 
 inline constexpr int OWNED_BARS_MAX = 1'000'000;
-inline constexpr int XP_MAX = 200'000'000;
 
 struct SmithingSettings {
   int currentLevel = 15;
@@ -43,12 +43,8 @@ struct SmithingSettings {
 };
 
 // Each field's local-storage key, in the record's order. A stored value that
-// does not fit its field's load rule gives the default above.
-struct SettingsField {
-  std::string_view field;
-  std::string_view storageKey;
-};
-inline constexpr std::array<SettingsField, 19> SMITHING_SETTINGS_FIELDS{{
+// does not fit its field's load rule (readSmithingSettings) gives the default above.
+inline constexpr std::array<settings::SettingKey, 19> SMITHING_SETTINGS_FIELDS{{
     {"currentLevel", "gf:v1:level"},
     {"currentXp", "gf:v1:xp"},
     {"xpMode", "gf:v1:xpMode"},

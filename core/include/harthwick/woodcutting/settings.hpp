@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "harthwick/settings.hpp"
 #include "harthwick/woodcutting/data.hpp"
 #include "harthwick/woodcutting/rates.hpp"
-#include "harthwick/woodcutting/setting_field.hpp"
 #include "harthwick/xp.hpp"
 
 namespace harthwick::woodcutting {
@@ -25,7 +25,12 @@ struct WoodcuttingSettings {
   int gatherQuantity = GATHER_QUANTITY_DEFAULT;
 };
 
-inline constexpr std::array<SettingField, 9> WOODCUTTING_SETTINGS_FIELDS{{
+using settings::booleanSetting;
+using settings::integerSetting;
+using settings::nullableXpSetting;
+using settings::oneOfSetting;
+
+inline constexpr std::array<settings::SettingField, 9> WOODCUTTING_SETTINGS_FIELDS{{
     integerSetting("currentLevel", "woodcutting:v1:level", 1, xp::MAX_LEVEL, WOODCUTTING_TRAINING_LEVEL_DEFAULT),
     nullableXpSetting("currentXp", "woodcutting:v1:xp", xp::XP_INPUT_MAX),
     booleanSetting("xpMode", "woodcutting:v1:xpMode", false),

@@ -14,9 +14,16 @@ export const CONTRACT_CASES: ContractCases = {
   experienceTable: [{}],
   clampLevelInput: [{ value: 120 }],
   clampXpInput: [{ value: -5 }],
+  clampIntegerInput: [{ value: 130.7, min: 10, max: 120 }],
+  goalProgress: [
+    { currentLevel: 60, targetLevel: 70, gainedXp: 100_000 },
+    { currentLevel: 70, targetLevel: 60, gainedXp: 0 },
+  ],
 
   "herblore.data": [{}],
+  "herblore.settingsFields": [{}],
   "herblore.defaultSettings": [{}],
+  "herblore.reviveSettings": [{}, { farmingLevel: "high", enabledPotionIds: [1, "prayer-potion"], overrides: [["ranarr", 7]] }],
   "herblore.parseBank": [{ text: EXAMPLE_BANK }, { text: "not a bank export" }],
   "herblore.isHerbLike": [{ name: "Grimy ranarr weed" }],
   "herblore.expectedYieldPerSeed": [{ herbId: "ranarr", farmingLevel: 99, compost: "ultracompost", magicSecateurs: true }],

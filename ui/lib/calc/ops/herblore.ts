@@ -215,7 +215,12 @@ export type ComputeArgs = { bankText: string } & FarmingArgs & AllocationArgs;
 
 export interface HerbloreOperations {
   "herblore.data": { args: Record<string, never>; result: HerbloreData };
+  "herblore.settingsFields": {
+    args: Record<string, never>;
+    result: { field: keyof HerbloreSettingsRecord; storageKey: string; default: unknown }[];
+  };
   "herblore.defaultSettings": { args: Record<string, never>; result: HerbloreSettingsRecord };
+  "herblore.reviveSettings": { args: { [K in keyof HerbloreSettingsRecord]?: unknown }; result: HerbloreSettingsRecord };
   "herblore.parseBank": { args: { text: string }; result: ParseResult };
   "herblore.isHerbLike": { args: { name: string }; result: boolean };
   "herblore.expectedYieldPerSeed": { args: { herbId: string } & FarmingArgs; result: number };

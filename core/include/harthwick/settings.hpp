@@ -1,18 +1,26 @@
 // A persisted setting described as data: its storage key, its default and the
-// rule that validates a stored value when it is read back. The default is
-// also the rule's fallback.
+// rule that validates a stored value when it is read back (the rules are
+// written once, in the dispatch layer's settings reviver). The default is also
+// the rule's fallback. Skills whose stored values need rules of their own
+// (sets, maps) list their fields with `SettingKey` and revive them themselves.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-namespace harthwick::woodcutting {
+namespace harthwick::settings {
 
 enum class SettingReviver {
   ClampInteger,  // a finite number, floored and held to min..max; else the default
   NullableXp,    // a finite number, floored and held to min..max (0 when not finite); else null
   Boolean,       // a boolean; else the default
   OneOf,         // a string among `allowed`; else the default
+};
+
+// A field and its local-storage key.
+struct SettingKey {
+  std::string_view field;
+  std::string_view storageKey;
 };
 
 struct SettingField {
@@ -45,4 +53,4 @@ constexpr SettingField oneOfSetting(std::string_view field, std::string_view key
   return {field, key, SettingReviver::OneOf, 0, 0, 0, false, defaultValue, allowed};
 }
 
-}  // namespace harthwick::woodcutting
+}  // namespace harthwick::settings
