@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-core test-types test-ui test-e2e test-host fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-format test-core test-types test-ui test-e2e test-host format fuzz run serve bench clean
 
 all: build
 
@@ -55,7 +55,19 @@ fuzz: setup
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-core test-types test-ui test-e2e test-host fuzz
+# C++ through clang-format (.clang-format), pages and scripts through Prettier (.prettierrc.json).
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.h')
+WEB_SOURCES = $(shell git ls-files 'ui/*.ts' 'ui/*.tsx' 'ui/*.js' 'ui/*.css' 'ui/*.json' 'scripts/*.mjs' 'scripts/*.mts' 'core/*.mjs' | grep -v package-lock.json)
+
+format: setup
+	clang-format -i $(CXX_SOURCES)
+	cd ui && npx prettier --log-level warn --write $(addprefix ../,$(WEB_SOURCES))
+
+test-format: setup
+	clang-format --dry-run --Werror $(CXX_SOURCES)
+	cd ui && npx prettier --log-level warn --check $(addprefix ../,$(WEB_SOURCES))
+
+test: test-format test-core test-types test-ui test-e2e test-host fuzz
 	@echo "make test: every suite passed"
 
 run: build
