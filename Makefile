@@ -60,12 +60,13 @@ CXX_SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.h')
 WEB_SOURCES = $(shell git ls-files 'ui/*.ts' 'ui/*.tsx' 'ui/*.js' 'ui/*.css' 'ui/*.json' 'scripts/*.mjs' 'scripts/*.mts' 'core/*.mjs' | grep -v package-lock.json)
 
 format: setup
-	clang-format -i $(CXX_SOURCES)
-	cd ui && npx prettier --log-level warn --write $(addprefix ../,$(WEB_SOURCES))
+	@clang-format -i $(CXX_SOURCES)
+	@cd ui && npx prettier --log-level warn --write $(addprefix ../,$(WEB_SOURCES))
 
 test-format: setup
-	clang-format --dry-run --Werror $(CXX_SOURCES)
-	cd ui && npx prettier --log-level warn --check $(addprefix ../,$(WEB_SOURCES))
+	@clang-format --dry-run --Werror $(CXX_SOURCES)
+	@cd ui && npx prettier --log-level warn --check $(addprefix ../,$(WEB_SOURCES))
+	@echo "formatting: every file as clang-format and Prettier write it"
 
 test: test-format test-core test-types test-ui test-e2e test-host fuzz
 	@echo "make test: every suite passed"

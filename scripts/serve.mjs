@@ -10,10 +10,19 @@ import { findRedirect, headersFor, parseHeaders, parseRedirects } from "./static
 const root = resolve(process.argv[2] ?? "out");
 const port = Number(process.argv[3] ?? process.env.PORT ?? 4173);
 const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
-  ".css": "text/css", ".json": "application/json", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-  ".png": "image/png", ".ico": "image/x-icon", ".woff2": "font/woff2", ".txt": "text/plain; charset=utf-8",
-  ".webmanifest": "application/manifest+json", ".xml": "application/xml",
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".mjs": "text/javascript",
+  ".css": "text/css",
+  ".json": "application/json",
+  ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".ico": "image/x-icon",
+  ".woff2": "font/woff2",
+  ".txt": "text/plain; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
+  ".xml": "application/xml",
 };
 
 function isFile(path) {
@@ -35,7 +44,9 @@ function decodedPath(urlPath) {
 }
 
 function resolvePath(path) {
-  const clean = normalize(path).replace(/^(\.\.[/\\])+/, "").replace(/\/+$/, "");
+  const clean = normalize(path)
+    .replace(/^(\.\.[/\\])+/, "")
+    .replace(/\/+$/, "");
   const candidates = [join(root, clean), join(root, `${clean}.html`), join(root, clean, "index.html")];
   return candidates.find((c) => c.startsWith(root) && isFile(c)) ?? null;
 }

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "harthwick/dispatch.hpp"
 #include "harthwick/herblore/compute.hpp"
@@ -27,10 +26,18 @@ std::string largeExport() {
   for (int i = 0; i < 10'000; ++i) {
     const auto& herb = hb::HERBS[i % hb::HERBS.size()];
     switch (i % 4) {
-      case 0: text += std::to_string(herb.grimyId) + "\tGrimy " + std::string(herb.name); break;
-      case 1: text += std::to_string(herb.seedId) + "\t" + std::string(herb.name) + " seed"; break;
-      case 2: text += std::to_string(20'000 + i) + "\tSome other item " + std::to_string(i); break;
-      default: text += "30007\tAga paste"; break;
+      case 0:
+        text += std::to_string(herb.grimyId) + "\tGrimy " + std::string(herb.name);
+        break;
+      case 1:
+        text += std::to_string(herb.seedId) + "\t" + std::string(herb.name) + " seed";
+        break;
+      case 2:
+        text += std::to_string(20'000 + i) + "\tSome other item " + std::to_string(i);
+        break;
+      default:
+        text += "30007\tAga paste";
+        break;
     }
     text += "\t" + std::to_string(1 + i % 1000) + ",000\r\n";
   }

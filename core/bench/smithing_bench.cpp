@@ -16,9 +16,8 @@ SmithingSettings fiveBandsEveryUnlock() {
   settings.unlocks = ALL_UNLOCKS;
   settings.includeTierC = true;
   settings.ownedBars[metalIndex(Metal::Iron)] = 500;
-  settings.selections = {alloyById("bronze-iron-9-19"), alloyById("iron-steel-14-14"),
-                         alloyById("steel-mithril-14-14"), alloyById("mithril-adamant-14-14"),
-                         alloyById("adamant-rune-14-14")};
+  settings.selections = {alloyById("bronze-iron-9-19"), alloyById("iron-steel-14-14"), alloyById("steel-mithril-14-14"),
+                         alloyById("mithril-adamant-14-14"), alloyById("adamant-rune-14-14")};
   return settings;
 }
 

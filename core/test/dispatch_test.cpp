@@ -22,7 +22,11 @@ TEST(Dispatch, RunsAnOperation) {
 }
 
 TEST(Dispatch, BadInputIsAnErrorNamingTheProblem) {
-  struct Case { const char* op; const char* args; const char* message; };
+  struct Case {
+    const char* op;
+    const char* args;
+    const char* message;
+  };
   const Case cases[] = {
       {"xpForLevl", "{}", "unknown operation \"xpForLevl\""},
       {"xpForLevel", "{\"level\":", "arguments are not valid JSON"},
@@ -44,7 +48,11 @@ TEST(Dispatch, BadInputIsAnErrorNamingTheProblem) {
 }
 
 TEST(Dispatch, PrintsWholeNumbersWithoutAFraction) {
-  struct Case { const char* op; const char* args; const char* result; };
+  struct Case {
+    const char* op;
+    const char* args;
+    const char* result;
+  };
   const Case cases[] = {
       {"clampLevelInput", R"({"value":50})", "50"},
       {"herblore.expectedYieldPerSeed", R"({"herbId":"ranarr","farmingLevel":99,"compost":"ultracompost"})",
@@ -81,11 +89,15 @@ TEST(Cli, PrintsTheResultOrFailsWithExitCodeTwo) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "98\n");
 
-  struct Case { std::initializer_list<std::string> args; const char* message; };
+  struct Case {
+    std::initializer_list<std::string> args;
+    const char* message;
+  };
   const Case failures[] = {
       {{"noSuchOp", "{}"}, "harthwick-calc: noSuchOp: unknown operation \"noSuchOp\" (see --list)\n"},
       {{"xpForLevel", "{nope"}, "harthwick-calc: xpForLevel: arguments are not valid JSON\n"},
-      {{"xpForLevel", R"({"level":true})"}, "harthwick-calc: xpForLevel: field \"level\" must be a number, got boolean\n"},
+      {{"xpForLevel", R"({"level":true})"},
+       "harthwick-calc: xpForLevel: field \"level\" must be a number, got boolean\n"},
       {{}, "harthwick-calc: expected OPERATION [JSON]; try --help\n"},
   };
   for (const auto& c : failures) {

@@ -20,7 +20,10 @@ TEST(ExperienceTable, CheckValuesAndShape) {
 }
 
 TEST(XpForLevel, FloorsThenClampsTheLevel) {
-  struct Case { double level; std::int64_t xp; };
+  struct Case {
+    double level;
+    std::int64_t xp;
+  };
   const Case cases[] = {
       {1, 0}, {2, 83}, {2.99, 83}, {99, 13034431}, {99.9, 13034431}, {150, 13034431}, {0, 0}, {-3, 0},
   };
@@ -29,7 +32,10 @@ TEST(XpForLevel, FloorsThenClampsTheLevel) {
 
 TEST(LevelForXp, HighestLevelNotAboveTheXp) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case { double xp; int level; };
+  struct Case {
+    double xp;
+    int level;
+  };
   const Case cases[] = {
       {82, 1}, {83, 2}, {13034430, 98}, {13034431, 99}, {200'000'000, 99}, {0, 1}, {-5, 1}, {173.5, 2}, {nan, 1},
   };

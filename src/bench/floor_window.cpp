@@ -36,7 +36,8 @@ void loaded(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   webkit_web_view_call_async_javascript_function(
       view, harthwick::platform::kFirstPaintProbeScript, -1, nullptr, nullptr, nullptr, nullptr,
       +[](GObject* source, GAsyncResult* result, gpointer) {
-        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+        JSCValue* value =
+            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
         if (value) g_object_unref(value);
         std::printf("first-paint\n");
         std::fflush(stdout);

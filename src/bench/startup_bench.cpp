@@ -3,11 +3,11 @@
 // launched alternately, each RUNS times (7 by default), on the current display.
 //
 //   harthwick_startup_bench HARTHWICK FLOOR [RUNS]
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <poll.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,8 +82,10 @@ Memory measure(pid_t root) {
     std::string unit;
     bool counted = false;
     while (rollup >> key) {
-      if (key == "Rss:" && rollup >> value >> unit) memory.rssKiB += value, counted = true;
-      else if (key == "Pss:" && rollup >> value >> unit) memory.pssKiB += value;
+      if (key == "Rss:" && rollup >> value >> unit)
+        memory.rssKiB += value, counted = true;
+      else if (key == "Pss:" && rollup >> value >> unit)
+        memory.pssKiB += value;
     }
     memory.processes += counted;
   }
@@ -192,8 +194,10 @@ int main(int argc, char** argv) {
                       bool ratio, const char* goal) {
     const Summary f = summarize(floorValues), a = summarize(appValues);
     std::printf("%-30s %8.1f %8.1f   %8.1f %8.1f", label, f.min, f.median, a.min, a.median);
-    if (ratio) std::printf("   ratio %.2f / %.2f", a.min / f.min, a.median / f.median);
-    else std::printf("   %+.1f / %+.1f MB", a.min - f.min, a.median - f.median);
+    if (ratio)
+      std::printf("   ratio %.2f / %.2f", a.min / f.min, a.median / f.median);
+    else
+      std::printf("   %+.1f / %+.1f MB", a.min - f.min, a.median - f.median);
     std::printf("%s\n", goal);
   };
   std::printf("%d runs of each, alternating; min and median\n", runs);

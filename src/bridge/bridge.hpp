@@ -3,11 +3,10 @@
 // extensions; the permission set decides which of them a page may reach.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +24,9 @@ struct Caller {
 struct Result {
   bool ok = false;
   std::string value;  // JSON when ok, otherwise the error message
-  static Result success(const nlohmann::json& json) { return {true, json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}; }
+  static Result success(const nlohmann::json& json) {
+    return {true, json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+  }
   static Result failure(std::string message) { return {false, std::move(message)}; }
 };
 

@@ -12,8 +12,8 @@
 namespace harthwick::bundle {
 
 struct Entry {
-  std::string_view key;          // site path, always beginning with "/"
-  const std::uint8_t* value;     // one Brotli stream
+  std::string_view key;       // site path, always beginning with "/"
+  const std::uint8_t* value;  // one Brotli stream
   std::size_t valueSize;
 };
 
@@ -24,8 +24,8 @@ struct Displacement {
 };
 
 struct Bundle {
-  std::span<const Entry> slots;                // one key per slot, in index order
-  std::span<const Displacement> displacements; // one per bucket
+  std::span<const Entry> slots;                 // one key per slot, in index order
+  std::span<const Displacement> displacements;  // one per bucket
   std::uint64_t seed;
   // "'sha256-<Base64>'" for every script file; kept for a content security
   // policy, which this program does not set.

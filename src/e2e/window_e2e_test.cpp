@@ -3,13 +3,13 @@
 // window, and a setting kept across restarts (driven like a user, since pages
 // under automation get a throwaway profile).
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <netinet/in.h>
 #include <unistd.h>
-#include <poll.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string_view>
-#include <vector>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "e2e/close_window.hpp"
 #include "e2e/webdriver_session.hpp"
@@ -214,13 +214,14 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
     screen >> screenWidth >> screenHeight;
     const std::string geometry = run("xdotool getwindowgeometry --shell " + window);
     EXPECT_NE(geometry.find("WIDTH=1200\nHEIGHT=900"), std::string::npos) << geometry;
-    EXPECT_NE(geometry.find("X=" + std::to_string((screenWidth - 1200) / 2) + "\nY=" +
-                            std::to_string((screenHeight - 900) / 2)),
+    EXPECT_NE(geometry.find("X=" + std::to_string((screenWidth - 1200) / 2) +
+                            "\nY=" + std::to_string((screenHeight - 900) / 2)),
               std::string::npos)
         << geometry;
     const std::string hints = run("xprop -id " + window + " WM_NORMAL_HINTS");
     EXPECT_NE(hints.find("minimum size: 360 by 600"), std::string::npos) << hints;
-    EXPECT_EQ(run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"com.harthwick.app\", \"com.harthwick.app\"");
+    EXPECT_EQ(run("xprop -id " + window + " WM_CLASS"),
+              "WM_CLASS(STRING) = \"com.harthwick.app\", \"com.harthwick.app\"");
     // The compiled-in icon, with nothing installed: the test's data folder is empty.
     EXPECT_NE(run("xprop -id " + window + " _NET_WM_ICON").find("Icon (32 x 32)"), std::string::npos)
         << "the window has no icon";
@@ -228,7 +229,8 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
     // A clean URL is served its page from the bundle, as HTML.
     program->navigate("harthwick://localhost/herblore/bank-xp");
     const fs::path out = fs::path(HARTHWICK_SOURCE_DIR) / "out";
-    const fs::path expected = fs::exists(out / "herblore/bank-xp.html") ? out / "herblore/bank-xp.html" : out / "index.html";
+    const fs::path expected =
+        fs::exists(out / "herblore/bank-xp.html") ? out / "herblore/bank-xp.html" : out / "index.html";
     const auto served = program->executeAsync(R"js(
       const done = arguments[0];
       fetch(location.href).then(async (r) => done({ status: r.status, type: r.headers.get("content-type"),
@@ -317,7 +319,8 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
   for (int i = 0; i < 600 && !processEnded(restartedPid); ++i) std::this_thread::sleep_for(50ms);
   EXPECT_TRUE(processEnded(restartedPid)) << "closing the window did not end the program";
   // The X server drops an ended client's windows when it gets round to it.
-  for (int i = 0; i < 100 && !run("xdotool search --name '^Harthwick$'").empty(); ++i) std::this_thread::sleep_for(50ms);
+  for (int i = 0; i < 100 && !run("xdotool search --name '^Harthwick$'").empty(); ++i)
+    std::this_thread::sleep_for(50ms);
   EXPECT_EQ(run("xdotool search --name '^Harthwick$'"), "");
 }
 
@@ -366,8 +369,9 @@ TEST_F(WindowTest, DrawsThePageEachAddressIsServed) {
   const nlohmann::json bankXp = {{"title", "Banked Herblore XP Calculator (Ironman) \u00b7 Harthwick"},
                                  {"headings", nlohmann::json::array({"Bank XP"})},
                                  {"current", nlohmann::json::array({"Bank XP"})}};
-  const nlohmann::json notFound = {
-      {"title", "Harthwick"}, {"headings", nlohmann::json::array({"Page not found"})}, {"current", nlohmann::json::array()}};
+  const nlohmann::json notFound = {{"title", "Harthwick"},
+                                   {"headings", nlohmann::json::array({"Page not found"})},
+                                   {"current", nlohmann::json::array()}};
   const std::pair<std::string, nlohmann::json> cases[] = {
       {"/%68erblore/bank-xp", bankXp}, {"/herblore/bank%2Dxp", bankXp}, {"/herblore//bank-xp", bankXp},
       {"/herblore/bank-xp/", bankXp},  {"/Herblore/Bank-XP", notFound},

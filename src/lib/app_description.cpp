@@ -19,15 +19,14 @@ platform::RunOutcome AppDescription::run(const GeneratedContext& context, platfo
   const bridge::Bridge bridge(context.permissions, std::string(context.appOrigin), extensions_);
   const bundle::Bundle& assets = *context.assets;
   const std::string_view origin = context.appOrigin;
-  return host.run(context, platform::HostCallbacks{
-                               .serve = [&assets, origin](std::string_view url) {
-                                 return serve::serveRequest(assets, origin, url);
-                               },
-                               .message = [&bridge](const bridge::Caller& caller, std::string_view message,
-                                                    bridge::HostServices& services, bridge::Respond respond) {
-                                 bridge.handle(caller, message, services, std::move(respond));
-                               },
-                           });
+  return host.run(
+      context,
+      platform::HostCallbacks{
+          .serve = [&assets, origin](std::string_view url) { return serve::serveRequest(assets, origin, url); },
+          .message = [&bridge](
+                         const bridge::Caller& caller, std::string_view message, bridge::HostServices& services,
+                         bridge::Respond respond) { bridge.handle(caller, message, services, std::move(respond)); },
+      });
 }
 
 }  // namespace harthwick::lib

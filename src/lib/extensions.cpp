@@ -22,11 +22,10 @@ bridge::Extension appExtension() {
 }
 
 bridge::Extension processExtension() {
-  return {"process",
-          {{"restart", [](const nlohmann::json&, bridge::HostServices& host, bridge::Respond respond) {
-              respond(bridge::Result::success(nullptr));
-              host.restart();
-            }}}};
+  return {"process", {{"restart", [](const nlohmann::json&, bridge::HostServices& host, bridge::Respond respond) {
+                         respond(bridge::Result::success(nullptr));
+                         host.restart();
+                       }}}};
 }
 
 }  // namespace harthwick::lib

@@ -14,7 +14,8 @@ int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*
           const UpdaterSettings& updater) {
   AppDescription app = AppDescription::withDefaults();
   std::error_code error;
-  auto [updaterCommands, resources] = updaterExtensions(updater, std::filesystem::read_symlink("/proc/self/exe", error));
+  auto [updaterCommands, resources] =
+      updaterExtensions(updater, std::filesystem::read_symlink("/proc/self/exe", error));
   app.registerExtension(std::move(updaterCommands));
   app.registerExtension(std::move(resources));
   app.registerExtension(processExtension());

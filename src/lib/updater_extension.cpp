@@ -108,11 +108,18 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
     };
     std::thread([resources, config, release = *release, &host, respond, emit] {
       update::DownloadEvents events{
-          .started = [&](std::optional<std::uint64_t> length) {
-            emit({{"event", "Started"}, {"data", {{"contentLength", length ? json(*length) : json(nullptr)}}}});
-          },
-          .progress = [&](std::size_t chunk) { emit({{"event", "Progress"}, {"data", {{"chunkLength", chunk}}}}); },
-          .finished = [&] { emit({{"event", "Finished"}}); },
+          .started =
+              [&](std::optional<std::uint64_t> length) {
+                emit({{"event", "Started"}, {"data", {{"contentLength", length ? json(*length) : json(nullptr)}}}});
+              },
+          .progress =
+              [&](std::size_t chunk) {
+                emit({{"event", "Progress"}, {"data", {{"chunkLength", chunk}}}});
+              },
+          .finished =
+              [&] {
+                emit({{"event", "Finished"}});
+              },
       };
       auto result = update::downloadUpdate(*config, release, events);
       host.post([resources, respond, result = std::move(result)]() mutable {

@@ -10,8 +10,8 @@ struct WindowSettings {
   std::string_view label;
   std::string_view startPath;  // in the bundle
   std::string_view title;
-  int width, height;           // logical pixels
-  int minWidth, minHeight;     // no maximum
+  int width, height;        // logical pixels
+  int minWidth, minHeight;  // no maximum
   bool centered;
   bool resizable, maximizable, minimizable, closable;
   bool decorations, shadow;

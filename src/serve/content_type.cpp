@@ -9,17 +9,18 @@ namespace harthwick::serve {
 namespace {
 
 bool startsWith(std::span<const std::uint8_t> bytes, std::string_view prefix) {
-  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin(),
-                                                     [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+  return bytes.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 bool isWhitespace(std::uint8_t c) { return c == 0x09 || c == 0x0a || c == 0x0c || c == 0x0d || c == 0x20; }
 
 // Markup that opens an HTML document: the pattern, case-insensitive, then a
 // space or ">".
-constexpr std::array kHtmlOpenings = {"<!DOCTYPE HTML", "<HTML", "<HEAD",  "<SCRIPT", "<IFRAME", "<H1",
-                                      "<DIV",           "<FONT", "<TABLE", "<A",      "<STYLE",  "<TITLE",
-                                      "<B",             "<BODY", "<BR",    "<P",      "<!--"};
+constexpr std::array kHtmlOpenings = {
+    "<!DOCTYPE HTML", "<HTML",  "<HEAD", "<SCRIPT", "<IFRAME", "<H1", "<DIV", "<FONT", "<TABLE", "<A",
+    "<STYLE",         "<TITLE", "<B",    "<BODY",   "<BR",     "<P",  "<!--"};
 
 bool opensWith(std::span<const std::uint8_t> text, std::string_view pattern) {
   if (text.size() <= pattern.size()) return false;

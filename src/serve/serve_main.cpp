@@ -31,9 +31,9 @@ std::optional<int> parsePort(std::string_view text) {
 // ("http://host:port/path") names the same page as its path alone.
 std::string_view originFormTarget(std::string_view target) {
   for (std::string_view scheme : {"http://", "https://"}) {
-    if (target.size() < scheme.size() ||
-        !std::equal(scheme.begin(), scheme.end(), target.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+    if (target.size() < scheme.size() || !std::equal(scheme.begin(), scheme.end(), target.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        })) {
       continue;
     }
     const std::string_view rest = target.substr(scheme.size());

@@ -22,12 +22,11 @@ class RecordingHost : public HostServices {
 };
 
 Extension progressExtension() {
-  return {"updater",
-          {{"download", [](const nlohmann::json& args, HostServices& host, Respond respond) {
-              const auto channel = args.at("onEvent").at("__channel").get<std::uint64_t>();
-              host.emit(channel, {{"event", "Progress"}, {"data", {{"chunkLength", 10}}}});
-              respond(Result::success(nullptr));
-            }}}};
+  return {"updater", {{"download", [](const nlohmann::json& args, HostServices& host, Respond respond) {
+                         const auto channel = args.at("onEvent").at("__channel").get<std::uint64_t>();
+                         host.emit(channel, {{"event", "Progress"}, {"data", {{"chunkLength", 10}}}});
+                         respond(Result::success(nullptr));
+                       }}}};
 }
 
 struct Fixture {
@@ -65,13 +64,16 @@ TEST(Bridge, RefusesEverythingElseAndDoesNothing) {
   Fixture f;
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"cmd":"plugin:process|exit","args":{"code":0}})", "host command not allowed: plugin:process|exit"},
-      {R"({"cmd":"plugin:fs|read_file","args":{"path":"/etc/passwd"}})", "host command not allowed: plugin:fs|read_file"},
+      {R"({"cmd":"plugin:fs|read_file","args":{"path":"/etc/passwd"}})",
+       "host command not allowed: plugin:fs|read_file"},
       {R"({"cmd":"plugin:process|restart "})", "host command not allowed: plugin:process|restart "},
       {R"({"cmd":"PLUGIN:process|restart"})", "host command not allowed: PLUGIN:process|restart"},
       {R"({"cmd":"plugin:window|title"})", "host command not available: plugin:window|title"},
-      {R"({"cmd":"plugin:updater|download_and_install"})", "host command not available: plugin:updater|download_and_install"},
+      {R"({"cmd":"plugin:updater|download_and_install"})",
+       "host command not available: plugin:updater|download_and_install"},
       {R"({"cmd":42})", "malformed host command: expected {\"cmd\": name, \"args\": object}"},
-      {R"({"cmd":"plugin:process|restart","args":[1]})", "malformed host command: expected {\"cmd\": name, \"args\": object}"},
+      {R"({"cmd":"plugin:process|restart","args":[1]})",
+       "malformed host command: expected {\"cmd\": name, \"args\": object}"},
       {"not json", "malformed host command: expected {\"cmd\": name, \"args\": object}"},
   };
   for (const auto& [message, error] : cases) {
@@ -86,12 +88,12 @@ TEST(Bridge, OnlyTheMainWindowShowingAnAppPageMayCall) {
   Fixture f;
   const std::string restart = R"({"cmd":"plugin:process|restart"})";
   const std::string refusal = "host commands are only available to the program's own pages";
-  for (const auto& [page, window] : std::vector<std::pair<std::string, std::string>>{
-           {"https://example.com/", "main"},
-           {"harthwick://localhost.example.com/", "main"},
-           {"harthwick://other/", "main"},
-           {"", "main"},
-           {"harthwick://localhost/", "settings"}}) {
+  for (const auto& [page, window] :
+       std::vector<std::pair<std::string, std::string>>{{"https://example.com/", "main"},
+                                                        {"harthwick://localhost.example.com/", "main"},
+                                                        {"harthwick://other/", "main"},
+                                                        {"", "main"},
+                                                        {"harthwick://localhost/", "settings"}}) {
     const Result r = f.call(restart, page, window);
     EXPECT_FALSE(r.ok) << page;
     EXPECT_EQ(r.value, refusal) << page;
@@ -120,15 +122,15 @@ TEST(Permissions, GrantsTheFixedSetOf97Commands) {
   const PermissionSet set("main", grantedGroups());
   EXPECT_EQ(set.commands().size(), 97u);
   const std::map<std::string_view, std::size_t> counts = {
-      {"app", 8},  {"event", 4},   {"image", 5},    {"menu", 22},   {"path", 8},  {"process", 1},
+      {"app", 8},       {"event", 4}, {"image", 5},   {"menu", 22},   {"path", 8},   {"process", 1},
       {"resources", 1}, {"tray", 12}, {"updater", 4}, {"webview", 4}, {"window", 28}};
   std::map<std::string_view, std::size_t> actual;
   for (const CommandGroup& group : grantedGroups()) actual[group.name] = group.commands.size();
   EXPECT_EQ(actual, counts);
 
   for (const char* granted : {"plugin:updater|check", "plugin:updater|download", "plugin:updater|install",
-                              "plugin:updater|download_and_install", "plugin:resources|close",
-                              "plugin:process|restart", "plugin:window|toggle_maximize"}) {
+                              "plugin:updater|download_and_install", "plugin:resources|close", "plugin:process|restart",
+                              "plugin:window|toggle_maximize"}) {
     EXPECT_TRUE(set.allows(granted)) << granted;
   }
   for (const char* refused : {"plugin:process|exit", "plugin:window|close", "plugin:window|set_title",

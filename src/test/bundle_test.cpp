@@ -47,7 +47,9 @@ TEST(Bundle, SiteBundleHoldsExactlyTheBuiltPages) {
   EXPECT_TRUE(lookup(siteBundle(), "/index.html"));
 }
 
-TEST(Bundle, FixtureBundleRoundTrips) { expectRoundTrip(fixtureBundle(), fs::path(HARTHWICK_SOURCE_DIR) / "src/test/site"); }
+TEST(Bundle, FixtureBundleRoundTrips) {
+  expectRoundTrip(fixtureBundle(), fs::path(HARTHWICK_SOURCE_DIR) / "src/test/site");
+}
 
 TEST(Bundle, AbsentKeysFindNothing) {
   for (const char* key : {"", "/", "index.html", "/index.htm", "/index.html/", "/INDEX.HTML", "/herblore/bank-xp"}) {

@@ -33,22 +33,38 @@ TEST(ContentType, SniffsWellKnownSignatures) {
     EXPECT_EQ(*sniffed, type);
   }
   // Not signatures: plain text, JSON, script, a tag name that merely starts alike.
-  for (const std::string data : {"0:{\"a\":1}", "{\"name\":\"x\"}", "export const a = 1;", "<paragraph>", "<html",
-                                 "", "\x89PN"}) {
+  for (const std::string data :
+       {"0:{\"a\":1}", "{\"name\":\"x\"}", "export const a = 1;", "<paragraph>", "<html", "", "\x89PN"}) {
     EXPECT_FALSE(sniffContentType(bytes(data))) << data;
   }
 }
 
 TEST(ContentType, MapsExtensionsOfTheRequestPath) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a.html", "text/html"},         {"herblore/bank-xp", "text/html"},   {"a.txt", "text/plain"},
-      {"a.js", "text/javascript"},     {"a.mjs", "text/javascript"},        {"a.css", "text/css"},
-      {"a.less", "text/css"},          {"a.sass", "text/css"},              {"a.styl", "text/css"},
-      {"a.json", "application/json"},  {"a.svg", "image/svg+xml"},          {"a.png", "image/png"},
-      {"a.woff2", "application/font-woff"}, {"a.ico", "image/vnd.microsoft.icon"}, {"a.xml", "text/xml"},
-      {"a.bin", "application/octet-stream"}, {"a.csv", "text/csv"},        {"a.jsonld", "application/ld+json"},
-      {"a.mp4", "video/mp4"},          {"a.rtf", "application/rtf"},        {"manifest.webmanifest", "text/html"},
-      {"_headers", "text/html"},       {"_redirects", "text/html"},         {"a.b/c", "text/html"},
+      {"a.html", "text/html"},
+      {"herblore/bank-xp", "text/html"},
+      {"a.txt", "text/plain"},
+      {"a.js", "text/javascript"},
+      {"a.mjs", "text/javascript"},
+      {"a.css", "text/css"},
+      {"a.less", "text/css"},
+      {"a.sass", "text/css"},
+      {"a.styl", "text/css"},
+      {"a.json", "application/json"},
+      {"a.svg", "image/svg+xml"},
+      {"a.png", "image/png"},
+      {"a.woff2", "application/font-woff"},
+      {"a.ico", "image/vnd.microsoft.icon"},
+      {"a.xml", "text/xml"},
+      {"a.bin", "application/octet-stream"},
+      {"a.csv", "text/csv"},
+      {"a.jsonld", "application/ld+json"},
+      {"a.mp4", "video/mp4"},
+      {"a.rtf", "application/rtf"},
+      {"manifest.webmanifest", "text/html"},
+      {"_headers", "text/html"},
+      {"_redirects", "text/html"},
+      {"a.b/c", "text/html"},
       {"A.PNG", "image/png"},
   };
   for (const auto& [path, type] : cases) EXPECT_EQ(contentTypeForExtension(path), type) << path;

@@ -119,7 +119,8 @@ std::string rawRequest(int port, const std::string& requestLine) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::string answer;
   if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-    const std::string request = requestLine + "\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n";
+    const std::string request =
+        requestLine + "\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n";
     if (write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
       char buffer[65536];
       for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
@@ -136,7 +137,8 @@ TEST(ServeProgram, ServesTheBundleOnLoopbackAndPrintsItsAddress) {
   httplib::Client client("127.0.0.1", port);
 
   const fs::path out = fs::path(HARTHWICK_SOURCE_DIR) / "out";
-  const fs::path bankXp = fs::exists(out / "herblore/bank-xp.html") ? out / "herblore/bank-xp.html" : out / "index.html";
+  const fs::path bankXp =
+      fs::exists(out / "herblore/bank-xp.html") ? out / "herblore/bank-xp.html" : out / "index.html";
   for (const char* path : {"/herblore/bank-xp", "/herblore/bank-xp/", "/%68erblore/bank-xp?x=1"}) {
     auto response = client.Get(path);
     ASSERT_TRUE(response) << path;
@@ -149,7 +151,8 @@ TEST(ServeProgram, ServesTheBundleOnLoopbackAndPrintsItsAddress) {
   EXPECT_EQ(posted->body, readFile(out / "index.html"));
 
   // The absolute form of the request line names the same page.
-  const std::string absolute = rawRequest(port, "GET http://127.0.0.1:" + std::to_string(port) + "/herblore/bank-xp HTTP/1.1");
+  const std::string absolute =
+      rawRequest(port, "GET http://127.0.0.1:" + std::to_string(port) + "/herblore/bank-xp HTTP/1.1");
   EXPECT_TRUE(absolute.starts_with("HTTP/1.1 200 ")) << absolute.substr(0, 200);
   EXPECT_TRUE(absolute.ends_with("\r\n\r\n" + readFile(bankXp))) << absolute.substr(0, 200);
 }
@@ -158,8 +161,10 @@ TEST(ServeProgram, RefusesAPortItCannotHaveAndSaysWhy) {
   for (const char* port : {"99999", "65536", "http", "80a", "-1", " 8080"}) {
     ServerProcess server(port);
     EXPECT_EQ(server.exitStatus(), 2) << port;
-    EXPECT_EQ(server.errorOutput(), "harthwick-serve: HARTHWICK_PORT must be a port number from 0 to 65535 "
-                                    "(0: any free port), not \"" + std::string(port) + "\"\n");
+    EXPECT_EQ(server.errorOutput(),
+              "harthwick-serve: HARTHWICK_PORT must be a port number from 0 to 65535 "
+              "(0: any free port), not \"" +
+                  std::string(port) + "\"\n");
     EXPECT_EQ(server.firstLine(), "") << port;
   }
 

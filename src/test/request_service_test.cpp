@@ -43,17 +43,17 @@ TEST(RequestService, ResolvesUrlsToBundleFiles) {
       {o + "/caf%C3%A9", "/café.html", "text/html"},
       {o + "/docs", "/docs/index.html", "text/html"},
       {o + "/manifest.webmanifest", "/manifest.webmanifest", "text/html"},
-      {o + "/herblore/../index.html", "/index.html", "text/html"},             // ".." never matches: home page
+      {o + "/herblore/../index.html", "/index.html", "text/html"},  // ".." never matches: home page
       {o + "/woodcutting/..%2Fherblore/bank-xp", "/index.html", "text/html"},
-      {o + "/herblore\\bank-xp", "/herblore/bank-xp.html", "text/html"},       // "\" separates segments
+      {o + "/herblore\\bank-xp", "/herblore/bank-xp.html", "text/html"},  // "\" separates segments
       {o + "/herblore%5Cbank-xp.txt", "/herblore/bank-xp.txt", "text/plain"},
       {o + "//herblore/./bank-xp", "/herblore/bank-xp.html", "text/html"},
       {o + "//", "/index.html", "text/html"},
-      {o + "/herblore/bank-xp%zz", "/index.html", "text/html"},                 // invalid escape kept as text
-      {o + "/%FF%FE", "/index.html", "text/html"},                              // invalid UTF-8
-      {"https://example.com/herblore/bank-xp", "/index.html", "text/html"},     // another origin
+      {o + "/herblore/bank-xp%zz", "/index.html", "text/html"},              // invalid escape kept as text
+      {o + "/%FF%FE", "/index.html", "text/html"},                           // invalid UTF-8
+      {"https://example.com/herblore/bank-xp", "/index.html", "text/html"},  // another origin
       {o + ".example.com/herblore/bank-xp", "/index.html", "text/html"},
-      {o + "/brand/crest.svg", "/brand/crest.svg", "image/svg+xml"},           // never sniffed, though XML
+      {o + "/brand/crest.svg", "/brand/crest.svg", "image/svg+xml"},  // never sniffed, though XML
       {o + "/sitemap.xml", "/sitemap.xml", "text/xml"},
       {o + "/icons/icon-4.png", "/icons/icon-4.png", "image/png"},
       {o + "/favicon.ico", "/favicon.ico", "image/vnd.microsoft.icon"},
@@ -100,8 +100,8 @@ TEST(RequestService, TakesTheRequestPathFromTheUrl) {
       {o + "/%4", "%4"},
       {o + "/%C3%A9", "\xC3\xA9"},
       {o + "/%C3", "\xEF\xBF\xBD"},
-      {o + "/%E2%82", "\xEF\xBF\xBD"},               // a truncated sequence is one replacement
-      {o + "/%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},   // overlong form
+      {o + "/%E2%82", "\xEF\xBF\xBD"},                             // a truncated sequence is one replacement
+      {o + "/%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong form
       {o + "/%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
       {o + "/%F0%9F%98%80", "\xF0\x9F\x98\x80"},
       {o + "/%00x", std::string("\0x", 2)},

@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "bridge/bridge.hpp"
+#include "harthwick/version.hpp"
 #include "lib/updater_extension.hpp"
 #include "serve/request_service.hpp"
-#include "harthwick/version.hpp"
 #include "update/updater.hpp"
 
 extern char** environ;
@@ -57,8 +57,10 @@ class UpdateFlowTest : public testing::Test {
     fs::create_directories(dir_);
     const std::string d = dir_.string();
     run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
-        "-keyout " + d + "/key.pem -out " + d + "/cert.pem");
-    for (const char* name : {"release", "other"}) run("minisign -G -W -f -p " + d + "/" + name + ".pub -s " + d + "/" + name + ".key");
+        "-keyout " +
+        d + "/key.pem -out " + d + "/cert.pem");
+    for (const char* name : {"release", "other"})
+      run("minisign -G -W -f -p " + d + "/" + name + ".pub -s " + d + "/" + name + ".key");
 
     // The release: a ZIP holding the new program.
     int error = 0;
@@ -83,7 +85,8 @@ class UpdateFlowTest : public testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     const std::string script = std::string(HARTHWICK_SOURCE_DIR) + "/src/test/support/update_server.mjs";
-    std::vector<std::string> args = {"node", script, d + "/key.pem", d + "/cert.pem", d + "/routes.json", d + "/requests.log"};
+    std::vector<std::string> args = {
+        "node", script, d + "/key.pem", d + "/cert.pem", d + "/routes.json", d + "/requests.log"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -141,12 +144,16 @@ TEST_F(UpdateFlowTest, CheckAsksOnceAndFindsOnlyNewerReleasesForThisPlatform) {
       {"equal version", {{"body", manifest("0.1.5", "payload.zip", "release.minisig").dump()}}, "none"},
       {"older version", {{"body", manifest("0.1.4", "payload.zip", "release.minisig").dump()}}, "none"},
       {"no content", {{"status", 204}}, "none"},
-      {"pre-release of the next patch", {{"body", manifest("0.1.6-beta.1", "payload.zip", "release.minisig").dump()}},
+      {"pre-release of the next patch",
+       {{"body", manifest("0.1.6-beta.1", "payload.zip", "release.minisig").dump()}},
        "offer"},
-      {"server error", {{"status", 500}, {"body", "oops"}}, "update endpoint did not respond with a successful status code"},
+      {"server error",
+       {{"status", 500}, {"body", "oops"}},
+       "update endpoint did not respond with a successful status code"},
       {"not a manifest", {{"body", "<html>"}}, "failed to deserialize update response: not JSON"},
       {"other platforms only",
-       {{"body", json{{"version", "0.2.0"}, {"platforms", {{"windows-x86_64", {{"url", "u"}, {"signature", "s"}}}}}}.dump()}},
+       {{"body",
+         json{{"version", "0.2.0"}, {"platforms", {{"windows-x86_64", {{"url", "u"}, {"signature", "s"}}}}}}.dump()}},
        "the platform `linux-x86_64-zip` or `linux-x86_64` was not found in the response `platforms` object"},
   };
   for (const auto& c : cases) {
@@ -161,8 +168,7 @@ TEST_F(UpdateFlowTest, CheckAsksOnceAndFindsOnlyNewerReleasesForThisPlatform) {
       ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
       EXPECT_EQ(std::get<std::string>(result), c.expect) << c.name;
     }
-    EXPECT_EQ(readText(dir_ / "requests.log"),
-              "/downloads/latest.json\tapplication/json\t" + userAgent() + "\n")
+    EXPECT_EQ(readText(dir_ / "requests.log"), "/downloads/latest.json\tapplication/json\t" + userAgent() + "\n")
         << c.name;
   }
 }
@@ -179,8 +185,12 @@ TEST_F(UpdateFlowTest, ReleaseBuildsTrustOnlyTheSystemsAuthorities) {
 TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
   const std::string payload = readText(dir_ / "payload.zip");
   serve({{"/payload.zip", {{"file", (dir_ / "payload.zip").string()}}}});
-  Release release{.version = "0.2.0", .notes = "", .date = std::nullopt, .url = url("/payload.zip"),
-                  .signature = signature("release.minisig"), .raw = nullptr};
+  Release release{.version = "0.2.0",
+                  .notes = "",
+                  .date = std::nullopt,
+                  .url = url("/payload.zip"),
+                  .signature = signature("release.minisig"),
+                  .raw = nullptr};
   std::optional<std::uint64_t> announced;
   std::size_t received = 0;
   int finished = 0;
@@ -193,8 +203,7 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
   EXPECT_EQ(announced, payload.size());
   EXPECT_EQ(received, payload.size());
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(readText(dir_ / "requests.log"),
-            "/payload.zip\tapplication/octet-stream\t" + userAgent() + "\n");
+  EXPECT_EQ(readText(dir_ / "requests.log"), "/payload.zip\tapplication/octet-stream\t" + userAgent() + "\n");
 
   struct Case {
     const char* name;
@@ -205,13 +214,29 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
     std::string error;
   };
   const Case cases[] = {
-      {"not found", "/gone.zip", {{"status", 404}}, "release.minisig", kMaxPayloadBytes,
+      {"not found",
+       "/gone.zip",
+       {{"status", 404}},
+       "release.minisig",
+       kMaxPayloadBytes,
        "Download request failed with status: 404"},
-      {"signed by another key", "/payload.zip", {{"file", (dir_ / "payload.zip").string()}}, "other.minisig",
-       kMaxPayloadBytes, "the file was signed with another key than the release key"},
-      {"tampered payload", "/tampered.zip", {{"file", (dir_ / "tampered.zip").string()}}, "release.minisig",
-       kMaxPayloadBytes, "the signature does not match the file"},
-      {"past the size bound", "/big.bin", {{"file", (dir_ / "big.bin").string()}}, "big.minisig", 1024,
+      {"signed by another key",
+       "/payload.zip",
+       {{"file", (dir_ / "payload.zip").string()}},
+       "other.minisig",
+       kMaxPayloadBytes,
+       "the file was signed with another key than the release key"},
+      {"tampered payload",
+       "/tampered.zip",
+       {{"file", (dir_ / "tampered.zip").string()}},
+       "release.minisig",
+       kMaxPayloadBytes,
+       "the signature does not match the file"},
+      {"past the size bound",
+       "/big.bin",
+       {{"file", (dir_ / "big.bin").string()}},
+       "big.minisig",
+       1024,
        "download failed: the response is larger than the 1024 bytes allowed"},
   };
   for (const auto& c : cases) {
@@ -280,7 +305,8 @@ TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
   EXPECT_EQ(handle["currentVersion"], std::string(kVersion));
   EXPECT_EQ(handle["rawJson"]["version"], "0.2.0");
 
-  const auto downloaded = call({{"cmd", "plugin:updater|download"}, {"args", {{"rid", handle["rid"]}, {"onEvent", {{"__channel", 3}}}}}});
+  const auto downloaded =
+      call({{"cmd", "plugin:updater|download"}, {"args", {{"rid", handle["rid"]}, {"onEvent", {{"__channel", 3}}}}}});
   ASSERT_TRUE(downloaded.ok) << downloaded.value;
   ASSERT_GE(host.events.size(), 3u);
   EXPECT_EQ(host.events.front().second["event"], "Started");
@@ -294,7 +320,8 @@ TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
   ASSERT_TRUE(installed.ok) << installed.value;
   EXPECT_EQ(readText(program), "#!/bin/sh\necho new program\n");
   EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).ok, true);
-  EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).value, "no resource with that rid");
+  EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).value,
+            "no resource with that rid");
 
   // A page outside the program's origin is refused before anything happens.
   std::optional<bridge::Result> foreign;

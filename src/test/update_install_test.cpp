@@ -1,5 +1,3 @@
-#include "update/install.hpp"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "update/install.hpp"
 
 namespace harthwick::update {
 namespace {
@@ -64,10 +64,9 @@ TEST(InstallTest, WindowsInstallerCommandLines) {
   for (const auto& c : cases) {
     EXPECT_EQ(nsisArguments(c.mode, own), c.nsis);
     EXPECT_EQ(msiCommandLine(c.mode, "C:\\Windows", "C:\\Temp\\harthwick-0.2.0-update\\harthwick.msi", own),
-              (std::vector<std::string>{"C:\\Windows\\System32\\msiexec.exe", "/i",
-                                        "\"C:\\Temp\\harthwick-0.2.0-update\\harthwick.msi\"", c.msiMode,
-                                        "/promptrestart", "AUTOLAUNCHAPP=True",
-                                        "LAUNCHAPPARGS=\"\"--flag\" \"a b\"\""}));
+              (std::vector<std::string>{
+                  "C:\\Windows\\System32\\msiexec.exe", "/i", "\"C:\\Temp\\harthwick-0.2.0-update\\harthwick.msi\"",
+                  c.msiMode, "/promptrestart", "AUTOLAUNCHAPP=True", "LAUNCHAPPARGS=\"\"--flag\" \"a b\"\""}));
   }
   EXPECT_EQ(nsisArguments(InstallMode::Passive, {}), (std::vector<std::string>{"/P", "/R", "/UPDATE", "/ARGS"}));
 }

@@ -1,6 +1,6 @@
-#include "update/manifest.hpp"
-
 #include <gtest/gtest.h>
+
+#include "update/manifest.hpp"
 
 namespace harthwick::update {
 namespace {
@@ -12,9 +12,8 @@ std::string manifest(const std::string& version, const std::string& rest) {
   return R"({"version":")" + version + R"(","notes":"Fixes","pub_date":"2026-12-01T10:00:00Z",)" + rest + "}";
 }
 
-const std::string kPlatforms =
-    R"("platforms":{"linux-x86_64":{"url":"https://u/plain.zip","signature":"c2ln"},)"
-    R"("linux-x86_64-zip":{"url":"https://u/kind.zip","signature":"a2luZA=="}})";
+const std::string kPlatforms = R"("platforms":{"linux-x86_64":{"url":"https://u/plain.zip","signature":"c2ln"},)"
+                               R"("linux-x86_64-zip":{"url":"https://u/kind.zip","signature":"a2luZA=="}})";
 
 TEST(ManifestTest, OffersOnlyAStrictlyNewerReleaseForThisPlatform) {
   struct Case {
@@ -32,8 +31,8 @@ TEST(ManifestTest, OffersOnlyAStrictlyNewerReleaseForThisPlatform) {
        "https://u/plain.zip"},
       {"one download for every platform", manifest("0.2.0", R"("url":"https://u/any.zip","signature":"c2ln")"),
        "https://u/any.zip"},
-      {"name instead of version",
-       R"({"name":"0.2.0","url":"https://u/any.zip","signature":"c2ln"})", "https://u/any.zip"},
+      {"name instead of version", R"({"name":"0.2.0","url":"https://u/any.zip","signature":"c2ln"})",
+       "https://u/any.zip"},
   };
   for (const auto& c : cases) {
     const auto result = evaluateManifest(c.body, kRunning, kKeys);
@@ -61,7 +60,8 @@ TEST(ManifestTest, ErrorsNameWhatIsWrong) {
   const Case cases[] = {
       {"not JSON", "<html>", "failed to deserialize update response: not JSON"},
       {"an array", "[1]", "failed to deserialize update response: not a JSON object"},
-      {"no version", R"({"url":"u","signature":"s"})", "failed to deserialize update response: missing field `version`"},
+      {"no version", R"({"url":"u","signature":"s"})",
+       "failed to deserialize update response: missing field `version`"},
       {"not semantic", manifest("1.0", kPlatforms),
        "failed to deserialize update response: invalid semantic version `1.0`"},
       {"bad pub_date", R"({"version":"0.2.0","pub_date":"yesterday","url":"u","signature":"s"})",

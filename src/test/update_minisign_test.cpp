@@ -1,6 +1,4 @@
 // Keys and signatures are made by Debian's minisign at test time.
-#include "update/minisign.hpp"
-
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "update/minisign.hpp"
 
 namespace harthwick::update {
 namespace {
@@ -53,9 +53,9 @@ class MinisignTest : public testing::Test {
   // The signature file's text for payload.zip, made with `keyName` (legacy: the "Ed" form).
   static std::string sign(const char* keyName, bool legacy = false) {
     const auto sig = dir_ / "payload.zip.minisig";
-    const std::string command = "minisign -S " + std::string(legacy ? "-l " : "") + "-s " +
-                                (dir_ / keyName).string() + ".key -t 'harthwick 0.2.0' -m " +
-                                (dir_ / "payload.zip").string() + " -x " + sig.string() + " < /dev/null > /dev/null";
+    const std::string command = "minisign -S " + std::string(legacy ? "-l " : "") + "-s " + (dir_ / keyName).string() +
+                                ".key -t 'harthwick 0.2.0' -m " + (dir_ / "payload.zip").string() + " -x " +
+                                sig.string() + " < /dev/null > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     return readText(sig);
   }

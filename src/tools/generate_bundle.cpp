@@ -29,7 +29,7 @@ namespace {
 struct File {
   std::string key;
   std::string bytes;
-  std::size_t offset = 0;      // of the compressed value in the blob
+  std::size_t offset = 0;  // of the compressed value in the blob
   std::string compressed;
 };
 
@@ -110,8 +110,7 @@ Index buildIndex(const std::vector<File>& files) {
     }
     std::vector<std::uint32_t> order(bucketCount);
     for (std::uint32_t b = 0; b < bucketCount; ++b) order[b] = b;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](auto a, auto b) { return buckets[a].size() > buckets[b].size(); });
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return buckets[a].size() > buckets[b].size(); });
 
     Index index{seed, std::vector<std::pair<std::uint32_t, std::uint32_t>>(bucketCount, {0, 0}),
                 std::vector<int>(n, -1)};

@@ -50,7 +50,7 @@ HttpResponse httpGet(const HttpRequest& request) {
   Transfer transfer{&request, &response, curl.get()};
   const std::string accept = "Accept: " + request.accept;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(curl_slist_append(nullptr, accept.c_str()),
-                                                                        curl_slist_free_all);
+                                                                      curl_slist_free_all);
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());

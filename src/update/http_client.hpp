@@ -15,8 +15,8 @@ struct HttpRequest {
   std::string url;
   std::string accept;
   std::string userAgent;
-  std::string caFile;     // extra certificate authority (test builds); empty: the system's store only
-  std::size_t maxBytes;   // a larger body is refused
+  std::string caFile;    // extra certificate authority (test builds); empty: the system's store only
+  std::size_t maxBytes;  // a larger body is refused
   std::function<void(std::optional<std::uint64_t> contentLength)> onStarted;
   std::function<void(std::size_t chunkLength)> onChunk;
 };

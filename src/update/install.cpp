@@ -27,7 +27,8 @@ bool safeEntryName(std::string_view name) {
   std::size_t start = 0;
   while (start <= name.size()) {
     const std::size_t end = name.find_first_of("/\\", start);
-    const std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view part =
+        name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (part == "..") return false;
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -37,9 +38,12 @@ bool safeEntryName(std::string_view name) {
 
 std::string installModeArgument(InstallMode mode, bool msi) {
   switch (mode) {
-    case InstallMode::Passive: return msi ? "/passive" : "/P";
-    case InstallMode::Quiet: return msi ? "/quiet" : "/S";
-    case InstallMode::BasicUi: return msi ? "/qb+" : "";
+    case InstallMode::Passive:
+      return msi ? "/passive" : "/P";
+    case InstallMode::Quiet:
+      return msi ? "/quiet" : "/S";
+    case InstallMode::BasicUi:
+      return msi ? "/qb+" : "";
   }
   return "";
 }

@@ -49,7 +49,8 @@ CheckResult evaluateManifest(std::string_view body, const Version& current, cons
   }
   if (manifest.contains("pub_date")) {
     const auto date = text(manifest, "pub_date");
-    if (!date || !isRfc3339(*date)) return kDeserialize + "invalid value for `pub_date`: " + manifest["pub_date"].dump();
+    if (!date || !isRfc3339(*date))
+      return kDeserialize + "invalid value for `pub_date`: " + manifest["pub_date"].dump();
     release.date = *date;
   }
 

@@ -15,7 +15,7 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {
   std::size_t length = 0;
   const char* end = nullptr;
   if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
-                         sodium_base64_VARIANT_ORIGINAL) != 0 ||
+                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != text.data() + text.size()) {
     return std::nullopt;
   }
@@ -46,7 +46,8 @@ std::variant<PublicKey, std::string> parsePublicKey(std::string_view base64File)
   const auto file = decodeBase64(base64File);
   if (!file) return std::string("the public key is not Base64");
   const auto fileLines = lines(std::string_view(reinterpret_cast<const char*>(file->data()), file->size()));
-  if (fileLines.size() < 2 || !fileLines[0].starts_with(kUntrusted)) return std::string("the public key is not a minisign key file");
+  if (fileLines.size() < 2 || !fileLines[0].starts_with(kUntrusted))
+    return std::string("the public key is not a minisign key file");
   const auto keyLine = decodeBase64(fileLines[1]);
   if (!keyLine || keyLine->size() != 42 || (*keyLine)[0] != 'E' || (*keyLine)[1] != 'd') {
     return std::string("the public key is not an Ed25519 minisign key");
@@ -57,7 +58,8 @@ std::variant<PublicKey, std::string> parsePublicKey(std::string_view base64File)
   return key;
 }
 
-std::string verifySignature(std::span<const std::uint8_t> data, std::string_view base64Signature, const PublicKey& key) {
+std::string verifySignature(std::span<const std::uint8_t> data, std::string_view base64Signature,
+                            const PublicKey& key) {
   if (sodium_init() < 0) return "the signature library did not start";
   const auto file = decodeBase64(base64Signature);
   if (!file) return "the signature is not decodable: it must be the contents of the signature file, Base64 encoded";

@@ -1,7 +1,6 @@
 #include "update/updater.hpp"
 
 #include "harthwick/version.hpp"
-
 #include "update/http_client.hpp"
 #include "update/minisign.hpp"
 

@@ -44,7 +44,11 @@ function chunkFiles(manifest: Manifest, key: string, seen = new Set<string>()): 
  * Early fetches for one page: its skill's chunk and core module (scripts the
  * entry already preloads are left out), then the Latin font subsets.
  */
-function preloadTags(manifest: Manifest, entryFiles: Set<string>, area: { area: { id: string }; core: string } | null): string {
+function preloadTags(
+  manifest: Manifest,
+  entryFiles: Set<string>,
+  area: { area: { id: string }; core: string } | null,
+): string {
   const assets = readdirSync(join(outDir, "assets"));
   const font = (pattern: RegExp) => {
     const name = assets.find((file) => pattern.test(file));
@@ -55,8 +59,12 @@ function preloadTags(manifest: Manifest, entryFiles: Set<string>, area: { area: 
   if (area) {
     const wasm = chunk(manifest, `generated/calc-${area.core}.wasm`).file;
     tags.push(`<link rel="preload" href="/${wasm}" as="fetch" type="application/wasm" crossorigin>`);
-    const scripts = [...chunkFiles(manifest, `generated/calc-${area.core}.mjs`), ...chunkFiles(manifest, `${area.area.id}/routes.ts`)];
-    for (const file of new Set(scripts)) if (!entryFiles.has(file)) tags.push(`<link rel="modulepreload" href="/${file}">`);
+    const scripts = [
+      ...chunkFiles(manifest, `generated/calc-${area.core}.mjs`),
+      ...chunkFiles(manifest, `${area.area.id}/routes.ts`),
+    ];
+    for (const file of new Set(scripts))
+      if (!entryFiles.has(file)) tags.push(`<link rel="modulepreload" href="/${file}">`);
   }
   tags.push(
     `<link rel="preload" href="${font(/^geist-latin-wght-normal-[\w-]+\.woff2$/)}" as="font" type="font/woff2" crossorigin>`,

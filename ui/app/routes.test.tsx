@@ -58,7 +58,9 @@ describe("route table", () => {
       </StaticRouter>,
     );
     expect([...html.matchAll(/<h1[^>]*>([^<]*)<\/h1>/g)].map((m) => m[1])).toEqual(headings);
-    expect([...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1])).toEqual(current);
+    expect([...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1])).toEqual(
+      current,
+    );
     expect(html).not.toContain("Something went wrong");
   });
 

@@ -36,7 +36,9 @@ export function AppRoutes() {
 export const PAGES: readonly { path: string; file: string }[] = [
   { path: "/", file: "index.html" },
   { path: "/download", file: "download.html" },
-  ...SECTIONS.flatMap((section) => section.tools.map((tool) => ({ path: tool.href, file: `${tool.href.slice(1)}.html` }))),
+  ...SECTIONS.flatMap((section) =>
+    section.tools.map((tool) => ({ path: tool.href, file: `${tool.href.slice(1)}.html` })),
+  ),
   { path: "/404", file: "404.html" },
   { path: "/404", file: "_not-found.html" },
 ];

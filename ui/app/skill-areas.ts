@@ -25,7 +25,11 @@ export const SKILL_AREAS: readonly SkillArea[] = [
   },
   { id: "smithing", core: "smithing", load: () => import("../smithing/routes").then((m) => m.SMITHING_ROUTES) },
   { id: "fletching", core: "fletching", load: () => import("../fletching/routes").then((m) => m.FLETCHING_ROUTES) },
-  { id: "woodcutting", core: "woodcutting", load: () => import("../woodcutting/routes").then((m) => m.WOODCUTTING_ROUTES) },
+  {
+    id: "woodcutting",
+    core: "woodcutting",
+    load: () => import("../woodcutting/routes").then((m) => m.WOODCUTTING_ROUTES),
+  },
 ];
 
 /** The skill area a path lies in, and the core module its page uses. */

@@ -11,4 +11,6 @@ if (route !== window.location.pathname) {
 }
 
 // A failure shows on the page itself: the skill's routes retry and report it.
-export const routeReady: Promise<void> = (prepareRoute(normalizePath(route)) ?? Promise.resolve()).catch(() => undefined);
+export const routeReady: Promise<void> = (prepareRoute(normalizePath(route)) ?? Promise.resolve()).catch(
+  () => undefined,
+);

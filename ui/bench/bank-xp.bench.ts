@@ -40,7 +40,11 @@ try {
   const openMs = Date.now() - openStart;
 
   await page.evaluate(() => {
-    const w = window as unknown as { times: { code: number; layout: number; total: number }[]; keyAt: number; inputAt: number };
+    const w = window as unknown as {
+      times: { code: number; layout: number; total: number }[];
+      keyAt: number;
+      inputAt: number;
+    };
     w.times = [];
     document.addEventListener("keydown", () => (w.keyAt = performance.now()), { capture: true });
     // Capture at the document runs before React's root listener, bubbling after it.
@@ -58,18 +62,26 @@ try {
     await page.keyboard.press(i % 2 === 0 ? "7" : "Backspace");
     await page.waitForTimeout(20);
   }
-  const times = await page.evaluate(() => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times);
+  const times = await page.evaluate(
+    () => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times,
+  );
 
   const total = await page.getByTestId("total-xp").innerText();
   const stats = (values: number[]) => {
     const sorted = [...values].sort((a, b) => a - b);
     const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return { median: at(0.5), p90: at(0.9), text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms` };
+    return {
+      median: at(0.5),
+      p90: at(0.9),
+      text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
+    };
   };
   const code = stats(times.map((t) => t.code));
   console.log(`bank box key presses, ${LINES}-line bank (total shown: ${total}), ${times.length} presses:`);
   console.log(`  opening the dialog with the bank in the box   ${openMs} ms`);
-  console.log(`  page code (core recompute + React redraw)     ${code.text}  (goal under ${GOAL_MS} ms) ${code.median < GOAL_MS ? "ok" : "OVER"}`);
+  console.log(
+    `  page code (core recompute + React redraw)     ${code.text}  (goal under ${GOAL_MS} ms) ${code.median < GOAL_MS ? "ok" : "OVER"}`,
+  );
   console.log(`  layout after the redraw                       ${stats(times.map((t) => t.layout)).text}`);
   console.log(`  keydown to laid out, text box editing incl.   ${stats(times.map((t) => t.total)).text}`);
 } finally {

@@ -23,7 +23,11 @@ try {
   await box.waitFor();
 
   await page.evaluate(() => {
-    const w = window as unknown as { times: { code: number; layout: number; total: number }[]; keyAt: number; inputAt: number };
+    const w = window as unknown as {
+      times: { code: number; layout: number; total: number }[];
+      keyAt: number;
+      inputAt: number;
+    };
     w.times = [];
     document.addEventListener("keydown", () => (w.keyAt = performance.now()), { capture: true });
     // Capture at the document runs before React's root listener, bubbling after it.
@@ -42,13 +46,19 @@ try {
     await page.keyboard.press(i % 2 === 0 ? "Backspace" : "0");
     await page.waitForTimeout(20);
   }
-  const times = await page.evaluate(() => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times);
+  const times = await page.evaluate(
+    () => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times,
+  );
   const gold = await page.locator('tr[data-bar="gold"] td').nth(2).innerText();
 
   const stats = (values: number[]) => {
     const sorted = [...values].sort((a, b) => a - b);
     const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return { median: at(0.5), p90: at(0.9), text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms` };
+    return {
+      median: at(0.5),
+      p90: at(0.9),
+      text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
+    };
   };
   const code = stats(times.map((t) => t.code));
   const total = stats(times.map((t) => t.code + t.layout));

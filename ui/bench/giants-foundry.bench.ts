@@ -68,7 +68,11 @@ try {
   const stats = (values: number[]) => {
     const sorted = [...values].sort((a, b) => a - b);
     const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return { median: at(0.5), p90: at(0.9), text: `min ${sorted[0].toFixed(2).padStart(6)} ms, median ${at(0.5).toFixed(2).padStart(6)} ms, p90 ${at(0.9).toFixed(2).padStart(6)} ms` };
+    return {
+      median: at(0.5),
+      p90: at(0.9),
+      text: `min ${sorted[0].toFixed(2).padStart(6)} ms, median ${at(0.5).toFixed(2).padStart(6)} ms, p90 ${at(0.9).toFixed(2).padStart(6)} ms`,
+    };
   };
   const pick = stats(picks);
   const verdict = pick.median < GOAL_MS && pick.p90 < GOAL_MS ? "ok" : "OVER";

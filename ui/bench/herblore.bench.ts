@@ -4,7 +4,10 @@ import { calc } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
 import { timePerCall } from "./timing";
 
-const exampleBank = readFileSync(new URL("../../core/test/herblore/fixtures/example_bank.txt", import.meta.url), "utf8");
+const exampleBank = readFileSync(
+  new URL("../../core/test/herblore/fixtures/example_bank.txt", import.meta.url),
+  "utf8",
+);
 
 // The same 10,000-line export as the native parseBank benchmark.
 function largeExport(herbs: { grimyId: number; seedId: number; name: string }[]): string {

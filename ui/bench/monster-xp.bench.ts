@@ -115,7 +115,9 @@ async function traced(session: CDPSession, run: () => Promise<void>): Promise<Tr
   const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
   await session.send("Tracing.start", {
     transferMode: "ReportEvents",
-    traceConfig: { includedCategories: ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "__metadata"] },
+    traceConfig: {
+      includedCategories: ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "__metadata"],
+    },
   });
   await run();
   await session.send("Tracing.end");
@@ -137,7 +139,14 @@ function mainThreadTasks(events: TraceEvent[]): { ms: number; inside: string }[]
       const inside =
         rank < 4
           ? onMain
-              .filter((e) => e !== task && e.tid === task.tid && e.ts >= task.ts && e.ts + (e.dur ?? 0) <= end && (e.dur ?? 0) > 1000)
+              .filter(
+                (e) =>
+                  e !== task &&
+                  e.tid === task.tid &&
+                  e.ts >= task.ts &&
+                  e.ts + (e.dur ?? 0) <= end &&
+                  (e.dur ?? 0) > 1000,
+              )
               .map((e) => `${e.name} ${((e.dur ?? 0) / 1000).toFixed(0)}`)
               .slice(0, 4)
               .join(", ")
@@ -178,10 +187,13 @@ try {
 
   const keys = await killRateKeyPresses(page);
   const code = stats(keys.map((t) => t.code));
-  const verdict = (s: { median: number; p90: number }, goal: number) => (s.median <= goal && s.p90 <= goal ? "ok" : "OVER");
+  const verdict = (s: { median: number; p90: number }, goal: number) =>
+    s.median <= goal && s.p90 <= goal ? "ok" : "OVER";
   console.log(`Monster XP page, Aberrant spectre selected:`);
   console.log(`  kill-rate key presses (${keys.length}):`);
-  console.log(`    input handler (core result + React redraw) ${code.text}  (goal under ${FRAME_MS} ms) ${verdict(code, FRAME_MS)}`);
+  console.log(
+    `    input handler (core result + React redraw) ${code.text}  (goal under ${FRAME_MS} ms) ${verdict(code, FRAME_MS)}`,
+  );
   console.log(`    layout after the redraw                    ${stats(keys.map((t) => t.layout)).text}`);
   console.log(`    keydown to laid out                        ${stats(keys.map((t) => t.total)).text}`);
 
@@ -204,7 +216,9 @@ try {
   const rank = stats(fresh);
   console.log(`  settings change to the new ranking on screen (${RUNS} each, alternated):`);
   console.log(`    floor: a cached key (shown at once)         ${stats(cached).text}`);
-  console.log(`    a new key (225 monsters, batches of 25)     ${rank.text}  (goal within ${RANKING_GOAL_MS} ms) ${rank.median <= RANKING_GOAL_MS ? "ok" : "OVER"}`);
+  console.log(
+    `    a new key (225 monsters, batches of 25)     ${rank.text}  (goal within ${RANKING_GOAL_MS} ms) ${rank.median <= RANKING_GOAL_MS ? "ok" : "OVER"}`,
+  );
 
   const session = await browser.context.newCDPSession(page);
   const events = await traced(session, async () => {
@@ -216,12 +230,17 @@ try {
   const batches = timerTasks(events);
   console.log(`  main-thread tasks while ${RUNS} new rankings run (Chromium trace, ${tasks.length} tasks):`);
   console.log(
-    `    longest ${longest.toFixed(2).padStart(7)} ms, next ${tasks.slice(1, 4).map((t) => t.toFixed(2)).join(", ")} ms, ` +
+    `    longest ${longest.toFixed(2).padStart(7)} ms, next ${tasks
+      .slice(1, 4)
+      .map((t) => t.toFixed(2))
+      .join(", ")} ms, ` +
       `${tasks.filter((t) => t > FRAME_MS).length} over ${FRAME_MS} ms  (goal: none over ${FRAME_MS} ms) ${longest <= FRAME_MS ? "ok" : "OVER"}`,
   );
   for (const t of described.slice(0, 3)) console.log(`      ${t.ms.toFixed(1).padStart(6)} ms holds: ${t.inside}`);
   const batch = stats(batches);
-  console.log(`    tasks firing a timer (ranking batches)     ${batch.text}, longest ${Math.max(...batches).toFixed(2)} ms`);
+  console.log(
+    `    tasks firing a timer (ranking batches)     ${batch.text}, longest ${Math.max(...batches).toFixed(2)} ms`,
+  );
   console.log(`  (machine load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores: timings scale with it)`);
 } finally {
   await browser.close();

@@ -57,7 +57,9 @@ interface Load {
  * the main thread in the middle of the load being measured.
  */
 function waitInPage(page: Page, condition: string): Promise<unknown> {
-  return page.evaluate(`new Promise((resolve) => { const poll = () => (${condition}) ? resolve(true) : setTimeout(poll, 10); poll(); })`);
+  return page.evaluate(
+    `new Promise((resolve) => { const poll = () => (${condition}) ? resolve(true) : setTimeout(poll, 10); poll(); })`,
+  );
 }
 
 /** The paths of the scripts and WebAssembly the page fetches from now on (the list fills as it loads). */
@@ -80,13 +82,19 @@ async function coldLoad(site: Site, waitForHydration: boolean): Promise<Load> {
     const cpuBefore = rendererMainThreadCpuMs(browser.profile);
     const scripts = recordScripts(page);
     await page.goto(site.url(TOOL_PAGE), { waitUntil: "load" });
-    await waitInPage(page, waitForHydration ? 'performance.getEntriesByName("hydrated").length > 0' : 'performance.getEntriesByType("paint").length > 0');
+    await waitInPage(
+      page,
+      waitForHydration
+        ? 'performance.getEntriesByName("hydrated").length > 0'
+        : 'performance.getEntriesByType("paint").length > 0',
+    );
     // Let the page settle (idle work after hydration counts as part of the load).
     await new Promise((resolve) => setTimeout(resolve, 300));
     const cpuMs = rendererMainThreadCpuMs(browser.profile) - cpuBefore;
     const timings = await page.evaluate(
       (names) => ({
-        firstPaint: performance.getEntriesByType("paint").find((e) => e.name === "first-paint")?.startTime ?? Number.NaN,
+        firstPaint:
+          performance.getEntriesByType("paint").find((e) => e.name === "first-paint")?.startTime ?? Number.NaN,
         hydrated: performance.getEntriesByName("hydrated")[0]?.startTime ?? null,
         scripts: names,
       }),
@@ -150,20 +158,29 @@ try {
   console.log(`  floor: first paint without scripts     ${ms(median(floorPaints))}`);
   console.log(`  first paint with scripts               ${ms(median(livePaints))}`);
   console.log(`  navigation start to hydrated           ${ms(median(hydrations))}`);
-  console.log(`  hydrated minus floor                   ${ms(gap)}  (goal: within ${HYDRATION_GOAL_MS} ms) ${gap <= HYDRATION_GOAL_MS ? "ok" : "OVER"}`);
+  console.log(
+    `  hydrated minus floor                   ${ms(gap)}  (goal: within ${HYDRATION_GOAL_MS} ms) ${gap <= HYDRATION_GOAL_MS ? "ok" : "OVER"}`,
+  );
 
   console.log(`  renderer main-thread CPU, no scripts    ${ms(median(floorCpu))}`);
   console.log(`  renderer main-thread CPU, live page     ${ms(median(liveCpu))}`);
-  console.log(`  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; less sensitive to machine load than wall-clock times)`);
+  console.log(
+    `  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; less sensitive to machine load than wall-clock times)`,
+  );
 
   const outBytes = filesUnder(OUT_DIR).reduce((sum, file) => sum + statSync(file).size, 0);
   console.log(`sizes:`);
-  console.log(`  whole out/                             ${kb(outBytes)}  (budget ${kb(OUT_BUDGET_BYTES).trim()}) ${outBytes <= OUT_BUDGET_BYTES ? "ok" : "OVER"}`);
-  const gzipOf = (paths: string[]) => paths.reduce((sum, path) => sum + gzipSync(readFileSync(join(OUT_DIR, path)), { level: 9 }).length, 0);
+  console.log(
+    `  whole out/                             ${kb(outBytes)}  (budget ${kb(OUT_BUDGET_BYTES).trim()}) ${outBytes <= OUT_BUDGET_BYTES ? "ok" : "OVER"}`,
+  );
+  const gzipOf = (paths: string[]) =>
+    paths.reduce((sum, path) => sum + gzipSync(readFileSync(join(OUT_DIR, path)), { level: 9 }).length, 0);
   const report = (label: string, paths: string[]) => {
     const bytes = gzipOf(paths);
     const verdict = bytes <= TOOL_PAGE_BUDGET_GZIP ? "ok" : "OVER";
-    console.log(`  ${label.padEnd(38)} ${kb(bytes)} gzip in ${String(paths.length).padStart(2)} files  (budget ${kb(TOOL_PAGE_BUDGET_GZIP).trim()}) ${verdict}`);
+    console.log(
+      `  ${label.padEnd(38)} ${kb(bytes)} gzip in ${String(paths.length).padStart(2)} files  (budget ${kb(TOOL_PAGE_BUDGET_GZIP).trim()}) ${verdict}`,
+    );
   };
   console.log(`  JS + wasm loaded up to hydration:`);
   report(TOOL_PAGE, [...new Set(loaded)]);

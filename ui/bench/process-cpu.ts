@@ -24,14 +24,18 @@ function threadStat(path: string): { ppid: number; ticks: number } | null {
 
 /** Milliseconds of main-thread CPU used so far by the renderers of the browser started with this profile. */
 export function rendererMainThreadCpuMs(profile: string): number {
-  const pids = readdirSync("/proc").filter((name) => /^\d+$/.test(name)).map(Number);
+  const pids = readdirSync("/proc")
+    .filter((name) => /^\d+$/.test(name))
+    .map(Number);
   const parent = new Map<number, number>();
   for (const pid of pids) {
     const stat = threadStat(`/proc/${pid}/stat`);
     if (stat) parent.set(pid, stat.ppid);
   }
   const cmdline = (pid: number) => read(`/proc/${pid}/cmdline`) ?? "";
-  const root = pids.find((pid) => cmdline(pid).includes(`--user-data-dir=${profile}`) && !cmdline(pid).includes("--type="));
+  const root = pids.find(
+    (pid) => cmdline(pid).includes(`--user-data-dir=${profile}`) && !cmdline(pid).includes("--type="),
+  );
   if (root === undefined) return Number.NaN;
   const inTree = (pid: number): boolean => {
     for (let p: number | undefined = pid; p !== undefined && p > 1; p = parent.get(p)) if (p === root) return true;

@@ -44,14 +44,21 @@ const takeTimes = (page: Page) =>
 function stats(values: number[]) {
   const sorted = [...values].sort((a, b) => a - b);
   const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return { median: at(0.5), p90: at(0.9), text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms` };
+  return {
+    median: at(0.5),
+    p90: at(0.9),
+    text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
+  };
 }
 
 function report(label: string, times: Timing[], floor: Timing[]) {
   const code = stats(times.map((t) => t.code));
   const total = stats(times.map((t) => t.code + t.layout));
   const verdict = total.median < GOAL_MS && total.p90 < GOAL_MS ? "ok" : "OVER";
-  const min = (values: number[]) => Math.min(...values).toFixed(2).padStart(7);
+  const min = (values: number[]) =>
+    Math.min(...values)
+      .toFixed(2)
+      .padStart(7);
   console.log(`  ${label}, ${times.length} clicks (machine load average ${loadavg()[0].toFixed(1)}):`);
   console.log(`    page code (recompute + React redraw)   ${code.text}, min ${min(times.map((t) => t.code))} ms`);
   console.log(`    layout after the redraw                ${stats(times.map((t) => t.layout)).text}`);
@@ -102,7 +109,8 @@ try {
   console.log("Vale Totems page settings changes:");
 
   const modes = page.getByRole("group", { name: "Log supply mode" });
-  const mode = (i: number) => modes.getByRole("button", { name: i % 2 === 0 ? "Chop during the activity" : "Logs already banked" });
+  const mode = (i: number) =>
+    modes.getByRole("button", { name: i % 2 === 0 ? "Chop during the activity" : "Logs already banked" });
   report(
     "supply mode switch (no recompute)",
     ...(await alternate(page, (i) => mode(i).click(), await addFloorButton(page, "main"))),

@@ -74,8 +74,14 @@ try {
     await logs.waitForTimeout(20);
   }
   const clicks = await takeTimings(logs);
-  report("Logs to Level, guild switch", clicks.filter((_, i) => i % 2 === 0));
-  report("Logs to Level, floor (the pressed button again)", clicks.filter((_, i) => i % 2 === 1));
+  report(
+    "Logs to Level, guild switch",
+    clicks.filter((_, i) => i % 2 === 0),
+  );
+  report(
+    "Logs to Level, floor (the pressed button again)",
+    clicks.filter((_, i) => i % 2 === 1),
+  );
 
   const gather = await openPage("/woodcutting/gather-time", "Gather Time");
   await gather.locator("#woodcutting-gather-quantity").focus();

@@ -6,10 +6,10 @@ import { timePerCall } from "./timing";
 await loadCalcInNode();
 let level = 1;
 const nextLevel = () => (level = (level % 99) + 1);
-timePerCall("wasm woodcutting.logsToLevelPlan", () => calc("woodcutting.logsToLevelPlan", { currentLevel: nextLevel() }));
+timePerCall("wasm woodcutting.logsToLevelPlan", () =>
+  calc("woodcutting.logsToLevelPlan", { currentLevel: nextLevel() }),
+);
 timePerCall("wasm woodcutting.gatherTimePlan", () =>
   calc("woodcutting.gatherTimePlan", { currentLevel: nextLevel(), fellingAxeRations: true }),
 );
-timePerCall("wasm fletching.valeTotemsPlan", () =>
-  calc("fletching.valeTotemsPlan", { woodcuttingLevel: nextLevel() }),
-);
+timePerCall("wasm fletching.valeTotemsPlan", () => calc("fletching.valeTotemsPlan", { woodcuttingLevel: nextLevel() }));

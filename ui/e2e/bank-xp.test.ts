@@ -79,7 +79,9 @@ describe("Bank XP page", () => {
     expect(rows.map((row) => row.split("\t")[0].trim())).toEqual(
       POTION_XP.map(([name]) => expect.stringMatching(new RegExp(`^${name} `))),
     );
-    expect(rows.map((row) => row.split("\t").at(-1))).toEqual(POTION_XP.map(([, units, xp]) => formatInteger(units * xp)));
+    expect(rows.map((row) => row.split("\t").at(-1))).toEqual(
+      POTION_XP.map(([, units, xp]) => formatInteger(units * xp)),
+    );
     expect(await page.getByTestId("to-mixology").count()).toBe(0);
 
     expect(await text(page, "paste-aga")).toContain("9,276");
@@ -155,7 +157,10 @@ describe("Bank XP page", () => {
     expect(await box.inputValue()).toBe("");
     await expect.poll(() => stored(page, "hc:paste")).toBe('""');
     // The notice sits outside the modal dialog, which stays open.
-    await page.locator("[data-sonner-toast]", { hasText: "Bank input cleared" }).locator("button", { hasText: "Undo" }).click();
+    await page
+      .locator("[data-sonner-toast]", { hasText: "Bank input cleared" })
+      .locator("button", { hasText: "Undo" })
+      .click();
     expect(await page.getByRole("dialog", { name: "Herblore settings" }).isVisible()).toBe(true);
     expect(await notices.count()).toBe(1);
     expect(await box.inputValue()).toBe(EXAMPLE_BANK);
@@ -228,7 +233,9 @@ describe("Bank XP page", () => {
     await waitForHydration(page);
     await openSettings(page, "Levels & farming");
     await expect.poll(() => page.locator("#farming-level").inputValue()).toBe("70");
-    expect(await page.getByRole("switch", { name: /Only count what I can make now/ }).getAttribute("aria-checked")).toBe("true");
+    expect(
+      await page.getByRole("switch", { name: /Only count what I can make now/ }).getAttribute("aria-checked"),
+    ).toBe("true");
     expect(await page.locator("#herblore-compost").inputValue()).toBe("bottomless");
     expect(await page.getByRole("switch", { name: "Magic secateurs" }).getAttribute("aria-checked")).toBe("false");
     await page.getByRole("tab", { name: "Potions" }).click();

@@ -25,16 +25,22 @@ const row = (page: Page, bar: string) => page.locator(`[data-testid="bf-rates"] 
 const detail = (page: Page) => page.getByTestId("bf-detail").innerText();
 /** The cost lines under the shopping list, each as one line of text. */
 const costLines = async (page: Page) =>
-  (await page.getByTestId("bf-costs").locator(":scope > div").allInnerTexts()).map((line) => line.replace(/\s*\n\s*/g, " "));
+  (await page.getByTestId("bf-costs").locator(":scope > div").allInnerTexts()).map((line) =>
+    line.replace(/\s*\n\s*/g, " "),
+  );
 
 /** Each body row as [bar id, bar cell lines, bars/h, XP/h, total gp/h, gp/XP, hours, total gp]. */
 async function tableOf(page: Page): Promise<string[][]> {
-  return page.locator('[data-testid="bf-rates"] tbody tr').evaluateAll((rows) =>
-    rows.map((tr) => [
-      (tr as HTMLElement).dataset.bar!,
-      ...[...tr.querySelectorAll("td")].slice(1).map((td) => (td as HTMLElement).innerText.trim().replace(/\s*\n\s*/g, " | ")),
-    ]),
-  );
+  return page
+    .locator('[data-testid="bf-rates"] tbody tr')
+    .evaluateAll((rows) =>
+      rows.map((tr) => [
+        (tr as HTMLElement).dataset.bar!,
+        ...[...tr.querySelectorAll("td")]
+          .slice(1)
+          .map((td) => (td as HTMLElement).innerText.trim().replace(/\s*\n\s*/g, " | ")),
+      ]),
+    );
 }
 
 /** Figures of one row, by the bar's id, once the table shows them. */
@@ -51,7 +57,16 @@ async function openSettings(page: Page, tab?: string) {
 
 // Level 15, target 70, penalty 20, every switch off.
 const DEFAULT_TABLE = [
-  ["gold", "Gold bar | 22.5 xp/bar | no gauntlets | level 40", "2,901", "65,272.5", "739,725", "11.33", "11.3", "8,225,671"],
+  [
+    "gold",
+    "Gold bar | 22.5 xp/bar | no gauntlets | level 40",
+    "2,901",
+    "65,272.5",
+    "739,725",
+    "11.33",
+    "11.3",
+    "8,225,671",
+  ],
   ["silver", "Silver bar | 13.7 xp/bar | level 20", "2,901", "39,743.7", "411,912", "10.36", "18.5", "7,444,920"],
   ["iron", "Iron bar | 12.5 xp/bar", "2,901", "36,262.5", "159,525", "4.40", "20.3", "3,042,474"],
   ["mithril", "Mithril bar | 30 xp/bar | level 50", "958", "28,740", "448,166", "15.59", "25.6", "11,223,006"],
@@ -66,7 +81,14 @@ describe("Blast Furnace page", () => {
   it("shows every bar at the defaults, dimming what the level does not allow", async () => {
     const page = await openWith();
     expect(await tableOf(page)).toEqual(DEFAULT_TABLE);
-    for (const [bar, eligible] of [["gold", false], ["silver", false], ["iron", true], ["mithril", false], ["steel", false], ["bronze", true]] as const) {
+    for (const [bar, eligible] of [
+      ["gold", false],
+      ["silver", false],
+      ["iron", true],
+      ["mithril", false],
+      ["steel", false],
+      ["bronze", true],
+    ] as const) {
       expect(await row(page, bar).getByRole("radio").isDisabled()).toBe(!eligible);
       expect(await row(page, bar).evaluate((tr) => getComputedStyle(tr).opacity)).toBe(eligible ? "1" : "0.6");
     }
@@ -150,18 +172,21 @@ describe("Blast Furnace page", () => {
     [59, true, "152,025", "Foreman gp below level 60 · halved by ring of charos (a)"],
     [60, false, "144,525", null],
     [60, true, "144,525", null],
-  ] as const)("level %i, Ring of charos %s: iron costs %s gp/h; foreman line %s", async (level, charos, ironGpPerHour, foreman) => {
-    const page = await openWith({
-      "gf:v1:level": json(level),
-      "gf:v1:target": "70",
-      "bf:v1:charos": json(charos),
-      "bf:v1:bar": json("iron"),
-    });
-    expect((await figuresOf(page, "iron"))[2]).toBe(ironGpPerHour);
-    const foremanLine = (await costLines(page)).find((line) => line.startsWith("Foreman"));
-    expect(foremanLine?.replace(/ [\d,]+ gp$/, "") ?? null).toBe(foreman);
-    await page.close();
-  });
+  ] as const)(
+    "level %i, Ring of charos %s: iron costs %s gp/h; foreman line %s",
+    async (level, charos, ironGpPerHour, foreman) => {
+      const page = await openWith({
+        "gf:v1:level": json(level),
+        "gf:v1:target": "70",
+        "bf:v1:charos": json(charos),
+        "bf:v1:bar": json("iron"),
+      });
+      expect((await figuresOf(page, "iron"))[2]).toBe(ironGpPerHour);
+      const foremanLine = (await costLines(page)).find((line) => line.startsWith("Foreman"));
+      expect(foremanLine?.replace(/ [\d,]+ gp$/, "") ?? null).toBe(foreman);
+      await page.close();
+    },
+  );
 
   it("says when the target is already reached", async () => {
     const page = await openWith({ "gf:v1:level": "80", "gf:v1:target": "70", "bf:v1:bar": json("iron") });
@@ -170,7 +195,9 @@ describe("Blast Furnace page", () => {
     );
     for (const figures of await tableOf(page)) expect(figures.slice(-2)).toEqual(["—", "—"]);
     const card = await detail(page);
-    expect(card).toContain("You're already there, nothing to buy. Raise the target level in Settings → Levels & target to plan a Blast Furnace push.");
+    expect(card).toContain(
+      "You're already there, nothing to buy. Raise the target level in Settings → Levels & target to plan a Blast Furnace push.",
+    );
     expect(card).toContain("base 6,325 bars/h smelt");
     expect(card).toContain("The Giant Dwarf required");
     expect(await page.getByTestId("bf-costs").count()).toBe(0);
@@ -210,7 +237,12 @@ describe("Blast Furnace page", () => {
     await waitForHeading(page, "Giants' Foundry");
     await openSettings(page);
     expect(await selectedTab(page)).toBe("Levels & target");
-    expect(await page.getByRole("tab").allInnerTexts()).toEqual(["Levels & target", "Foundry", "Foundry unlocks", "Blast Furnace"]);
+    expect(await page.getByRole("tab").allInnerTexts()).toEqual([
+      "Levels & target",
+      "Foundry",
+      "Foundry unlocks",
+      "Blast Furnace",
+    ]);
     await page.close();
   });
 
@@ -249,9 +281,12 @@ describe("Blast Furnace page", () => {
     await page.getByRole("tab", { name: "Blast Furnace" }).click();
     await page.locator("#bf-penalty").fill("75");
     expect(await stored(page, "bf:v1:penalty")).toBe("50");
-    for (const name of [/^Coal bag/, /^Goldsmith gauntlets/, /^Ring of charos/]) await page.getByRole("switch", { name }).click();
+    for (const name of [/^Coal bag/, /^Goldsmith gauntlets/, /^Ring of charos/])
+      await page.getByRole("switch", { name }).click();
     await page.keyboard.press("Escape");
-    expect(await page.getByRole("button", { name: /^Ironman penalty/ }).innerText()).toBe("Ironman penalty: 50% · edit");
+    expect(await page.getByRole("button", { name: /^Ironman penalty/ }).innerText()).toBe(
+      "Ironman penalty: 50% · edit",
+    );
     await row(page, "silver").click();
     const table = await tableOf(page);
     // Every rate halved before rounding down: gold with gauntlets smelts 1 / (1/4250 + 1/3050) bars/h.
@@ -270,7 +305,10 @@ describe("Blast Furnace page", () => {
       expect(await page.getByRole("switch", { name }).getAttribute("aria-checked")).toBe("true");
     }
     await page.getByRole("tab", { name: "Levels & target" }).click();
-    expect([await page.locator("#gf-current-level").inputValue(), await page.locator("#gf-target-level").inputValue()]).toEqual(["20", "75"]);
+    expect([
+      await page.locator("#gf-current-level").inputValue(),
+      await page.locator("#gf-target-level").inputValue(),
+    ]).toEqual(["20", "75"]);
     await page.getByRole("tab", { name: "Foundry", exact: true }).click();
     expect(await page.locator("#gf-seconds-per-visit").inputValue()).toBe("45");
     expect(await page.locator("#gf-mould-custom").inputValue()).toBe("69");

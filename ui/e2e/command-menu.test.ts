@@ -27,7 +27,9 @@ describe("command menu", () => {
     ]);
     await page.keyboard.type("gf");
     expect(await items()).toEqual(["Giants' Foundry"]);
-    expect(await menu.locator("[cmdk-group]:not([hidden]) [cmdk-group-heading]").allTextContents()).toEqual(["Smithing"]);
+    expect(await menu.locator("[cmdk-group]:not([hidden]) [cmdk-group-heading]").allTextContents()).toEqual([
+      "Smithing",
+    ]);
     await page.keyboard.type("zz");
     expect(await menu.textContent()).toContain("No results found.");
     await page.keyboard.press("Backspace");

@@ -32,7 +32,10 @@ const tiles = (page: Page) =>
 
 describe("download page", () => {
   it("shows a Windows visitor the detected card, a disabled button and three coming-soon tiles", async () => {
-    const page = await openAs("Win32", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 Chrome/140.0 Safari/537.36");
+    const page = await openAs(
+      "Win32",
+      "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 Chrome/140.0 Safari/537.36",
+    );
     const main = page.locator("main");
     await page.getByText("We detected").waitFor();
     expect(await main.getByText("We detected").textContent()).toBe("We detected Windows");
@@ -41,7 +44,12 @@ describe("download page", () => {
     expect(await main.getByText("Installer (.exe) · 64-bit").count()).toBe(1);
     expect(await main.locator("h2").textContent()).toBe("Other platforms");
     expect(await tiles(page)).toEqual(
-      ["Windows", "macOS", "Linux"].map((label) => ({ text: `${label}Coming soon`, disabled: "true", dashed: "dashed", link: false })),
+      ["Windows", "macOS", "Linux"].map((label) => ({
+        text: `${label}Coming soon`,
+        disabled: "true",
+        dashed: "dashed",
+        link: false,
+      })),
     );
     expect(await main.locator('a[href^="/downloads/"]').count()).toBe(0);
     await page.close();

@@ -27,13 +27,16 @@ async function reload(page: Page) {
 
 const PICKS = { "1": "bronze-iron-9-19", "30": "iron-steel-14-14", "50": "iron-steel-14-14" };
 
-const stored = async (page: Page, key: string) => JSON.parse((await page.evaluate((k) => localStorage.getItem(k), key)) ?? "null");
-const texts = (locator: Locator) => locator.allInnerTexts().then((all) => all.map((t) => t.replace(/\s+/g, " ").trim()));
+const stored = async (page: Page, key: string) =>
+  JSON.parse((await page.evaluate((k) => localStorage.getItem(k), key)) ?? "null");
+const texts = (locator: Locator) =>
+  locator.allInnerTexts().then((all) => all.map((t) => t.replace(/\s+/g, " ").trim()));
 const tile = (page: Page, label: string) => page.getByTestId(`tile-${label}`).innerText();
 const band = (page: Page, key: string) => page.getByTestId(`band-${key}`);
 const bandSummary = (page: Page, key: string) => texts(band(page, key).locator("summary"));
 /** The alloy labels of a band's rows, top to bottom. */
-const alloyOrder = (page: Page, key: string) => texts(band(page, key).locator("tbody tr td:nth-child(2) > div:first-child"));
+const alloyOrder = (page: Page, key: string) =>
+  texts(band(page, key).locator("tbody tr td:nth-child(2) > div:first-child"));
 /** One row's cells after the radio, by alloy label. */
 async function rowCells(page: Page, key: string, alloy: string): Promise<string[]> {
   const row = band(page, key).locator("tbody tr", { has: page.getByText(alloy, { exact: true }) });
@@ -41,7 +44,9 @@ async function rowCells(page: Page, key: string, alloy: string): Promise<string[
 }
 /** Each shop box of a section as "name · N visits · item count, item count…". */
 async function shopBoxes(section: Locator): Promise<string[]> {
-  const boxes = section.locator('[data-testid^="shop-"]:not([data-testid="shop-name"]):not([data-testid="shop-visits"])');
+  const boxes = section.locator(
+    '[data-testid^="shop-"]:not([data-testid="shop-name"]):not([data-testid="shop-visits"])',
+  );
   const out: string[] = [];
   for (const box of await boxes.all()) {
     const name = await box.getByTestId("shop-name").innerText();
@@ -95,11 +100,15 @@ describe("Giants' Foundry page", () => {
     expect(await page.getByRole("tooltip").innerText()).toBe("0.2h play + 0.1h shop");
     for (const key of ["1", "30", "50"]) {
       const [from, to] = (await bandSummary(page, key))[0].split(" to ");
-      expect(await band(page, key).innerText()).toContain(`Pick a strategy for ${from} to ${to} to build your shopping list.`);
+      expect(await band(page, key).innerText()).toContain(
+        `Pick a strategy for ${from} to ${to} to build your shopping list.`,
+      );
     }
 
     const shopping = page.getByTestId("shopping-list");
-    expect(await shopping.innerText()).toContain("No strategies selected yet. Pick one per band above to build the shopping list.");
+    expect(await shopping.innerText()).toContain(
+      "No strategies selected yet. Pick one per band above to build the shopping list.",
+    );
     expect(await shopping.getByTestId("shopping-totals").count()).toBe(0);
     expect(await page.locator('script[type="application/ld+json"]').count()).toBe(1);
     expect(await page.locator("main").innerText()).toContain(
@@ -141,7 +150,9 @@ describe("Giants' Foundry page", () => {
     await page.getByRole("button", { name: "Use best net for every band" }).click();
     expect(await stored(page, "gf:v1:selections")).toEqual(PICKS);
     expect(await bandSummary(page, "50")).toEqual(["50 to 70 · Iron + Steel 14:14"]);
-    expect(await page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" }).isChecked()).toBe(true);
+    expect(await page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" }).isChecked()).toBe(
+      true,
+    );
 
     expect(await tile(page, "Swords")).toMatch(/\n123$/);
     expect(await tile(page, "Hours")).toMatch(/\n9\.2\n7\.7 play \+ 1\.6 shopping$/);
@@ -172,7 +183,9 @@ describe("Giants' Foundry page", () => {
     );
     const totals = await page.getByTestId("shopping-totals").innerText();
     expect(totals).toMatch(/Shopping time\s+≈ 1\.6h \(at 30s\/visit\)/);
-    expect(totals).toMatch(/^Total to spend\s+913,108 gp\s+Minigame pays back\s+\+1,471,680 gp\s+Net\s+\+558,572 gp\s+Shopping time/);
+    expect(totals).toMatch(
+      /^Total to spend\s+913,108 gp\s+Minigame pays back\s+\+1,471,680 gp\s+Net\s+\+558,572 gp\s+Shopping time/,
+    );
     expect(await page.getByTestId("world-visits").innerText()).toMatch(/^186 world visits \(one per shop hop/);
 
     // Picks and the sort survive a restart.
@@ -185,10 +198,14 @@ describe("Giants' Foundry page", () => {
 
   it("stores a click on a row as the band's pick", async () => {
     const page = await openWith();
-    await band(page, "30").locator("tbody tr", { has: page.getByText("Steel (pure)", { exact: true }) }).click();
+    await band(page, "30")
+      .locator("tbody tr", { has: page.getByText("Steel (pure)", { exact: true }) })
+      .click();
     expect(await stored(page, "gf:v1:selections")).toEqual({ "30": "steel-pure" });
     expect(await page.getByRole("radio", { name: "Use Steel (pure) for levels 30 to 50" }).isChecked()).toBe(true);
-    expect(await page.getByTestId("shopping-band-30").locator("h3").innerText()).toMatch(/Steel \(pure\) · \d+ swords$/);
+    expect(await page.getByTestId("shopping-band-30").locator("h3").innerText()).toMatch(
+      /Steel \(pure\) · \d+ swords$/,
+    );
     expect(await page.getByTestId("shopping-aggregate").count()).toBe(0);
     await page.close();
     expect(session.errors).toEqual([]);
@@ -211,7 +228,12 @@ describe("Giants' Foundry page", () => {
       settings: { "gf:v1:grog": true },
       check: async (page: Page) => {
         const summaries = await texts(page.getByTestId("strategy-bands").locator("summary"));
-        expect(summaries).toEqual(["15 to 26 grog: −4 lvl", "26 to 46 grog: −4 lvl", "46 to 66 grog: −4 lvl", "66 to 70 grog: −4 lvl"]);
+        expect(summaries).toEqual([
+          "15 to 26 grog: −4 lvl",
+          "26 to 46 grog: −4 lvl",
+          "46 to 66 grog: −4 lvl",
+          "66 to 70 grog: −4 lvl",
+        ]);
       },
     },
     {
@@ -275,7 +297,9 @@ describe("Giants' Foundry page", () => {
     expect(await page.getByTestId("shopping-band-50").count()).toBe(1);
 
     // A blocked row ignores clicks; the stored pick stays.
-    await band(page, "85").locator("tbody tr", { has: page.getByText("Adamant + Rune 14:14", { exact: true }) }).click({ force: true });
+    await band(page, "85")
+      .locator("tbody tr", { has: page.getByText("Adamant + Rune 14:14", { exact: true }) })
+      .click({ force: true });
     expect((await stored(page, "gf:v1:selections"))["85"]).toBe("adamant-rune-14-14");
 
     // After a restart the unlocks and picks are as they were left.
@@ -292,7 +316,9 @@ describe("Giants' Foundry page", () => {
     expect(await shopBoxes(page.getByTestId("shopping-band-1"))).toEqual([
       "Horvik's Armour Shop · 2 visits · Bronze chainbody 5, Iron chainbody 6, Bronze platebody 3, Iron platebody 2, Iron platelegs 2",
     ]);
-    expect(await page.getByTestId("leftovers").innerText()).toBe("Leftover bars (purchase overshoot + unused owned): Steel 1");
+    expect(await page.getByTestId("leftovers").innerText()).toBe(
+      "Leftover bars (purchase overshoot + unused owned): Steel 1",
+    );
     expect(await tile(page, "To spend")).toMatch(/\n909,210\n/);
     expect(await page.getByTestId("world-visits").innerText()).toMatch(/^184 world visits/);
     await page.close();

@@ -39,7 +39,8 @@ describe("hints", () => {
     const page = await session.open("/");
     for (let presses = 0; presses < 30; presses++) {
       await page.keyboard.press("Tab");
-      if ((await page.evaluate(() => document.activeElement?.getAttribute("aria-label"))) === "Open command menu") break;
+      if ((await page.evaluate(() => document.activeElement?.getAttribute("aria-label"))) === "Open command menu")
+        break;
     }
     const hint = page.getByRole("tooltip", { name: "Command menu (Ctrl+K)" });
     await hint.waitFor();

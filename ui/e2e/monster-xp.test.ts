@@ -41,7 +41,8 @@ async function rankingPage(page: Page): Promise<string[][]> {
   return (await entries.allInnerTexts()).map((entry) => entry.split("\n").map((part) => part.trim()));
 }
 
-const topOfRanking = async (page: Page, n: number) => (await rankingPage(page)).slice(0, n).map(([, name, xp]) => [name, xp]);
+const topOfRanking = async (page: Page, n: number) =>
+  (await rankingPage(page)).slice(0, n).map(([, name, xp]) => [name, xp]);
 
 /** Records in the page whether the ranking placeholder appears from now on. */
 async function watchPlaceholder(page: Page): Promise<() => Promise<boolean>> {
@@ -189,16 +190,19 @@ describe("Monster XP page", () => {
   it.each([
     ["gate off", { "hc:gate": "false" }, "mixology"],
     ["gate on below Herblore 60", { "hc:gate": "true", "hc:herblore": "59" }, "zero"],
-  ])("with every potion disabled and the %s, the Bank setup is all Mixology or nothing", async (_case, settings, expected) => {
-    const page = await openWith({ "hc:monsterId": "2", "hc:enabled": "[]", ...settings });
-    await page.getByTestId("herb-breakdown").waitFor();
-    const mixology = await stat(page, "All as Mixology");
-    await expect.poll(() => statHint(page, "Your Bank setup")).toMatch(/^0 potions/);
-    expect(await stat(page, "Your Bank setup")).toBe(expected === "mixology" ? mixology : "0");
-    // The all-as-Mixology view ignores the user's gate and potions.
-    expect(await figure(page, "All as Mixology")).toBeGreaterThan(1000);
-    await page.close();
-  });
+  ])(
+    "with every potion disabled and the %s, the Bank setup is all Mixology or nothing",
+    async (_case, settings, expected) => {
+      const page = await openWith({ "hc:monsterId": "2", "hc:enabled": "[]", ...settings });
+      await page.getByTestId("herb-breakdown").waitFor();
+      const mixology = await stat(page, "All as Mixology");
+      await expect.poll(() => statHint(page, "Your Bank setup")).toMatch(/^0 potions/);
+      expect(await stat(page, "Your Bank setup")).toBe(expected === "mixology" ? mixology : "0");
+      // The all-as-Mixology view ignores the user's gate and potions.
+      expect(await figure(page, "All as Mixology")).toBeGreaterThan(1000);
+      await page.close();
+    },
+  );
 
   it("shows the placeholder for new settings, then the cached ranking at once when they come back", async () => {
     const page = await openWith({ "hc:monsterId": "2" });
@@ -252,7 +256,9 @@ describe("Monster XP page", () => {
     await search.fill("zzqx");
     await page.getByText("No monster found.").waitFor();
     await search.fill("ice troll");
-    expect(await page.getByRole("option").allInnerTexts()).toEqual(expect.arrayContaining([expect.stringMatching(/^Ice troll\n/), expect.stringMatching(/^Ice Troll\n/)]));
+    expect(await page.getByRole("option").allInnerTexts()).toEqual(
+      expect.arrayContaining([expect.stringMatching(/^Ice troll\n/), expect.stringMatching(/^Ice Troll\n/)]),
+    );
     await page.getByRole("option", { name: /^Ice Troll/ }).click();
     expect(await page.getByRole("listbox").count()).toBe(0);
     await expect.poll(() => select.innerText()).toBe("Ice Troll");

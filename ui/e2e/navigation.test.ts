@@ -24,7 +24,10 @@ describe("routes and navigation", () => {
       const has = (text: string) => html.includes(text);
       expect(has(`<title>${title.replace(/&/g, "&amp;")}</title>`), `${path} title`).toBe(true);
       expect(new RegExp(`<h1[^>]*>${heading.replace(/'/g, "&#x27;")}</h1>`).test(html), `${path} heading`).toBe(true);
-      expect(has(`<link rel="canonical" href="https://harthwick.app${path === "/" ? "" : path}">`), `${path} canonical`).toBe(true);
+      expect(
+        has(`<link rel="canonical" href="https://harthwick.app${path === "/" ? "" : path}">`),
+        `${path} canonical`,
+      ).toBe(true);
     }
     for (const [path, title] of ROUTES) {
       const live = await session.open(path);
@@ -73,9 +76,11 @@ describe("routes and navigation", () => {
     await waitForHeading(page, "Bank XP");
     await page.getByText("No potions yet. Add your bank in Settings → Bank export.").waitFor();
     const loaded = await page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
-    expect(loaded.filter((name) => /\/assets\/calc-[\w-]+\.wasm$/.test(name)).map((name) => name.replace(/.*\/calc-([a-z]+)-.*/, "$1"))).toEqual([
-      "herblore",
-    ]);
+    expect(
+      loaded
+        .filter((name) => /\/assets\/calc-[\w-]+\.wasm$/.test(name))
+        .map((name) => name.replace(/.*\/calc-([a-z]+)-.*/, "$1")),
+    ).toEqual(["herblore"]);
     expect(session.errors).toEqual([]);
     await page.close();
   });

@@ -81,7 +81,10 @@ describe("offline cache worker", { timeout: 120_000 }, () => {
     const [before] = await cacheNames(page);
 
     const worker = readFileSync(join(dir, "sw.js"), "utf8");
-    writeFileSync(join(dir, "sw.js"), worker.replace(/^const VERSION = "[0-9a-f]{12}";/, 'const VERSION = "00000000abcd";'));
+    writeFileSync(
+      join(dir, "sw.js"),
+      worker.replace(/^const VERSION = "[0-9a-f]{12}";/, 'const VERSION = "00000000abcd";'),
+    );
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
     await expect.poll(() => cacheNames(page), { timeout: 60_000 }).toEqual(["harthwick-00000000abcd"]);
     expect(before).not.toBe("harthwick-00000000abcd");

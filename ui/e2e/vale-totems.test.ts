@@ -8,7 +8,10 @@ const PATH = "/fletching/vale-totems";
 const LOGS = ["oak", "willow", "maple", "yew", "magic", "redwood"] as const;
 
 /** Opens the Vale Totems page on a storage holding exactly these raw entries. */
-async function openWith(entries: Record<string, string> = {}, viewport?: { width: number; height: number }): Promise<Page> {
+async function openWith(
+  entries: Record<string, string> = {},
+  viewport?: { width: number; height: number },
+): Promise<Page> {
   const page = await session.open("/download", viewport ? { viewport } : undefined);
   await page.evaluate((items) => {
     localStorage.clear();
@@ -26,7 +29,9 @@ const row = (page: Page, log: string) => page.getByTestId(`row-${log}`);
 
 /** The texts of the cells the viewport width shows (a hidden cell's innerText would still give its text). */
 const shownTexts = (cells: ReturnType<Page["locator"]>) =>
-  cells.evaluateAll((list) => list.filter((cell) => cell.getClientRects().length > 0).map((cell) => (cell as HTMLElement).innerText));
+  cells.evaluateAll((list) =>
+    list.filter((cell) => cell.getClientRects().length > 0).map((cell) => (cell as HTMLElement).innerText),
+  );
 
 const headers = (page: Page) => shownTexts(table(page).locator("thead th"));
 
@@ -65,7 +70,14 @@ describe("Vale Totems page", () => {
       ["24,828.8", "320 s", "11.3", "279,324", "8,606", "19.1"],
       ["30,297.6", "320 s", "11.3", "340,848", "7,053", "15.7"],
     ]);
-    expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(["full", "dimmed", "dimmed", "dimmed", "dimmed", "dimmed"]);
+    expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual([
+      "full",
+      "dimmed",
+      "dimmed",
+      "dimmed",
+      "dimmed",
+      "dimmed",
+    ]);
     expect(await Promise.all(LOGS.map((log) => badges(page, log)))).toEqual([
       [],
       ["Fletching 35"],
@@ -88,7 +100,11 @@ describe("Vale Totems page", () => {
     );
     expect(await page.title()).toBe("Vale Totems Calculator (Fletching XP/hr) · Harthwick");
     const structured = JSON.parse(await page.locator('script[type="application/ld+json"]').innerText());
-    expect(structured).toMatchObject({ "@type": "WebApplication", name: "Vale Totems Calculator", applicationCategory: "GameApplication" });
+    expect(structured).toMatchObject({
+      "@type": "WebApplication",
+      name: "Vale Totems Calculator",
+      applicationCategory: "GameApplication",
+    });
     expect(await stored(page, "fletching:v1:supplyMode")).toBeNull();
     await page.close();
     expect(session.errors).toEqual([]);
@@ -118,7 +134,9 @@ describe("Vale Totems page", () => {
     const chips = (await page.getByTestId("vale-totems-chips").innerText()).split("\n");
     expect(chips).toEqual(["full run: 8 totems · 40 logs", "Woodcutting 75 · dragon axe"]);
     expect(await page.getByTestId("chop-model-note").count()).toBe(1);
-    expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain("Decorations are mandatory in chop-during mode");
+    expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain(
+      "Decorations are mandatory in chop-during mode",
+    );
     await page.close();
   });
 
@@ -127,14 +145,19 @@ describe("Vale Totems page", () => {
     expect(await headers(page)).toEqual(["Log", "Fletching XP/h", "Logs", "Hours"]);
     const logCell = (log: string) => row(page, log).locator("td").first().innerText();
     expect(await logCell("oak")).toBe("Oak logs\nFletching 20 · 9.8 runs/h · 2,566.4 xp/run");
-    expect(await logCell("redwood")).toBe("Redwood logs\nFletching 90 · — runs/h · — xp/run\nFletching 90\nbanked only");
+    expect(await logCell("redwood")).toBe(
+      "Redwood logs\nFletching 90 · — runs/h · — xp/run\nFletching 90\nbanked only",
+    );
     await page.setViewportSize({ width: 700, height: 900 });
     expect(await headers(page)).toEqual(["Log", "Gather/run", "Fletching XP/h", "Logs", "Hours"]);
     await page.close();
   });
 
   it("swings the best axe Woodcutting 50 allows and dims the logs it cannot chop", async () => {
-    const page = await openWith({ "fletching:v1:supplyMode": '"selfSufficient"', "fletching:v1:woodcuttingLevel": "50" });
+    const page = await openWith({
+      "fletching:v1:supplyMode": '"selfSufficient"',
+      "fletching:v1:woodcuttingLevel": "50",
+    });
     const axeChip = page.getByRole("button", { name: "Woodcutting 50 · rune axe (dragon needs 61)" });
     await axeChip.waitFor();
     expect(await Promise.all(LOGS.map((log) => badges(page, log)))).toEqual([
@@ -173,13 +196,17 @@ describe("Vale Totems page", () => {
     // 8 × (254.8 + 4 × 16.5) per run; 8 × (3,787.2 + 4 × 10.5) with hiking staffs on redwood.
     expect((await figures(page, "oak")).slice(0, 4)).toEqual(["2,566.4", "320 s", "11.3", "28,872"]);
     expect((await figures(page, "redwood"))[0]).toBe("30,633.6");
-    expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain("Decorations fletched en route are modeled");
+    expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain(
+      "Decorations fletched en route are modeled",
+    );
 
     await chooseMode(page, "Chop during the activity");
     expect(await chips.innerText()).not.toContain("decorations en route");
     await openSettings(page, "Vale Totems");
     expect(await decorations.isDisabled()).toBe(true);
-    expect(await page.getByRole("dialog").innerText()).toContain("Decorations are always included in chop-during mode.");
+    expect(await page.getByRole("dialog").innerText()).toContain(
+      "Decorations are always included in chop-during mode.",
+    );
     await page.close();
   });
 
@@ -192,7 +219,7 @@ describe("Vale Totems page", () => {
       "Vale Totems needs 20 Fletching, so rows unlock at 20/35/50/65/80/90. Every number below is live, so you can already see what each log will pay once you get there.",
     );
     expect(await Promise.all(LOGS.map((log) => dimmed(page, log)))).toEqual(LOGS.map(() => "dimmed"));
-    expect((await badges(page, "oak"))).toEqual(["Fletching 20"]);
+    expect(await badges(page, "oak")).toEqual(["Fletching 20"]);
     expect((await figures(page, "oak"))[3]).toBe("22,932");
     await page.close();
   });
@@ -241,7 +268,11 @@ describe("Vale Totems page", () => {
     const chips = page.getByTestId("vale-totems-chips");
     await expect
       .poll(async () => (await chips.innerText()).split("\n"))
-      .toEqual(["partial run: 5 totems · 25 logs", "fletching knife: on", "Woodcutting 70 · dragon axe (crystal needs 71)"]);
+      .toEqual([
+        "partial run: 5 totems · 25 logs",
+        "fletching knife: on",
+        "Woodcutting 70 · dragon axe (crystal needs 71)",
+      ]);
     expect(await page.getByTestId("vale-totems-footnotes").innerText()).toContain(
       "Fletching knife: the partial run drops 180 s → 160 s.",
     );

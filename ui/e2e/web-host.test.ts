@@ -44,7 +44,9 @@ describe("host rules", () => {
   });
 
   it("publishes the robots file, the sitemap and the worker", async () => {
-    expect((await get("/robots.txt")).body).toBe("User-Agent: *\nAllow: /\nSitemap: https://harthwick.app/sitemap.xml\n");
+    expect((await get("/robots.txt")).body).toBe(
+      "User-Agent: *\nAllow: /\nSitemap: https://harthwick.app/sitemap.xml\n",
+    );
     expect((await get("/sitemap.xml")).body).toContain("<loc>https://harthwick.app/woodcutting/gather-time</loc>");
     const worker = (await get("/sw.js")).body;
     expect(worker).toMatch(/^const VERSION = "[0-9a-f]{12}";\nconst PRECACHE = \["\/",/);

@@ -40,7 +40,10 @@ async function rows(page: Page): Promise<Row[]> {
       const shownCells = [...tr.querySelectorAll("td")].filter((td) => td.getClientRects().length > 0);
       const [tree, ...figures] = shownCells.map((td) => (td as HTMLElement).innerText.trim());
       return {
-        tree: tree.split("\n").map((line) => line.trim()).filter(Boolean),
+        tree: tree
+          .split("\n")
+          .map((line) => line.trim())
+          .filter(Boolean),
         figures,
         dimmed: getComputedStyle(tr).opacity === "0.6",
       };
@@ -50,11 +53,17 @@ async function rows(page: Page): Promise<Row[]> {
 
 /** The worked table: figures by row, and the marks (dimmed, badges) after them. */
 const table = (found: Row[]) =>
-  found.map(({ tree: [name, , ...badges], figures, dimmed }) => [name, ...figures, ...badges, ...(dimmed ? ["dimmed"] : [])]);
+  found.map(({ tree: [name, , ...badges], figures, dimmed }) => [
+    name,
+    ...figures,
+    ...badges,
+    ...(dimmed ? ["dimmed"] : []),
+  ]);
 
 const NOT_IN_GUILD = "not in the guild";
 const GUILD_LOCK = "The Woodcutting Guild needs 60 Woodcutting (boostable).";
-const LOW_LOCK = "Everything here unlocks at Woodcutting 15+. Levels 1 to 15 take minutes on any regular tree near a bank.";
+const LOW_LOCK =
+  "Everything here unlocks at Woodcutting 15+. Levels 1 to 15 take minutes on any regular tree near a bank.";
 const TARGET_BANNER = "You're already there: level 60 meets a target of 50.";
 
 async function openAxeTab(page: Page) {
@@ -82,11 +91,16 @@ describe("stored Woodcutting settings are revived by their load rules", () => {
 describe("Logs to Level page", () => {
   it("shows the first-visit table", async () => {
     const page = await openWith(LOGS_TO_LEVEL);
-    expect(await page.getByRole("group", { name: "Woodcutting Guild location" }).getByRole("button", { pressed: true }).innerText()).toBe(
-      "In the Woodcutting Guild",
-    );
+    expect(
+      await page
+        .getByRole("group", { name: "Woodcutting Guild location" })
+        .getByRole("button", { pressed: true })
+        .innerText(),
+    ).toBe("In the Woodcutting Guild");
     expect((await chips(page)).split("\n")).toEqual(["Woodcutting 60 · rune axe (dragon needs 61)", "+7 in the guild"]);
-    expect((await page.locator("thead").innerText()).trim()).toMatch(/^Tree\s+XP\/log\s+Logs\/h\s+XP\/h\s+Logs\s+Hours$/);
+    expect((await page.locator("thead").innerText()).trim()).toMatch(
+      /^Tree\s+XP\/log\s+Logs\/h\s+XP\/h\s+Logs\s+Hours$/,
+    );
     expect(table(await rows(page))).toEqual([
       ["Oak", "37.5", "1,500", "56,250", "340,286", "226.9"],
       ["Willow", "67.5", "802.7", "54,184.6", "189,048", "235.5"],
@@ -98,7 +112,8 @@ describe("Logs to Level page", () => {
       ["Redwood", "380", "99.6", "37,851.6", "33,581", "337.1", "Woodcutting 90", "dimmed"],
     ]);
     const text = await mainText(page);
-    for (const absent of [GUILD_LOCK, LOW_LOCK, "You're already there", "Logs counts successful chops"]) expect(text).not.toContain(absent);
+    for (const absent of [GUILD_LOCK, LOW_LOCK, "You're already there", "Logs counts successful chops"])
+      expect(text).not.toContain(absent);
     expect(await footnotes(page)).toContain("Inside the guild an invisible +7 raises the success roll");
     expect(await page.locator('script[type="application/ld+json"]').count()).toBe(1);
     await page.close();
@@ -183,7 +198,9 @@ describe("Logs to Level page", () => {
 describe("Gather Time page", () => {
   it("shows the first-visit table", async () => {
     const page = await openWith(GATHER_TIME);
-    expect((await page.locator("thead").innerText()).trim()).toMatch(/^Tree\s+Logs\/h\s+Kept logs\/h\s+Hours for 5,000\s+XP gained\s+Level after$/);
+    expect((await page.locator("thead").innerText()).trim()).toMatch(
+      /^Tree\s+Logs\/h\s+Kept logs\/h\s+Hours for 5,000\s+XP gained\s+Level after$/,
+    );
     expect(table(await rows(page))).toEqual([
       ["Oak", "1,500", "1,500", "3.3", "187,500", "65"],
       ["Willow", "802.7", "802.7", "6.2", "337,500", "68"],
@@ -232,7 +249,10 @@ describe("Gather Time page", () => {
   });
 
   it("never shows a level after above 99, and ignores the target level", async () => {
-    const page = await openWith(GATHER_TIME, { "woodcutting:v1:level": "98", "woodcutting:v1:gatherQuantity": "1000000" });
+    const page = await openWith(GATHER_TIME, {
+      "woodcutting:v1:level": "98",
+      "woodcutting:v1:gatherQuantity": "1000000",
+    });
     const before = table(await rows(page));
     expect(before[0]).toEqual(["Oak", "1,500", "1,500", "666.7", "37,500,000", "99"]);
     await page.getByRole("button", { name: "Settings" }).click();
@@ -247,8 +267,16 @@ describe("Gather Time page", () => {
 
 describe("narrow screens", () => {
   it.each([
-    [LOGS_TO_LEVEL, ["Woodcutting 15 · 1,500 logs/h · 37.5 xp/log", "Woodcutting 35 · — logs/h · — xp/log"], ["56,250", "340,286", "226.9"]],
-    [GATHER_TIME, ["Woodcutting 15 · 187,500 xp gained · level 65 after", "Woodcutting 35 · — xp gained · level —"], ["1,500", "3.3"]],
+    [
+      LOGS_TO_LEVEL,
+      ["Woodcutting 15 · 1,500 logs/h · 37.5 xp/log", "Woodcutting 35 · — logs/h · — xp/log"],
+      ["56,250", "340,286", "226.9"],
+    ],
+    [
+      GATHER_TIME,
+      ["Woodcutting 15 · 187,500 xp gained · level 65 after", "Woodcutting 35 · — xp gained · level —"],
+      ["1,500", "3.3"],
+    ],
   ])("%s folds its hidden columns into the tree cell", async (path, [oak, teak], oakFigures) => {
     const page = await openWith(path, {}, 600);
     const found = await rows(page);
@@ -277,7 +305,11 @@ describe("the Woodcutting settings holder", () => {
     await waitForHeading(page, "Gather Time");
     expect(await page.evaluate(() => (window as { sameDocument?: boolean }).sameDocument)).toBe(true);
     await page.locator("#woodcutting-gather-quantity").fill("777");
-    const expectedChips = ["Woodcutting 70 · dragon axe (crystal needs 71)", "lumberjack outfit: on", "felling axe + rations: on"];
+    const expectedChips = [
+      "Woodcutting 70 · dragon axe (crystal needs 71)",
+      "lumberjack outfit: on",
+      "felling axe + rations: on",
+    ];
     expect((await chips(page)).split("\n")).toEqual(expectedChips);
 
     const settings = { xp: "800000", xpMode: "true", target: "90", axe: '"crystal"', inGuild: "false" };
@@ -285,7 +317,8 @@ describe("the Woodcutting settings holder", () => {
     await page.reload();
     await waitForHydration(page);
     await waitForHeading(page, "Gather Time");
-    for (const [key, value] of Object.entries({ ...settings, ...switches })) expect(await stored(page, key)).toBe(value);
+    for (const [key, value] of Object.entries({ ...settings, ...switches }))
+      expect(await stored(page, key)).toBe(value);
     expect((await chips(page)).split("\n")).toEqual(expectedChips);
     expect(await page.locator("thead").innerText()).toContain("Hours for 777");
     await page.close();

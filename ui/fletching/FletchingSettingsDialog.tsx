@@ -20,7 +20,9 @@ export default function FletchingSettingsDialog(props: SettingsDialogProps<Fletc
       description="Shared across all fletching tools: your levels and Vale Totems assumptions."
       tabs={TABS}
     >
-      {props.tab === "levels" && <LevelsAndTargetTab skillName="Fletching" idPrefix="fletching" state={state} actions={actions} />}
+      {props.tab === "levels" && (
+        <LevelsAndTargetTab skillName="Fletching" idPrefix="fletching" state={state} actions={actions} />
+      )}
       {props.tab === "valeTotems" && <ValeTotemsTab />}
     </SettingsDialogFrame>
   );

@@ -12,7 +12,8 @@ const FAQ: readonly { question: string; answer: string }[] = [
   },
   {
     question: "Is the data live?",
-    answer: "No. Totem XP, decoration XP, and rates are verified against the OSRS Wiki and hardcoded, so the page works offline.",
+    answer:
+      "No. Totem XP, decoration XP, and rates are verified against the OSRS Wiki and hardcoded, so the page works offline.",
   },
 ];
 
@@ -21,22 +22,23 @@ export function ValeTotemsAbout() {
   return (
     <AboutSection title="About the Vale Totems calculator">
       <p>
-        Fletching XP per hour at Vale Totems for every log type: either carving banked logs, or chopping the logs during the
-        activity (self-sufficient mode), where your Woodcutting level and axe decide the pace. Handy for ironmen weighing whether to
-        bank logs first or train Woodcutting and Fletching together.
+        Fletching XP per hour at Vale Totems for every log type: either carving banked logs, or chopping the logs during
+        the activity (self-sufficient mode), where your Woodcutting level and axe decide the pace. Handy for ironmen
+        weighing whether to bank logs first or train Woodcutting and Fletching together.
       </p>
       <AboutHeading>How the run model works</AboutHeading>
       <p>
-        A full run covers 8 totem sites and 40 logs in roughly 270 seconds of carving, plus about 50 seconds of banking between runs
-        in banked mode; a partial run covers 5 sites and 25 logs. A fletching knife trims about 20 seconds off each run, and carving
-        decorations en route adds XP per run. Banked rates are calibrated against the OSRS Wiki's observed ranges, from about 23,000
-        XP per hour on oak up to about 341,000 on redwood.
+        A full run covers 8 totem sites and 40 logs in roughly 270 seconds of carving, plus about 50 seconds of banking
+        between runs in banked mode; a partial run covers 5 sites and 25 logs. A fletching knife trims about 20 seconds
+        off each run, and carving decorations en route adds XP per run. Banked rates are calibrated against the OSRS
+        Wiki's observed ranges, from about 23,000 XP per hour on oak up to about 341,000 on redwood.
       </p>
       <p>
-        Self-sufficient mode inserts a gathering phase into each cycle: the chop rate comes from your Woodcutting level and axe
-        success chance (yew with a dragon axe at level 99 chops about 281 logs per hour), so the tool reports both the Fletching and
-        the Woodcutting XP per hour of the combined loop. The axe automatically resolves to the best one you can actually swing at
-        your level, and redwood is banked-only, since those trees cannot be chopped in the valley.
+        Self-sufficient mode inserts a gathering phase into each cycle: the chop rate comes from your Woodcutting level
+        and axe success chance (yew with a dragon axe at level 99 chops about 281 logs per hour), so the tool reports
+        both the Fletching and the Woodcutting XP per hour of the combined loop. The axe automatically resolves to the
+        best one you can actually swing at your level, and redwood is banked-only, since those trees cannot be chopped
+        in the valley.
       </p>
       <AboutHeading>Frequently asked questions</AboutHeading>
       <FaqList items={FAQ} />

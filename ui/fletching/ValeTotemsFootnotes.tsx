@@ -1,5 +1,10 @@
 import type { FletchingSettings as FletchingSettingsState } from "../lib/calc/ops/fletching";
-import { bankingCalibrationLine, decorationBasisLine, DOWNTIME_CAVEAT_LINE, knifeRunSecondsLabel } from "./vale-totems-text";
+import {
+  bankingCalibrationLine,
+  decorationBasisLine,
+  DOWNTIME_CAVEAT_LINE,
+  knifeRunSecondsLabel,
+} from "./vale-totems-text";
 
 /** What the figures assume and leave out, in small print under the table. */
 export function ValeTotemsFootnotes({ state }: { state: FletchingSettingsState }) {

@@ -2,7 +2,11 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { loadCalcInNode } from "../lib/calc/node";
 import { act, mount } from "../shell/testing/mount";
-import { FletchingSettingsProvider, useFletchingSettings, type FletchingSettingsHolder as FletchingSettings } from "./FletchingSettingsProvider";
+import {
+  FletchingSettingsProvider,
+  useFletchingSettings,
+  type FletchingSettingsHolder as FletchingSettings,
+} from "./FletchingSettingsProvider";
 import { useValeTotemsPlan, ValeTotemsPlanProvider, type ValeTotemsPlanValue } from "./ValeTotemsPlanProvider";
 
 beforeAll(() => loadCalcInNode());

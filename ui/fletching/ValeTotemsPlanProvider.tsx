@@ -14,7 +14,17 @@ const ValeTotemsPlanContext = createContext<ValeTotemsPlanValue | null>(null);
 
 export function ValeTotemsPlanProvider({ children }: { children: ReactNode }) {
   const { state } = useFletchingSettings();
-  const { currentLevel, currentXp, xpMode, targetLevel, woodcuttingLevel, axe, logBasket, fletchingKnife, fletchDecorations } = state;
+  const {
+    currentLevel,
+    currentXp,
+    xpMode,
+    targetLevel,
+    woodcuttingLevel,
+    axe,
+    logBasket,
+    fletchingKnife,
+    fletchDecorations,
+  } = state;
   const plan = useMemo<ValeTotemsPlanValue>(
     () => ({
       result: calc("fletching.valeTotemsPlan", {

@@ -41,16 +41,14 @@ export function ValeTotemsRateTable() {
         {chopDuring && (
           <p className="flex items-start gap-1.5 text-xs text-muted-foreground" data-testid="chop-model-note">
             <Info className="mt-0.5 size-3.5 shrink-0" aria-hidden />
-            the wiki publishes no XP/h for this mode, so it is modeled from wiki chop mechanics at the ideal continuous rate; real
-            rates lose roughly 5 to 20% to tree falls and respawns (worst for magic)
+            the wiki publishes no XP/h for this mode, so it is modeled from wiki chop mechanics at the ideal continuous
+            rate; real rates lose roughly 5 to 20% to tree falls and respawns (worst for magic)
           </p>
         )}
         {result.targetReached && (
           <TargetReachedBanner currentLevel={result.currentLevel} targetLevel={state.targetLevel} />
         )}
-        {locked && (
-          <Banner icon={Lock}>{lockBannerText()}</Banner>
-        )}
+        {locked && <Banner icon={Lock}>{lockBannerText()}</Banner>}
         <ValeTotemsTable rows={result.rows} mode={state.supplyMode} targetReached={result.targetReached} />
         <ValeTotemsFootnotes state={state} />
       </CardContent>

@@ -51,7 +51,13 @@ export function ValeTotemsTab() {
           value={state.woodcuttingLevel}
           onChange={actions.setWoodcuttingLevel}
         />
-        <AxeSelect id="fletching-axe" value={state.axe} onChange={actions.setAxe} level={state.woodcuttingLevel} texts={FLETCHING_AXE_LABEL_TEXTS}>
+        <AxeSelect
+          id="fletching-axe"
+          value={state.axe}
+          onChange={actions.setAxe}
+          level={state.woodcuttingLevel}
+          texts={FLETCHING_AXE_LABEL_TEXTS}
+        >
           <p className="text-xs text-muted-foreground">Crystal is slightly faster if you own one.</p>
           {!chopDuring && <p className="text-xs text-muted-foreground">Used in chop-during mode only.</p>}
         </AxeSelect>

@@ -48,7 +48,11 @@ function LogCell({ row, cells, mode }: { row: ValeTotemsPlanRow; cells: ValeTote
         Fletching {log.fletchingLevel}
         <span className="md:hidden"> · {compact}</span>
       </div>
-      {badges.length > 0 && <div className="mt-1 flex flex-wrap gap-1" data-testid="badges">{badges}</div>}
+      {badges.length > 0 && (
+        <div className="mt-1 flex flex-wrap gap-1" data-testid="badges">
+          {badges}
+        </div>
+      )}
     </td>
   );
 }
@@ -81,7 +85,15 @@ function RateRow({ row, mode, targetReached }: { row: ValeTotemsPlanRow; mode: S
 }
 
 /** One row per log in table order; the cells are the core's for the shown supply mode. */
-export function ValeTotemsTable({ rows, mode, targetReached }: { rows: ValeTotemsPlanRow[]; mode: SupplyMode; targetReached: boolean }) {
+export function ValeTotemsTable({
+  rows,
+  mode,
+  targetReached,
+}: {
+  rows: ValeTotemsPlanRow[];
+  mode: SupplyMode;
+  targetReached: boolean;
+}) {
   const chopDuring = mode === "selfSufficient";
   const head = "px-3 py-2 text-right font-medium whitespace-nowrap";
   return (

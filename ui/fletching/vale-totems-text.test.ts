@@ -23,14 +23,20 @@ describe("Vale Totems texts", () => {
   it("states a banking calibration the run constants reproduce: 90 totems an hour", () => {
     const c = fletchingData().constants;
     expect((3600 / (c.runSecondsFull + c.bankingSecondsPerRun)) * c.totemsPerRunFull).toBe(90);
-    expect(bankingCalibrationLine()).toMatch(/^Banked runs add 50 s of banking per run — calibrated so the 270 s full run /);
+    expect(bankingCalibrationLine()).toMatch(
+      /^Banked runs add 50 s of banking per run — calibrated so the 270 s full run /,
+    );
   });
 
   it.each([
     ["selfSufficient", false, /^Decorations are mandatory in chop-during mode — modeled as 4 × /],
     ["selfSufficient", true, /^Decorations are mandatory in chop-during mode — /],
     ["banked", true, /^Decorations fletched en route are modeled as 4 × .* — not modeled\.$/],
-    ["banked", false, /^Decorations arrive pre-fletched from the bank \(no decoration XP counted\); toggled on they are modeled/],
+    [
+      "banked",
+      false,
+      /^Decorations arrive pre-fletched from the bank \(no decoration XP counted\); toggled on they are modeled/,
+    ],
   ] as const)("explains decorations in mode %s with the switch %s", (mode, on, line) => {
     expect(decorationBasisLine(mode, on)).toMatch(line);
   });

@@ -41,7 +41,9 @@ export function BankBreakdown() {
                   <tr key={row.potionId}>
                     <td className="truncate py-1.5 pr-2">
                       {potion?.name ?? row.potionId}{" "}
-                      <span className="text-xs text-muted-foreground">{potion && herbById.get(potion.herbId)?.name}</span>
+                      <span className="text-xs text-muted-foreground">
+                        {potion && herbById.get(potion.herbId)?.name}
+                      </span>
                     </td>
                     <td className="py-1.5 text-right">{formatNumber(row.units)}</td>
                     <td className="py-1.5 text-right font-medium text-primary">{formatInteger(row.xp)}</td>
@@ -52,7 +54,10 @@ export function BankBreakdown() {
           </table>
         )}
         {leftovers.length > 0 && (
-          <p className="mt-3 flex items-center gap-1.5 border-t pt-3 text-xs text-muted-foreground" data-testid="to-mixology">
+          <p
+            className="mt-3 flex items-center gap-1.5 border-t pt-3 text-xs text-muted-foreground"
+            data-testid="to-mixology"
+          >
             <ArrowRight className="size-3.5 shrink-0 text-lye" aria-hidden />
             {`${leftovers.length} herb${plural(leftovers.length)} → Mixology (${leftoverNames.join(", ")}${leftovers.length > 4 ? "…" : ""})`}
           </p>

@@ -9,7 +9,9 @@ import { EXAMPLE_BANK } from "./example-bank";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
 
-const PLACEHOLDER = ["2434\tPrayer potion(4)\t96", "207\tGrimy ranarr weed\t12", "5295\tRanarr seed\t40", "…"].join("\n");
+const PLACEHOLDER = ["2434\tPrayer potion(4)\t96", "207\tGrimy ranarr weed\t12", "5295\tRanarr seed\t40", "…"].join(
+  "\n",
+);
 const PASTE_KINDS: readonly string[] = ["mox", "aga", "lye"];
 const UNRECOGNIZED_SHOWN = 6;
 
@@ -35,7 +37,8 @@ export function BankExportTab() {
     <div className="flex flex-col gap-3">
       <div className="flex min-h-8 items-center justify-between gap-3">
         <p id="bank-export-help" className="text-sm text-muted-foreground">
-          Paste your bank as <code className="rounded bg-muted px-1 py-0.5 font-mono text-xs">id name quantity</code> rows.
+          Paste your bank as <code className="rounded bg-muted px-1 py-0.5 font-mono text-xs">id name quantity</code>{" "}
+          rows.
         </p>
         {hasText && (
           <Button variant="ghost" size="sm" onClick={clear}>
@@ -63,14 +66,19 @@ export function BankExportTab() {
         </div>
       ) : (
         <div className="flex flex-wrap items-center justify-between gap-3">
-          <p className="text-sm text-muted-foreground">Nothing pasted yet. Your banked XP appears once you add your bank.</p>
+          <p className="text-sm text-muted-foreground">
+            Nothing pasted yet. Your banked XP appears once you add your bank.
+          </p>
           <Button variant="outline" size="sm" onClick={() => actions.setBankText(EXAMPLE_BANK)}>
             Load an example
           </Button>
         </div>
       )}
       {unrecognized.length > 0 && (
-        <div className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive" role="note">
+        <div
+          className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive"
+          role="note"
+        >
           <AlertTriangle className="mt-0.5 size-4 shrink-0" aria-hidden />
           <div className="flex flex-col gap-0.5">
             <p className="font-medium">{`${unrecognized.length} herb-like item${plural(unrecognized.length)} not recognized:`}</p>

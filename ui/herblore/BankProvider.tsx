@@ -15,7 +15,8 @@ const BankContext = createContext<Bank | null>(null);
 
 export function BankProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
-  const { bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides } = state;
+  const { bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides } =
+    state;
   const bank = useMemo<Bank>(
     () => ({ result: calc("herblore.compute", computeArgs(calculationSettings(state))) }),
     // Only the eight inputs of the calculation: a target level change must not recompute.

@@ -1,15 +1,17 @@
 import { Link } from "react-router";
 import { AboutHeading, AboutSection, FaqList } from "../shell/skill/PageTail";
 
-const Code = ({ children }: { children: string }) => <code className="rounded bg-muted px-1 py-0.5 font-mono text-xs">{children}</code>;
+const Code = ({ children }: { children: string }) => (
+  <code className="rounded bg-muted px-1 py-0.5 font-mono text-xs">{children}</code>
+);
 
 const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
   {
     question: "How do I export my bank?",
     answer: (
       <>
-        Any source that produces <Code>id name quantity</Code> rows works; RuneLite's Data Exporter plugin is the usual one. Paste
-        the result into Settings → Bank export.
+        Any source that produces <Code>id name quantity</Code> rows works; RuneLite's Data Exporter plugin is the usual
+        one. Paste the result into Settings → Bank export.
       </>
     ),
   },
@@ -37,36 +39,42 @@ export function BankXpAbout() {
   return (
     <AboutSection title="About the banked Herblore XP calculator">
       <p>
-        Paste a bank export and get an estimate of the total Herblore XP sitting in your bank: herbs at every stage (grimy, clean,
-        and unfinished potions), the herbs your seeds will grow into, and whatever is left over converted through Mastering
-        Mixology. Built for Old School RuneScape ironmen, where every herb has to be farmed or collected, not bought.
+        Paste a bank export and get an estimate of the total Herblore XP sitting in your bank: herbs at every stage
+        (grimy, clean, and unfinished potions), the herbs your seeds will grow into, and whatever is left over converted
+        through Mastering Mixology. Built for Old School RuneScape ironmen, where every herb has to be farmed or
+        collected, not bought.
       </p>
       <AboutHeading>How the calculator works</AboutHeading>
       <p>
-        The parser reads rows of <Code>id name quantity</Code> (the format RuneLite bank exports produce) and keys everything off
-        the item id, so renamed or unusual items never mismatch. Each herb is allocated to the highest-XP potion you have enabled;
-        pin a potion to override the automatic choice.
+        The parser reads rows of <Code>id name quantity</Code> (the format RuneLite bank exports produce) and keys
+        everything off the item id, so renamed or unusual items never mismatch. Each herb is allocated to the highest-XP
+        potion you have enabled; pin a potion to override the automatic choice.
       </p>
       <p>
-        Seeds are converted to expected herbs with the OSRS Wiki farming yield model: the chance to save a harvest life scales
-        with your Farming level, you get 3, 4, 5, or 6 lives depending on compost tier, and magic secateurs add 10%. A ranarr
-        seed at Farming 99 with ultracompost and secateurs averages about 9.2 herbs.
+        Seeds are converted to expected herbs with the OSRS Wiki farming yield model: the chance to save a harvest life
+        scales with your Farming level, you get 3, 4, 5, or 6 lives depending on compost tier, and magic secateurs add
+        10%. A ranarr seed at Farming 99 with ultracompost and secateurs averages about 9.2 herbs.
       </p>
       <p>
-        Mastering Mixology is modelled the way the minigame actually works: each herb grinds into exactly one paste colour (Mox,
-        Aga, or Lye), pastes already in your bank count too, and the XP figure is the optimal mix of reward potions over your real
-        paste pool, including the agitator speed-up bonus. You do not need balanced colours; the two-colour recipes keep lopsided
-        pools nearly as efficient.
+        Mastering Mixology is modelled the way the minigame actually works: each herb grinds into exactly one paste
+        colour (Mox, Aga, or Lye), pastes already in your bank count too, and the XP figure is the optimal mix of reward
+        potions over your real paste pool, including the agitator speed-up bonus. You do not need balanced colours; the
+        two-colour recipes keep lopsided pools nearly as efficient.
       </p>
       <AboutHeading>Assumptions the numbers rest on</AboutHeading>
       <ul className="list-disc space-y-1 pl-5">
         <li>Cleaning XP is excluded; the total is final potion XP plus Mixology XP.</li>
-        <li>Secondaries are assumed unlimited: potion toggles express what you are willing to make, not what you currently stock.</li>
         <li>
-          Everything is an expected value, and the Mixology figure assumes optimal play, so treat totals as a ceiling rather than a
-          guarantee.
+          Secondaries are assumed unlimited: potion toggles express what you are willing to make, not what you currently
+          stock.
         </li>
-        <li>All game data is hardcoded from the OSRS Wiki, so the page makes no network requests and works fully offline.</li>
+        <li>
+          Everything is an expected value, and the Mixology figure assumes optimal play, so treat totals as a ceiling
+          rather than a guarantee.
+        </li>
+        <li>
+          All game data is hardcoded from the OSRS Wiki, so the page makes no network requests and works fully offline.
+        </li>
       </ul>
       <AboutHeading>Frequently asked questions</AboutHeading>
       <FaqList items={FAQ} />

@@ -6,5 +6,10 @@ const loadDialog = () => import("./HerbloreSettingsDialog");
 
 export function HerbloreHeader() {
   // Lives as long as the Herblore section frame: the dialog reopens on the last tab.
-  return <SkillHeader skillName="Herblore" settings={<SettingsDialogControl<HerbloreSettingsTab> load={loadDialog} initialTab="bank" keepLastTab />} />;
+  return (
+    <SkillHeader
+      skillName="Herblore"
+      settings={<SettingsDialogControl<HerbloreSettingsTab> load={loadDialog} initialTab="bank" keepLastTab />}
+    />
+  );
 }

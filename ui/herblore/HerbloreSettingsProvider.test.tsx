@@ -3,7 +3,12 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import { loadCalcInNode } from "../lib/calc/node";
 import { act, mount } from "../shell/testing/mount";
 import { BankProvider, useBank, type Bank } from "./BankProvider";
-import { herbloreStorageKeys, HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
+import {
+  herbloreStorageKeys,
+  HerbloreSettingsProvider,
+  useHerbloreSettings,
+  type HerbloreSettings,
+} from "./HerbloreSettingsProvider";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -80,7 +85,11 @@ describe("HerbloreSettingsProvider", () => {
       window.localStorage.setItem(keys[field as keyof typeof values], JSON.stringify(value));
     }
     const { state } = harness();
-    expect(state).toMatchObject({ ...values, enabledPotionIds: new Set(["prayer-potion", "stale-id"]), overrides: new Map([["cadantine", "super-defence"]]) });
+    expect(state).toMatchObject({
+      ...values,
+      enabledPotionIds: new Set(["prayer-potion", "stale-id"]),
+      overrides: new Map([["cadantine", "super-defence"]]),
+    });
   });
 
   it.each([

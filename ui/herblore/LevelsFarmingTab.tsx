@@ -14,7 +14,14 @@ export function LevelsFarmingTab() {
   const { compostKeys, compostLabels } = herbloreTables();
   return (
     <div className="flex flex-col gap-5">
-      <LevelField label="Farming level" icon={Sprout} id="farming-level" value={settings.farmingLevel} onChange={actions.setFarmingLevel} clamp={limitLevel} />
+      <LevelField
+        label="Farming level"
+        icon={Sprout}
+        id="farming-level"
+        value={settings.farmingLevel}
+        onChange={actions.setFarmingLevel}
+        clamp={limitLevel}
+      />
       <div className="flex flex-col gap-4 rounded-lg border bg-muted/40 p-4">
         <LevelField
           label="Herblore level"
@@ -27,12 +34,21 @@ export function LevelsFarmingTab() {
         <label htmlFor="herblore-gate" className="flex cursor-pointer items-center justify-between gap-4">
           <span className="flex flex-col gap-0.5">
             <span className="text-sm font-medium">Only count what I can make now</span>
-            <span className="text-xs text-muted-foreground">Gate potions &amp; Mixology by your Herblore level. Off = full potential.</span>
+            <span className="text-xs text-muted-foreground">
+              Gate potions &amp; Mixology by your Herblore level. Off = full potential.
+            </span>
           </span>
           <Switch id="herblore-gate" checked={settings.gateByLevel} onCheckedChange={actions.setGateByLevel} />
         </label>
       </div>
-      <LevelField label="Target level" icon={Target} id="target-level" value={settings.targetLevel} onChange={actions.setTargetLevel} clamp={limitLevel} />
+      <LevelField
+        label="Target level"
+        icon={Target}
+        id="target-level"
+        value={settings.targetLevel}
+        onChange={actions.setTargetLevel}
+        clamp={limitLevel}
+      />
       <div className="flex items-center justify-between gap-3">
         <label htmlFor="herblore-compost" className="flex items-center gap-1.5 text-sm font-medium">
           <Leaf className="size-4 text-muted-foreground" aria-hidden />

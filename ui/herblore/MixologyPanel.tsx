@@ -13,7 +13,17 @@ const PASTE_TILES: readonly { colour: PasteColour; label: string; tint: string }
   { colour: "lye", label: "Lye", tint: "border-lye/30 bg-lye/10 text-lye" },
 ];
 
-function XpLine({ label, detail, xp, className }: { label: ReactNode; detail?: string; xp: number; className?: string }) {
+function XpLine({
+  label,
+  detail,
+  xp,
+  className,
+}: {
+  label: ReactNode;
+  detail?: string;
+  xp: number;
+  className?: string;
+}) {
   return (
     <div className={cn("flex items-baseline justify-between gap-3", className)}>
       <span>
@@ -42,18 +52,27 @@ export function MixologyPanel() {
       />
       <CardContent className="flex flex-col gap-4">
         {mixology.locked && (
-          <div className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive" role="note">
+          <div
+            className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive"
+            role="note"
+          >
             <Lock className="mt-0.5 size-4 shrink-0" aria-hidden />
-            Mixology is locked below Herblore {mixologyMinLevel}, so these reagents aren't counted while level-gating is on.
+            Mixology is locked below Herblore {mixologyMinLevel}, so these reagents aren't counted while level-gating is
+            on.
           </div>
         )}
         <div className="grid grid-cols-3 gap-2">
           {PASTE_TILES.map(({ colour, label, tint }) => (
-            <div key={colour} className={cn("flex flex-col gap-0.5 rounded-lg border px-3 py-2", tint)} data-testid={`paste-${colour}`}>
+            <div
+              key={colour}
+              className={cn("flex flex-col gap-0.5 rounded-lg border px-3 py-2", tint)}
+              data-testid={`paste-${colour}`}
+            >
               <span className="text-xs font-medium">{label}</span>
               <span className="text-xl font-bold tabular-nums">{formatInteger(pool[colour])}</span>
               <span className="text-[11px] text-muted-foreground">
-                {formatInteger(mixology.pasteFromHerbs[colour])} herbs · {formatInteger(mixology.pasteOnHand[colour])} bank
+                {formatInteger(mixology.pasteFromHerbs[colour])} herbs · {formatInteger(mixology.pasteOnHand[colour])}{" "}
+                bank
               </span>
             </div>
           ))}
@@ -70,9 +89,21 @@ export function MixologyPanel() {
               detail={`${formatNumber(mixology.leftoverHerbUnits)} leftover herbs`}
               xp={mixology.refiningXp}
             />
-            <XpLine label={<span className="text-muted-foreground">Reward potions</span>} detail="optimal delivery" xp={mixology.deliveryXp} />
-            <XpLine label={<span className="text-muted-foreground">Processing bonus</span>} detail={`+${speedupXpPerPotion} per potion`} xp={mixology.speedupXp} />
-            <XpLine label="Mixology XP" xp={mixology.totalXp} className="border-t pt-1.5 font-semibold [&>span:last-child]:text-lye" />
+            <XpLine
+              label={<span className="text-muted-foreground">Reward potions</span>}
+              detail="optimal delivery"
+              xp={mixology.deliveryXp}
+            />
+            <XpLine
+              label={<span className="text-muted-foreground">Processing bonus</span>}
+              detail={`+${speedupXpPerPotion} per potion`}
+              xp={mixology.speedupXp}
+            />
+            <XpLine
+              label="Mixology XP"
+              xp={mixology.totalXp}
+              className="border-t pt-1.5 font-semibold [&>span:last-child]:text-lye"
+            />
           </div>
         )}
         {!mixology.locked && !empty && mix.length > 0 && (

@@ -107,7 +107,12 @@ function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, acti
       )}
       <span className="ml-auto">
         {canPin && enabled && !locked && !isChoice && (
-          <Button variant="ghost" size="sm" className="h-6 px-2 text-xs" onClick={() => actions.setOverride(potion.herbId, potion.id)}>
+          <Button
+            variant="ghost"
+            size="sm"
+            className="h-6 px-2 text-xs"
+            onClick={() => actions.setOverride(potion.herbId, potion.id)}
+          >
             <Pin className="size-3" aria-hidden />
             use<span className="sr-only"> {potion.name}</span>
           </Button>
@@ -149,7 +154,8 @@ export function PotionsTab() {
     <div className="flex flex-col gap-3">
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground">
-          Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific potion.
+          Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific
+          potion.
         </p>
         <Button variant="outline" size="sm" aria-expanded={panelOpen} onClick={() => setPanelOpen((open) => !open)}>
           <Filter aria-hidden />
@@ -174,7 +180,11 @@ export function PotionsTab() {
                   <span className="font-medium">{herb.name}</span>
                   <span className="flex items-center gap-1 text-xs" data-testid="herb-choice">
                     <ArrowRight className="size-3 text-muted-foreground" aria-hidden />
-                    {choice ? <span className="text-primary">{choice.name}</span> : <span className="text-lye">Mixology</span>}
+                    {choice ? (
+                      <span className="text-primary">{choice.name}</span>
+                    ) : (
+                      <span className="text-lye">Mixology</span>
+                    )}
                   </span>
                 </div>
                 <ul className="flex flex-col gap-0.5">

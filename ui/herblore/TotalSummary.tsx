@@ -105,8 +105,8 @@ export function TotalSummary() {
         <GoalStrip current={current} target={target} total={total} />
       ) : (
         <p className="text-sm text-muted-foreground">
-          Set a <span className="text-foreground">target level</span> above your current Herblore level ({String(current)}) to
-          see XP remaining.
+          Set a <span className="text-foreground">target level</span> above your current Herblore level (
+          {String(current)}) to see XP remaining.
         </p>
       )}
       {total > 0 && <ShareBar potions={result.potionXp} total={total} />}

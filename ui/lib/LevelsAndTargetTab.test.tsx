@@ -88,8 +88,7 @@ describe("LevelsAndTargetTab", () => {
 
   it("switches modes with the segmented buttons", () => {
     const { container, box, state } = mountTab(LEVEL_MODE);
-    const button = (label: string) =>
-      [...container.querySelectorAll("button")].find((b) => b.textContent === label)!;
+    const button = (label: string) => [...container.querySelectorAll("button")].find((b) => b.textContent === label)!;
     expect(button("Level").getAttribute("aria-pressed")).toBe("true");
     act(() => button("Exact XP").click());
     expect(state().xpMode).toBe(true);

@@ -45,7 +45,12 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
     <div className="flex flex-col gap-5">
       <div className="flex flex-col gap-2">
         <p className="text-sm font-medium text-muted-foreground">Current {skillName}</p>
-        <SegmentedControl label={`Current ${skillName} as`} options={MODES} value={state.xpMode} onChange={actions.setXpMode} />
+        <SegmentedControl
+          label={`Current ${skillName} as`}
+          options={MODES}
+          value={state.xpMode}
+          onChange={actions.setXpMode}
+        />
       </div>
       {state.xpMode ? (
         <div className="flex flex-col gap-2">
@@ -67,7 +72,9 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
             onCommit={actions.setCurrentXp}
             className="font-mono tabular-nums"
           />
-          <p className="text-xs text-muted-foreground">0 to 200,000,000; exact XP wins over the level while this mode is on.</p>
+          <p className="text-xs text-muted-foreground">
+            0 to 200,000,000; exact XP wins over the level while this mode is on.
+          </p>
         </div>
       ) : (
         <LevelField

@@ -32,15 +32,30 @@ const lockup = (text: string) =>
   );
 
 const IMAGES: { file: string; width: number; height: number; html: string }[] = [
-  { file: "icons/favicon-48.png", width: 48, height: 48, html: page(`<div class="center">${crestAt(48)}</div>`, 48, 48) },
+  {
+    file: "icons/favicon-48.png",
+    width: 48,
+    height: 48,
+    html: page(`<div class="center">${crestAt(48)}</div>`, 48, 48),
+  },
   {
     file: "apple-icon.png",
     width: 180,
     height: 180,
     html: page(`<div class="center">${crestAt(140)}</div>`, 180, 180, "#0b110d"),
   },
-  { file: "icons/icon-192.png", width: 192, height: 192, html: page(`<div class="center">${crestAt(176)}</div>`, 192, 192) },
-  { file: "icons/icon-512.png", width: 512, height: 512, html: page(`<div class="center">${crestAt(472)}</div>`, 512, 512) },
+  {
+    file: "icons/icon-192.png",
+    width: 192,
+    height: 192,
+    html: page(`<div class="center">${crestAt(176)}</div>`, 192, 192),
+  },
+  {
+    file: "icons/icon-512.png",
+    width: 512,
+    height: 512,
+    html: page(`<div class="center">${crestAt(472)}</div>`, 512, 512),
+  },
   {
     file: "icons/icon-512-maskable.png",
     width: 512,

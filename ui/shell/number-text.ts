@@ -5,7 +5,9 @@
  * anything that is not a decimal number (or text the browser flagged as bad
  * input) reads as NaN, which callers ignore.
  */
-export function readNumberBox(input: Pick<HTMLInputElement, "value"> & { validity?: Pick<ValidityState, "badInput"> }): number {
+export function readNumberBox(
+  input: Pick<HTMLInputElement, "value"> & { validity?: Pick<ValidityState, "badInput"> },
+): number {
   if (input.validity?.badInput) return Number.NaN;
   const text = input.value.trim();
   if (text === "") return 0;

@@ -22,7 +22,8 @@ function harness<T>(initial: T | (() => T), options?: PersistentStateOptions<T>)
 const stored = () => window.localStorage.getItem(KEY);
 /** A level's load rule: a finite number floored and held to 1..99, anything else 1. */
 const level = {
-  reviver: (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? Math.min(99, Math.max(1, Math.floor(value))) : 1),
+  reviver: (value: unknown) =>
+    typeof value === "number" && Number.isFinite(value) ? Math.min(99, Math.max(1, Math.floor(value))) : 1,
 };
 
 beforeEach(() => window.localStorage.clear());
@@ -70,7 +71,15 @@ describe("usePersistentState", () => {
 
   it.each([
     ["not JSON", "{oops", undefined],
-    ["a reviver that throws", "5", { reviver: () => { throw new Error("bad"); } }],
+    [
+      "a reviver that throws",
+      "5",
+      {
+        reviver: () => {
+          throw new Error("bad");
+        },
+      },
+    ],
   ])("keeps the initial value over %s, until the next change overwrites it", (_, text, options) => {
     window.localStorage.setItem(KEY, text);
     const { drawn, set } = harness<number>(7, options);

@@ -96,8 +96,7 @@ export const SECTIONS: readonly Section[] = [
         slug: "logs-to-level",
         href: "/woodcutting/logs-to-level",
         label: "Logs to Level",
-        description:
-          "How many logs and hours to your target Woodcutting level, in or out of the Woodcutting Guild.",
+        description: "How many logs and hours to your target Woodcutting level, in or out of the Woodcutting Guild.",
         icon: TreeDeciduous,
       },
       {

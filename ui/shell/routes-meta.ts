@@ -21,7 +21,8 @@ export const ROUTE_META: readonly RouteMeta[] = [
   {
     path: "/download",
     title: "Download Harthwick for Windows, macOS & Linux",
-    description: "Download the free Harthwick toolbox as a desktop app for Windows, macOS, or Linux. Offline, no ads, no account.",
+    description:
+      "Download the free Harthwick toolbox as a desktop app for Windows, macOS, or Linux. Offline, no ads, no account.",
   },
   {
     path: "/herblore/bank-xp",

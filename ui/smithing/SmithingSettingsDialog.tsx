@@ -24,7 +24,9 @@ export default function SmithingSettingsDialog(props: SettingsDialogProps<Smithi
       description="Shared across all smithing tools: your levels, Giants' Foundry assumptions and unlocks, and Blast Furnace assumptions."
       tabs={TABS}
     >
-      {props.tab === "levels" && <LevelsAndTargetTab skillName="Smithing" idPrefix="gf" state={state} actions={actions} />}
+      {props.tab === "levels" && (
+        <LevelsAndTargetTab skillName="Smithing" idPrefix="gf" state={state} actions={actions} />
+      )}
       {props.tab === "assumptions" && <FoundryTab />}
       {props.tab === "unlocks" && <FoundryUnlocksTab />}
       {props.tab === "blastFurnace" && <BlastFurnaceTab />}

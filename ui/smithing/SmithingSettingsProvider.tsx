@@ -26,7 +26,9 @@ const holder = createSettingsHolder<SmithingSettings, SmithingUpdates>({
     }),
   actions: ({ setUnlocks, setOwnedBars, setSelections }) => ({
     toggleUnlock: (unlock) =>
-      setUnlocks((unlocks) => (unlocks.includes(unlock) ? unlocks.filter((id) => id !== unlock) : [...unlocks, unlock])),
+      setUnlocks((unlocks) =>
+        unlocks.includes(unlock) ? unlocks.filter((id) => id !== unlock) : [...unlocks, unlock],
+      ),
     setOwnedBars: (metal, count) => setOwnedBars((owned) => ({ ...owned, [metal]: count })),
     setSelection: (band, alloyId) => setSelections((picks) => ({ ...picks, [band]: alloyId })),
     clearSelection: (band) =>

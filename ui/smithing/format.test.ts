@@ -19,7 +19,11 @@ describe("smithing display helpers", () => {
     ["formatGpPerXp 34/3", () => formatGpPerXp(34 / 3), "11.33"],
     ["formatGpPerXp keeps trailing zeros", () => formatGpPerXp(4.4), "4.40"],
     ["formatGpPerXp groups thousands", () => formatGpPerXp(1234.5), "1,234.50"],
-    ["alloyLabel of a two-metal alloy", () => alloyLabel({ a: "bronze", barsA: 9, b: "iron", barsB: 19 }), "Bronze + Iron 9:19"],
+    [
+      "alloyLabel of a two-metal alloy",
+      () => alloyLabel({ a: "bronze", barsA: 9, b: "iron", barsB: 19 }),
+      "Bronze + Iron 9:19",
+    ],
     ["alloyLabel of a pure alloy", () => alloyLabel({ a: "steel", barsA: 28, b: null, barsB: 0 }), "Steel (pure)"],
   ])("%s", (_, run, expected) => {
     expect(run()).toBe(expected);

@@ -5,7 +5,8 @@ import { woodcuttingData } from "./axe/axe-table";
 import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
 
 /** A typed quantity as stored: floored and held to 1..1,000,000 (the field's own load rule). */
-export const clampGatherQuantity = (typed: number) => calc("woodcutting.reviveSettings", { gatherQuantity: typed }).gatherQuantity;
+export const clampGatherQuantity = (typed: number) =>
+  calc("woodcutting.reviveSettings", { gatherQuantity: typed }).gatherQuantity;
 
 /** "Logs to gather": the number of logs to keep. */
 export function GatherQuantityBox() {

@@ -6,7 +6,8 @@ import { WoodcuttingPageTail } from "./WoodcuttingPageTail";
 const STRUCTURED_DATA = toolStructuredData({
   name: "Gather Time Calculator",
   path: "/woodcutting/gather-time",
-  description: "OSRS time to gather a set number of logs at your Woodcutting level and axe, in or out of the Woodcutting Guild.",
+  description:
+    "OSRS time to gather a set number of logs at your Woodcutting level and axe, in or out of the Woodcutting Guild.",
 });
 
 const QUESTIONS = [
@@ -35,9 +36,10 @@ export function GatherTimePage() {
       >
         <AboutHeading>Kept logs versus chopped logs</AboutHeading>
         <p>
-          With a felling axe and forester&apos;s rations, every successful chop grants XP but only 80% of chops yield a log, so the quantity
-          you enter counts KEPT logs: the hours divide it by kept logs per hour, and the footnote states how many chops (and rations) the
-          batch takes. Without rations, kept logs per hour equals the chop rate and chops equal logs exactly.
+          With a felling axe and forester&apos;s rations, every successful chop grants XP but only 80% of chops yield a
+          log, so the quantity you enter counts KEPT logs: the hours divide it by kept logs per hour, and the footnote
+          states how many chops (and rations) the batch takes. Without rations, kept logs per hour equals the chop rate
+          and chops equal logs exactly.
         </p>
       </WoodcuttingPageTail>
     </GatherTimePlanProvider>

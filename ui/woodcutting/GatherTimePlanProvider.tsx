@@ -11,7 +11,8 @@ const Context = createContext<GatherTimePlanValue | null>(null);
 
 /** One row per tree for the quantity to gather; recomputed only when a setting it reads changes (not the target). */
 export function GatherTimePlanProvider({ children }: { children: ReactNode }) {
-  const { currentLevel, currentXp, xpMode, axe, inGuild, lumberjackOutfit, fellingAxeRations, gatherQuantity } = useWoodcuttingSettings().state;
+  const { currentLevel, currentXp, xpMode, axe, inGuild, lumberjackOutfit, fellingAxeRations, gatherQuantity } =
+    useWoodcuttingSettings().state;
   const value = useMemo(
     () => ({
       result: calc("woodcutting.gatherTimePlan", {

@@ -33,25 +33,37 @@ export function GatherTimeTable() {
         description="One row per tree in fixed oak to redwood order, with the hours to gather your set number of logs at your level and axe, at ideal continuous chop rates; the footnote lists real-world losses."
       />
       <CardContent>
-        <WoodcuttingTableFrame plan={plan} control={<GatherQuantityBox />} rationsLine={rationsChopsLine(plan.gatherQuantity, plan.rationsChops)}>
+        <WoodcuttingTableFrame
+          plan={plan}
+          control={<GatherQuantityBox />}
+          rationsLine={rationsChopsLine(plan.gatherQuantity, plan.rationsChops)}
+        >
           <TableBox label="Gather time by tree">
             <thead className="border-b text-muted-foreground">
               <tr>
                 <th className="px-2 py-2 text-left font-medium">Tree</th>
                 <HeaderCell className="hidden md:table-cell">Logs/h</HeaderCell>
                 <HeaderCell>Kept logs/h</HeaderCell>
-                <HeaderCell className="font-semibold text-foreground">Hours for {formatNumber(plan.gatherQuantity, 0)}</HeaderCell>
+                <HeaderCell className="font-semibold text-foreground">
+                  Hours for {formatNumber(plan.gatherQuantity, 0)}
+                </HeaderCell>
                 <HeaderCell className="hidden md:table-cell">XP gained</HeaderCell>
                 <HeaderCell className="hidden lg:table-cell">Level after</HeaderCell>
               </tr>
             </thead>
             <tbody>
               {plan.rows.map(({ tree, rates, blanked, cells }) => (
-                <tr key={tree.id} data-tree={tree.id} className={cn("border-b last:border-0", !rates.eligible && "opacity-60")}>
+                <tr
+                  key={tree.id}
+                  data-tree={tree.id}
+                  className={cn("border-b last:border-0", !rates.eligible && "opacity-60")}
+                >
                   <TreeCell tree={tree} eligible={rates.eligible} blanked={blanked} narrowLine={gatherSubLine(cells)} />
                   <NumberCell className="hidden md:table-cell">{shown(cells.chopRatePerHour, 1)}</NumberCell>
                   <NumberCell>{shown(cells.keptLogsPerHour, 1)}</NumberCell>
-                  <NumberCell className="font-semibold">{cells.hoursToGather === null ? "—" : formatHours(cells.hoursToGather)}</NumberCell>
+                  <NumberCell className="font-semibold">
+                    {cells.hoursToGather === null ? "—" : formatHours(cells.hoursToGather)}
+                  </NumberCell>
                   <NumberCell className="hidden md:table-cell">{shown(cells.xpGained, 0)}</NumberCell>
                   <NumberCell className="hidden lg:table-cell">{cells.resultingLevel ?? "—"}</NumberCell>
                 </tr>

@@ -9,5 +9,12 @@ const LOCATIONS = [
 /** In or out of the Woodcutting Guild, the location both tables are computed for. */
 export function GuildControl() {
   const { state, actions } = useWoodcuttingSettings();
-  return <SegmentedControl label="Woodcutting Guild location" options={LOCATIONS} value={state.inGuild} onChange={actions.setInGuild} />;
+  return (
+    <SegmentedControl
+      label="Woodcutting Guild location"
+      options={LOCATIONS}
+      value={state.inGuild}
+      onChange={actions.setInGuild}
+    />
+  );
 }

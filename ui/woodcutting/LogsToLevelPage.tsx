@@ -6,7 +6,8 @@ import { WoodcuttingPageTail } from "./WoodcuttingPageTail";
 const STRUCTURED_DATA = toolStructuredData({
   name: "Logs to Level Calculator",
   path: "/woodcutting/logs-to-level",
-  description: "OSRS logs and hours to your target Woodcutting level for every tree, in or out of the Woodcutting Guild.",
+  description:
+    "OSRS logs and hours to your target Woodcutting level for every tree, in or out of the Woodcutting Guild.",
 });
 
 const QUESTIONS = [

@@ -11,7 +11,8 @@ const Context = createContext<LogsToLevelPlanValue | null>(null);
 
 /** One row per tree to the target level; recomputed only when a setting it reads changes (not the gather quantity). */
 export function LogsToLevelPlanProvider({ children }: { children: ReactNode }) {
-  const { currentLevel, currentXp, xpMode, targetLevel, axe, inGuild, lumberjackOutfit, fellingAxeRations } = useWoodcuttingSettings().state;
+  const { currentLevel, currentXp, xpMode, targetLevel, axe, inGuild, lumberjackOutfit, fellingAxeRations } =
+    useWoodcuttingSettings().state;
   const value = useMemo(
     () => ({
       result: calc("woodcutting.logsToLevelPlan", {

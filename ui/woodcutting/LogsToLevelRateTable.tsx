@@ -8,7 +8,8 @@ import { formatHours, HeaderCell, NumberCell, shown, TableBox, TreeCell } from "
 import { WoodcuttingTableFrame } from "./WoodcuttingTableFrame";
 import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
 
-export const RATIONS_WRINKLE_LINE = "Logs counts successful chops; with rations you keep 0.8 times that many logs and use one ration per chop.";
+export const RATIONS_WRINKLE_LINE =
+  "Logs counts successful chops; with rations you keep 0.8 times that many logs and use one ration per chop.";
 
 type Cells = LogsToLevelRow["cells"];
 
@@ -36,7 +37,9 @@ export function LogsToLevelRateTable() {
         <WoodcuttingTableFrame
           plan={plan}
           rationsLine={RATIONS_WRINKLE_LINE}
-          banner={plan.targetReached && <TargetReachedBanner currentLevel={plan.currentLevel} targetLevel={targetLevel} />}
+          banner={
+            plan.targetReached && <TargetReachedBanner currentLevel={plan.currentLevel} targetLevel={targetLevel} />
+          }
         >
           <TableBox label="Logs to level by tree">
             <thead className="border-b text-muted-foreground">
@@ -51,8 +54,17 @@ export function LogsToLevelRateTable() {
             </thead>
             <tbody>
               {plan.rows.map(({ tree, rates, blanked, cells }) => (
-                <tr key={tree.id} data-tree={tree.id} className={cn("border-b last:border-0", !rates.eligible && "opacity-60")}>
-                  <TreeCell tree={tree} eligible={rates.eligible} blanked={blanked} narrowLine={treeRowMetricsSubLineLabel(cells)} />
+                <tr
+                  key={tree.id}
+                  data-tree={tree.id}
+                  className={cn("border-b last:border-0", !rates.eligible && "opacity-60")}
+                >
+                  <TreeCell
+                    tree={tree}
+                    eligible={rates.eligible}
+                    blanked={blanked}
+                    narrowLine={treeRowMetricsSubLineLabel(cells)}
+                  />
                   <NumberCell className="hidden md:table-cell">{shown(cells.xpPerLog, 1)}</NumberCell>
                   <NumberCell className="hidden md:table-cell">{shown(cells.chopRatePerHour, 1)}</NumberCell>
                   <NumberCell className="font-semibold">{shown(cells.xpPerHour, 1)}</NumberCell>

@@ -11,7 +11,13 @@ export function WoodcuttingAxeTab({ level }: { level: number }) {
     <div className="flex flex-col gap-5">
       <div className="flex flex-col gap-2">
         <AxeCaption>Axe</AxeCaption>
-        <AxeSelect id="woodcutting-axe" value={state.axe} onChange={actions.setAxe} level={level} texts={WOODCUTTING_AXE_LABEL_TEXTS} />
+        <AxeSelect
+          id="woodcutting-axe"
+          value={state.axe}
+          onChange={actions.setAxe}
+          level={level}
+          texts={WOODCUTTING_AXE_LABEL_TEXTS}
+        />
       </div>
       <SwitchRow
         id="woodcutting-lumberjack-outfit"

@@ -21,7 +21,9 @@ export default function WoodcuttingSettingsDialog(props: SettingsDialogProps<Woo
       description="Shared across both Woodcutting tools: your levels, axe, and modifiers."
       tabs={TABS}
     >
-      {props.tab === "levels" && <LevelsAndTargetTab skillName="Woodcutting" idPrefix="woodcutting" state={state} actions={actions} />}
+      {props.tab === "levels" && (
+        <LevelsAndTargetTab skillName="Woodcutting" idPrefix="woodcutting" state={state} actions={actions} />
+      )}
       {props.tab === "woodcutting" && <WoodcuttingAxeTab level={currentWoodcuttingLevel(state)} />}
     </SettingsDialogFrame>
   );

@@ -6,7 +6,12 @@ import { Banner } from "../shell/ui/banner";
 import { AxeChip } from "./axe/AxeChip";
 import { woodcuttingData } from "./axe/axe-table";
 import { GuildControl } from "./GuildControl";
-import { FELLING_AXE_RATIONS_CHIP_LABEL, guildBoostChipLabel, LUMBERJACK_OUTFIT_CHIP_LABEL, woodcuttingFootnotes } from "./texts";
+import {
+  FELLING_AXE_RATIONS_CHIP_LABEL,
+  guildBoostChipLabel,
+  LUMBERJACK_OUTFIT_CHIP_LABEL,
+  woodcuttingFootnotes,
+} from "./texts";
 import { openWoodcuttingSettings } from "./settings-opener";
 import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
 
@@ -24,7 +29,8 @@ export interface WoodcuttingTableFrameProps {
 /** What frames both Woodcutting tables: controls, chips, banners above; footnotes below. */
 export function WoodcuttingTableFrame({ plan, control, banner, rationsLine, children }: WoodcuttingTableFrameProps) {
   const { state } = useWoodcuttingSettings();
-  const { logsToLevelMinimumTreeLevel: minimumTreeLevel, guildWoodcuttingRequirement: guildLevel } = woodcuttingData().constants;
+  const { logsToLevelMinimumTreeLevel: minimumTreeLevel, guildWoodcuttingRequirement: guildLevel } =
+    woodcuttingData().constants;
   return (
     <div className="flex flex-col gap-4">
       <div className="flex flex-wrap items-end gap-3">
@@ -32,7 +38,12 @@ export function WoodcuttingTableFrame({ plan, control, banner, rationsLine, chil
         {control}
       </div>
       <div className="flex flex-wrap items-center gap-2" data-testid="woodcutting-chips">
-        <AxeChip level={plan.currentLevel} axe={state.axe} effectiveAxe={plan.effectiveAxe} onOpen={() => openWoodcuttingSettings("woodcutting")} />
+        <AxeChip
+          level={plan.currentLevel}
+          axe={state.axe}
+          effectiveAxe={plan.effectiveAxe}
+          onOpen={() => openWoodcuttingSettings("woodcutting")}
+        />
         {state.lumberjackOutfit && <Badge>{LUMBERJACK_OUTFIT_CHIP_LABEL}</Badge>}
         {state.fellingAxeRations && <Badge>{FELLING_AXE_RATIONS_CHIP_LABEL}</Badge>}
         {state.inGuild && <Badge>{guildBoostChipLabel()}</Badge>}
@@ -46,8 +57,8 @@ export function WoodcuttingTableFrame({ plan, control, banner, rationsLine, chil
       )}
       {state.inGuild && plan.currentLevel < guildLevel && (
         <Banner icon={Lock}>
-          The Woodcutting Guild needs {guildLevel} Woodcutting (boostable). Every number below is live, so you can already see
-          what each tree will pay once you get in.
+          The Woodcutting Guild needs {guildLevel} Woodcutting (boostable). Every number below is live, so you can
+          already see what each tree will pay once you get in.
         </Banner>
       )}
       {children}

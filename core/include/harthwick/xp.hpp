@@ -30,12 +30,12 @@ double clampXpInput(double value);
 
 // How far an amount of gained XP goes from one level toward a target level.
 struct GoalProgress {
-  std::int64_t startXp = 0;   // XP at the start of the current level
-  std::int64_t goalXp = 0;    // XP at the start of the target level
-  int levelReached = 1;       // the level at startXp + gainedXp
-  double neededXp = 0;        // goalXp - startXp, at least 0
-  double xpToGo = 0;          // what is still missing after the gain, at least 0
-  double towardGoalXp = 0;    // the part of the gain that counts toward the goal
+  std::int64_t startXp = 0;    // XP at the start of the current level
+  std::int64_t goalXp = 0;     // XP at the start of the target level
+  int levelReached = 1;        // the level at startXp + gainedXp
+  double neededXp = 0;         // goalXp - startXp, at least 0
+  double xpToGo = 0;           // what is still missing after the gain, at least 0
+  double towardGoalXp = 0;     // the part of the gain that counts toward the goal
   double progressPercent = 0;  // towardGoalXp of neededXp, 0..100 (0 when nothing is needed)
 };
 

@@ -26,8 +26,9 @@ Args::Args(const json& object, std::initializer_list<std::string_view> allowed, 
     if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
     std::string expected;
     for (auto name : allowed) expected += (expected.empty() ? "" : ", ") + std::string(name);
-    throw ArgumentError("unknown field \"" + fieldName(key) + "\"" +
-                        (expected.empty() ? " (this operation takes no fields)" : " (expected one of: " + expected + ")"));
+    throw ArgumentError(
+        "unknown field \"" + fieldName(key) + "\"" +
+        (expected.empty() ? " (this operation takes no fields)" : " (expected one of: " + expected + ")"));
   }
 }
 
@@ -71,13 +72,9 @@ std::string Args::string(std::string_view key) const {
   return v.get<std::string>();
 }
 
-double Args::number(std::string_view key, double fallback) const {
-  return has(key) ? number(key) : fallback;
-}
+double Args::number(std::string_view key, double fallback) const { return has(key) ? number(key) : fallback; }
 
-bool Args::boolean(std::string_view key, bool fallback) const {
-  return has(key) ? boolean(key) : fallback;
-}
+bool Args::boolean(std::string_view key, bool fallback) const { return has(key) ? boolean(key) : fallback; }
 
 std::string Args::string(std::string_view key, std::string_view fallback) const {
   return has(key) ? string(key) : std::string(fallback);

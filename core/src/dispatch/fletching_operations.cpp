@@ -44,7 +44,8 @@ json data(const json& a) {
 json rates(const json& a) {
   const Args args(a, {"log", "options"});
   const ValeTotemLog& log = *findValeTotemLog(oneOfIds(args, "log", LOG_IDS));
-  const Args o = args.object("options", {"woodcuttingLevel", "axe", "logBasket", "fletchingKnife", "bankedDecorations"});
+  const Args o =
+      args.object("options", {"woodcuttingLevel", "axe", "logBasket", "fletchingKnife", "bankedDecorations"});
   const std::string axe = o.string("axe", woodcutting::AXE_DEFAULT);
   ValeTotemRateOptions options;
   options.woodcuttingLevel = lenientNumber(o, "woodcuttingLevel");
@@ -85,12 +86,9 @@ json plan(const json& a) {
           {{"banked", cellsJson(valeTotemRowCellValues(row, SupplyMode::Banked))},
            {"selfSufficient", cellsJson(valeTotemRowCellValues(row, SupplyMode::SelfSufficient))}}}});
   }
-  return {{"currentXp", result.currentXp},
-          {"currentLevel", result.currentLevel},
-          {"targetReached", result.targetReached},
-          {"effectiveAxe", result.effectiveAxe},
-          {"supplyMode", revived.at("supplyMode")},
-          {"rows", std::move(rows)}};
+  return {{"currentXp", result.currentXp},          {"currentLevel", result.currentLevel},
+          {"targetReached", result.targetReached},  {"effectiveAxe", result.effectiveAxe},
+          {"supplyMode", revived.at("supplyMode")}, {"rows", std::move(rows)}};
 }
 
 }  // namespace
@@ -101,8 +99,8 @@ void addFletchingOperations(Registry& registry) {
                 "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
                 "fletchingKnife, bankedDecorations}}",
                 rates});
-  registry.add({"fletching.settingsFields",
-                "every Fletching setting with its storage key, default and load rule: {}", [](const json& a) -> json {
+  registry.add({"fletching.settingsFields", "every Fletching setting with its storage key, default and load rule: {}",
+                [](const json& a) -> json {
                   Args(a, {});
                   return settingFieldsJson(FLETCHING_SETTINGS_FIELDS);
                 }});
@@ -112,8 +110,10 @@ void addFletchingOperations(Registry& registry) {
                 }});
   registry.add({"fletching.reviveSettings", "Fletching settings passed through their load rules: {settings...}",
                 reviveFletchingSettings});
-  registry.add({"fletching.valeTotemsPlan", "Vale Totems rows, both supply modes, from the Fletching settings: "
-                "{settings...}", plan});
+  registry.add({"fletching.valeTotemsPlan",
+                "Vale Totems rows, both supply modes, from the Fletching settings: "
+                "{settings...}",
+                plan});
 }
 
 }  // namespace harthwick::dispatch

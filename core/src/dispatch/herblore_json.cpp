@@ -257,7 +257,8 @@ hb::FarmingSettings readFarming(const Args& args) {
 
 hb::AllocationOptions readAllocationOptions(const Args& args) {
   hb::AllocationOptions options;
-  if (args.has("enabledPotionIds")) options.enabledPotionIds = hb::PotionIdSet::of(args.strings("enabledPotionIds", {}));
+  if (args.has("enabledPotionIds"))
+    options.enabledPotionIds = hb::PotionIdSet::of(args.strings("enabledPotionIds", {}));
   if (const json* pins = args.optional("overrides")) {
     const auto bad = [&] { args.fail("overrides", "an array of [herb id, potion id] pairs"); };
     if (!pins->is_array()) bad();

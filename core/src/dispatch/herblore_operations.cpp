@@ -123,7 +123,8 @@ json reviveSettings(const json& a) {
   if (const json* v = args.optional("bankText"); v && v->is_string()) out["bankText"] = *v;
   if (const json* v = args.optional("compost"); v && v->is_string()) {
     const auto& text = v->get_ref<const std::string&>();
-    if (std::find(hb::COMPOST_KEYS.begin(), hb::COMPOST_KEYS.end(), text) != hb::COMPOST_KEYS.end()) out["compost"] = text;
+    if (std::find(hb::COMPOST_KEYS.begin(), hb::COMPOST_KEYS.end(), text) != hb::COMPOST_KEYS.end())
+      out["compost"] = text;
   }
   if (const json* v = args.optional("enabledPotionIds"); v && v->is_array()) {
     json ids = json::array();
@@ -165,8 +166,8 @@ json bulkToggleCategory(const json& a) {
 
 void addHerbloreOperations(Registry& registry) {
   registry.add({"herblore.data", "every Herblore table: {}", data});
-  registry.add({"herblore.settingsFields", "every Herblore setting with its storage key and default: {}",
-                settingsFields});
+  registry.add(
+      {"herblore.settingsFields", "every Herblore setting with its storage key and default: {}", settingsFields});
   registry.add({"herblore.defaultSettings", "the Herblore settings' defaults: {}", defaultSettings});
   registry.add({"herblore.reviveSettings",
                 "the Herblore settings as the calculations read them (values of the wrong type take their "

@@ -43,8 +43,10 @@ json configuredJson(const hb::ConfiguredXp& c) {
 json rankingJson(const std::vector<hb::RankingEntry>& entries) {
   json out = json::array();
   for (const auto& e : entries) {
-    out.push_back({{"monsterId", e.monster->id}, {"name", std::string(e.monster->name)},
-                   {"combat", e.monster->combat}, {"xpPerKill", number(e.xpPerKill)}});
+    out.push_back({{"monsterId", e.monster->id},
+                   {"name", std::string(e.monster->name)},
+                   {"combat", e.monster->combat},
+                   {"xpPerKill", number(e.xpPerKill)}});
   }
   return out;
 }
@@ -63,7 +65,8 @@ json monsterResult(const json& a) {
   const Args args(a, {"monsterId", "killsPerHour", "farmingLevel", "compost", "magicSecateurs", "enabledPotionIds",
                       "overrides", "herbloreLevel", "gateByLevel"});
   const double id = args.number("monsterId");
-  const hb::Monster* monster = id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
+  const hb::Monster* monster =
+      id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
   if (!monster) return nullptr;
   const auto result = hb::monsterResult(*monster, args.number("killsPerHour", 250), herblore_json::readFarming(args),
                                         herblore_json::readAllocationOptions(args));

@@ -27,7 +27,10 @@ json planJson(const BarPlan& p, const BlastFurnaceCardFigures& figures) {
   json ores = json::array();
   for (std::size_t i = 0; i < p.ores.size(); ++i) {
     const OreLine& line = p.ores[i];
-    ores.push_back({{"oreId", line.oreId}, {"name", line.name}, {"count", line.count}, {"gp", line.gp},
+    ores.push_back({{"oreId", line.oreId},
+                    {"name", line.name},
+                    {"count", line.count},
+                    {"gp", line.gp},
                     {"worlds", figures.oreWorlds[i]}});
   }
   json out = json::object();

@@ -85,7 +85,8 @@ json smithingDataJson() {
   json alloys = json::array();
   for (const auto& alloy : ALLOYS) alloys.push_back(alloyJson(alloy));
   json swordsPerHour = json::object();
-  for (const auto& entry : SWORDS_PER_HOUR_BY_SECTIONS) swordsPerHour[std::to_string(entry.sections)] = entry.swordsPerHour;
+  for (const auto& entry : SWORDS_PER_HOUR_BY_SECTIONS)
+    swordsPerHour[std::to_string(entry.sections)] = entry.swordsPerHour;
   json unlocks = json::array();
   for (const auto& info : UNLOCKS)
     unlocks.push_back({{"id", info.id}, {"label", info.label}, {"line", info.line}, {"hintLabel", info.hintLabel}});

@@ -20,8 +20,7 @@ UnlockState readUnlockState(const Args& args) {
     const auto unlock = unlockById(id);
     if (!unlock) {
       throw ArgumentError("field \"" + args.fieldName("unlocks") + "\" holds an unknown unlock \"" + id +
-                          "\" (expected any of: " + idList(UNLOCKS, [](const UnlockInfo& u) { return u.id; }) +
-                          ")");
+                          "\" (expected any of: " + idList(UNLOCKS, [](const UnlockInfo& u) { return u.id; }) + ")");
     }
     state.unlocks = state.unlocks.with(*unlock);
   }

@@ -6,11 +6,11 @@
 namespace harthwick::dispatch {
 
 void addSmithingOperations(Registry& registry) {
-  registry.add({"smithing.data", "the Blast Furnace and Giants' Foundry tables and constants: {}",
-                [](const json& a) -> json {
-                  Args(a, {});
-                  return smithingDataJson();
-                }});
+  registry.add(
+      {"smithing.data", "the Blast Furnace and Giants' Foundry tables and constants: {}", [](const json& a) -> json {
+         Args(a, {});
+         return smithingDataJson();
+       }});
   registry.add({"smithing.settingsFields", "every Smithing setting with its storage key and default: {}",
                 [](const json& a) -> json {
                   Args(a, {});
@@ -54,8 +54,8 @@ void addSmithingOperations(Registry& registry) {
                   if (bars != std::floor(bars) || std::abs(bars) > 1e12) {
                     args.fail("bars", "a whole number of bars no larger than 1e12");
                   }
-                  return allocationJson(smithing::allocateClass(*metal, *demandClass,
-                                                                static_cast<std::int64_t>(bars), readUnlockState(args)));
+                  return allocationJson(smithing::allocateClass(*metal, *demandClass, static_cast<std::int64_t>(bars),
+                                                                readUnlockState(args)));
                 }});
 }
 

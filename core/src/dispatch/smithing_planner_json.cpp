@@ -71,8 +71,8 @@ json strategyBandsJson(const SmithingSettings& settings) {
   const StrategyOptions options = strategyOptionsOf(settings);
   json bands = json::array();
   bool degenerate = false;
-  for (const Band& band : planBands(static_cast<double>(smithingCurrentXp(settings)), settings.targetLevel,
-                                    settings.grog)) {
+  for (const Band& band :
+       planBands(static_cast<double>(smithingCurrentXp(settings)), settings.targetLevel, settings.grog)) {
     const std::vector<StrategyRow> rows = suggestStrategiesForBand(band, options);
     const Alloy* stored = settings.selections[*bandIndexByKey(band.key)];
     const StrategyRow* pick = nullptr;
@@ -107,10 +107,12 @@ json foundryPlanJson(const SmithingSettings& settings) {
     bands.push_back(std::move(entry));
   }
   json byBand = json::object();
-  for (const BandShopping& shopping : result.shoppingByBand) byBand[std::string(shopping.key)] = linesJson(shopping.lines);
+  for (const BandShopping& shopping : result.shoppingByBand)
+    byBand[std::string(shopping.key)] = linesJson(shopping.lines);
   json leftovers = json::object();
   for (Metal metal : METALS)
-    if (result.leftovers[metalIndex(metal)] > 0) leftovers[std::string(metalId(metal))] = result.leftovers[metalIndex(metal)];
+    if (result.leftovers[metalIndex(metal)] > 0)
+      leftovers[std::string(metalId(metal))] = result.leftovers[metalIndex(metal)];
   const PlanTotals& t = result.totals;
   json out = journeyJson(settings);
   out["result"] = {{"bands", std::move(bands)},
@@ -135,10 +137,11 @@ json foundryPlanJson(const SmithingSettings& settings) {
 json allocationJson(const std::optional<Allocation>& allocation) {
   if (!allocation) return nullptr;
   json lines = json::array();
-  for (const AllocationLine& line : allocation->lines) lines.push_back({{"itemId", line.item->id}, {"count", line.count}});
-  return {{"shopId", allocation->shopId},     {"lines", std::move(lines)},
-          {"visits", allocation->visits},     {"fillCost", allocation->fillCost},
-          {"score", allocation->score},       {"overshootBars", allocation->overshootBars}};
+  for (const AllocationLine& line : allocation->lines)
+    lines.push_back({{"itemId", line.item->id}, {"count", line.count}});
+  return {{"shopId", allocation->shopId}, {"lines", std::move(lines)},
+          {"visits", allocation->visits}, {"fillCost", allocation->fillCost},
+          {"score", allocation->score},   {"overshootBars", allocation->overshootBars}};
 }
 
 }  // namespace harthwick::dispatch

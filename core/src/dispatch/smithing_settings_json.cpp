@@ -29,18 +29,15 @@ std::size_t oneOf(const json* value, const std::array<std::string_view, N>& allo
   return fallback;
 }
 
-std::array<std::string_view, 3> sortIds() {
-  return {SORT_OPTIONS[0].id, SORT_OPTIONS[1].id, SORT_OPTIONS[2].id};
-}
+std::array<std::string_view, 3> sortIds() { return {SORT_OPTIONS[0].id, SORT_OPTIONS[1].id, SORT_OPTIONS[2].id}; }
 
 }  // namespace
 
 SmithingSettings readSmithingSettings(const json& arguments) {
-  const Args args(arguments, {"currentLevel", "currentXp", "xpMode", "targetLevel", "mouldPreset",
-                              "customMouldScore", "mistakes", "grog", "unlocks", "includeTierC", "ownedBars",
-                              "selections", "sortBy", "secondsPerVisit", "blastFurnacePenalty",
-                              "blastFurnaceCoalBag", "blastFurnaceGauntlets", "blastFurnaceCharos",
-                              "blastFurnaceBar"});
+  const Args args(arguments, {"currentLevel", "currentXp", "xpMode", "targetLevel", "mouldPreset", "customMouldScore",
+                              "mistakes", "grog", "unlocks", "includeTierC", "ownedBars", "selections", "sortBy",
+                              "secondsPerVisit", "blastFurnacePenalty", "blastFurnaceCoalBag", "blastFurnaceGauntlets",
+                              "blastFurnaceCharos", "blastFurnaceBar"});
   SmithingSettings s;
   s.currentLevel = clampInt(args.optional("currentLevel"), 1, xp::MAX_LEVEL, s.currentLevel);
   if (const json* v = args.optional("currentXp"); v && v->is_number() && std::isfinite(v->get<double>())) {

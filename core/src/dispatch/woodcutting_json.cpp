@@ -30,8 +30,7 @@ json reviveSetting(const SettingField& field, const json* stored) {
       return wholeNumber(isNumber ? xp::clampInteger(stored->get<double>(), field.min, field.max, field.numberDefault)
                                   : field.numberDefault);
     case SettingReviver::NullableXp:
-      return isNumber ? wholeNumber(xp::clampInteger(stored->get<double>(), field.min, field.max, 0))
-                      : json(nullptr);
+      return isNumber ? wholeNumber(xp::clampInteger(stored->get<double>(), field.min, field.max, 0)) : json(nullptr);
     case SettingReviver::Boolean:
       return stored && stored->is_boolean() ? *stored : json(field.booleanDefault);
     case SettingReviver::OneOf:
@@ -48,10 +47,14 @@ json defaultJson(const SettingField& field) { return reviveSetting(field, nullpt
 
 const char* reviverName(SettingReviver reviver) {
   switch (reviver) {
-    case SettingReviver::ClampInteger: return "clampInteger";
-    case SettingReviver::NullableXp: return "reviveNullableXp";
-    case SettingReviver::Boolean: return "asBoolean";
-    case SettingReviver::OneOf: return "oneOf";
+    case SettingReviver::ClampInteger:
+      return "clampInteger";
+    case SettingReviver::NullableXp:
+      return "reviveNullableXp";
+    case SettingReviver::Boolean:
+      return "asBoolean";
+    case SettingReviver::OneOf:
+      return "oneOf";
   }
   return "";
 }
@@ -129,7 +132,7 @@ fletching::FletchingSettings fletchingSettings(const json& revived) {
   s.xpMode = revived.at("xpMode").get<bool>();
   s.targetLevel = revived.at("targetLevel").get<int>();
   s.supplyMode = revived.at("supplyMode") == "selfSufficient" ? fletching::SupplyMode::SelfSufficient
-                                                               : fletching::SupplyMode::Banked;
+                                                              : fletching::SupplyMode::Banked;
   s.woodcuttingLevel = revived.at("woodcuttingLevel").get<int>();
   s.axe = tableId(woodcutting::WOODCUTTING_AXE_IDS, revived.at("axe"));
   s.logBasket = revived.at("logBasket").get<bool>();
@@ -199,8 +202,12 @@ json valeTotemLogJson(const fletching::ValeTotemLog& log) {
 namespace {
 
 json bankedRatesJson(const fletching::ValeTotemBankedRates& r) {
-  return {{"totemsPerRun", r.totemsPerRun},   {"logsPerRun", r.logsPerRun}, {"runSeconds", r.runSeconds},
-          {"cycleSeconds", r.cycleSeconds},   {"runsPerHour", r.runsPerHour}, {"xpPerRun", r.xpPerRun},
+  return {{"totemsPerRun", r.totemsPerRun},
+          {"logsPerRun", r.logsPerRun},
+          {"runSeconds", r.runSeconds},
+          {"cycleSeconds", r.cycleSeconds},
+          {"runsPerHour", r.runsPerHour},
+          {"xpPerRun", r.xpPerRun},
           {"fletchingXpPerHour", r.fletchingXpPerHour}};
 }
 

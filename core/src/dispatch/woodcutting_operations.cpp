@@ -28,7 +28,8 @@ std::string axeArgument(const Args& args) { return args.string("axe", AXE_DEFAUL
 
 // `axeText` holds the axe id the options view.
 WoodcuttingRateOptions rateOptions(const Args& args, std::string& axeText) {
-  const Args o = args.object("options", {"woodcuttingLevel", "axe", "inGuild", "lumberjackOutfit", "fellingAxeRations"});
+  const Args o =
+      args.object("options", {"woodcuttingLevel", "axe", "inGuild", "lumberjackOutfit", "fellingAxeRations"});
   axeText = axeArgument(o);
   WoodcuttingRateOptions options;
   options.woodcuttingLevel = lenientNumber(o, "woodcuttingLevel");
@@ -74,12 +75,9 @@ json data(const json& a) {
     }
     chances[std::string(WOODCUTTING_TREES[t].id)] = std::move(byAxe);
   }
-  return {{"axes", std::move(axes)},
-          {"axeIds", std::move(axeIds)},
-          {"trees", std::move(trees)},
-          {"successChances", std::move(chances)},
-          {"constants", constantsJson()},
-          {"settings", settingFieldsJson(WOODCUTTING_SETTINGS_FIELDS)}};
+  return {{"axes", std::move(axes)},      {"axeIds", std::move(axeIds)},
+          {"trees", std::move(trees)},    {"successChances", std::move(chances)},
+          {"constants", constantsJson()}, {"settings", settingFieldsJson(WOODCUTTING_SETTINGS_FIELDS)}};
 }
 
 json resolveAxe(const json& a) {
@@ -185,10 +183,10 @@ void addWoodcuttingOperations(Registry& registry) {
                 "rates on one tree: {tree, options: {woodcuttingLevel, axe, inGuild, lumberjackOutfit, "
                 "fellingAxeRations}}",
                 treeRates});
-  registry.add({"woodcutting.hoursToGather", "time and XP to keep a number of logs: {tree, quantity, options}",
-                hoursToGather});
-  registry.add({"woodcutting.logsToTarget", "chops and hours to a target level: {tree, currentXp, targetLevel, options}",
-                logsToTarget});
+  registry.add(
+      {"woodcutting.hoursToGather", "time and XP to keep a number of logs: {tree, quantity, options}", hoursToGather});
+  registry.add({"woodcutting.logsToTarget",
+                "chops and hours to a target level: {tree, currentXp, targetLevel, options}", logsToTarget});
   registry.add({"woodcutting.settingsFields",
                 "every Woodcutting setting with its storage key, default and load rule: {}", [](const json& a) -> json {
                   Args(a, {});
@@ -200,10 +198,10 @@ void addWoodcuttingOperations(Registry& registry) {
                 }});
   registry.add({"woodcutting.reviveSettings", "Woodcutting settings passed through their load rules: {settings...}",
                 reviveWoodcuttingSettings});
-  registry.add({"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings: {settings...}",
-                logsToLevel});
-  registry.add({"woodcutting.gatherTimePlan", "Gather Time rows from the Woodcutting settings: {settings...}",
-                gatherTime});
+  registry.add(
+      {"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings: {settings...}", logsToLevel});
+  registry.add(
+      {"woodcutting.gatherTimePlan", "Gather Time rows from the Woodcutting settings: {settings...}", gatherTime});
 }
 
 }  // namespace harthwick::dispatch

@@ -9,8 +9,8 @@
 
 namespace harthwick::fletching {
 
-using xp::clampInteger;
 using woodcutting::finiteOrZero;
+using xp::clampInteger;
 
 namespace {
 
@@ -25,17 +25,16 @@ std::int64_t logsFor(double remaining, double xpPerRun, int logsPerRun) {
   return static_cast<std::int64_t>(finiteOrZero(std::ceil(remaining / xpPerLog)));
 }
 
-double hoursFor(double remaining, double xpPerHour) {
-  return xpPerHour > 0 ? finiteOrZero(remaining / xpPerHour) : 0;
-}
+double hoursFor(double remaining, double xpPerHour) { return xpPerHour > 0 ? finiteOrZero(remaining / xpPerHour) : 0; }
 
 }  // namespace
 
 ValeTotemRates calculateValeTotemRates(const ValeTotemLog& log, const ValeTotemRateOptions& options) {
   ValeTotemBankedRates shape;
   shape.totemsPerRun = options.logBasket ? TOTEMS_PER_RUN_FULL : TOTEMS_PER_RUN_PARTIAL;
-  shape.runSeconds = options.logBasket ? (options.fletchingKnife ? RUN_SECONDS_FULL_WITH_KNIFE : RUN_SECONDS_FULL)
-                                       : (options.fletchingKnife ? RUN_SECONDS_PARTIAL_WITH_KNIFE : RUN_SECONDS_PARTIAL);
+  shape.runSeconds = options.logBasket
+                         ? (options.fletchingKnife ? RUN_SECONDS_FULL_WITH_KNIFE : RUN_SECONDS_FULL)
+                         : (options.fletchingKnife ? RUN_SECONDS_PARTIAL_WITH_KNIFE : RUN_SECONDS_PARTIAL);
   shape.logsPerRun = shape.totemsPerRun * LOGS_PER_TOTEM;
 
   ValeTotemRates rates;

@@ -240,9 +240,12 @@ double expectedYieldPerSeed(const Herb& herb, const FarmingSettings& farming) {
 
 double& PasteAmounts::operator[](PasteColour colour) {
   switch (colour) {
-    case PasteColour::Mox: return mox;
-    case PasteColour::Aga: return aga;
-    case PasteColour::Lye: return lye;
+    case PasteColour::Mox:
+      return mox;
+    case PasteColour::Aga:
+      return aga;
+    case PasteColour::Lye:
+      return lye;
   }
   return mox;
 }
@@ -255,11 +258,19 @@ AggregateResult aggregate(const std::vector<ParsedItem>& items, const FarmingSet
   slot.fill(-1);
   for (const ParsedItem& item : items) {
     switch (item.cls.kind) {
-      case ItemKind::Mox: result.pasteOnHand.mox += item.qty; continue;
-      case ItemKind::Aga: result.pasteOnHand.aga += item.qty; continue;
-      case ItemKind::Lye: result.pasteOnHand.lye += item.qty; continue;
-      case ItemKind::Ignore: continue;
-      default: break;
+      case ItemKind::Mox:
+        result.pasteOnHand.mox += item.qty;
+        continue;
+      case ItemKind::Aga:
+        result.pasteOnHand.aga += item.qty;
+        continue;
+      case ItemKind::Lye:
+        result.pasteOnHand.lye += item.qty;
+        continue;
+      case ItemKind::Ignore:
+        continue;
+      default:
+        break;
     }
     const Herb* herb = item.cls.herb;
     if (!herb) continue;
@@ -270,14 +281,21 @@ AggregateResult aggregate(const std::vector<ParsedItem>& items, const FarmingSet
     }
     HerbAggregate& herbTotals = result.herbs[static_cast<std::size_t>(at)];
     switch (item.cls.kind) {
-      case ItemKind::Grimy: herbTotals.fromGrimy += item.qty; break;
-      case ItemKind::Clean: herbTotals.fromClean += item.qty; break;
-      case ItemKind::Unf: herbTotals.fromUnf += item.qty; break;
+      case ItemKind::Grimy:
+        herbTotals.fromGrimy += item.qty;
+        break;
+      case ItemKind::Clean:
+        herbTotals.fromClean += item.qty;
+        break;
+      case ItemKind::Unf:
+        herbTotals.fromUnf += item.qty;
+        break;
       case ItemKind::Seed:
         herbTotals.seedCount += item.qty;
         herbTotals.fromSeeds += item.qty * expectedYieldPerSeed(*herb, farming);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   const auto finite = [](double& value) {

@@ -151,8 +151,7 @@ std::optional<RecipeMix> bestMixOf(const SubsetPlan& plan, const PasteAmounts& p
 }
 
 // Offers one subset's best mix to the running search.
-void offer(RecipeSpan recipes, const std::optional<RecipeMix>& result, double& bestValue,
-           std::vector<RecipeUse>& mix) {
+void offer(RecipeSpan recipes, const std::optional<RecipeMix>& result, double& bestValue, std::vector<RecipeUse>& mix) {
   if (!result || !(result->value > bestValue + BETTER_BY)) return;
   bestValue = result->value;
   mix.clear();

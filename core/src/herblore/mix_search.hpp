@@ -12,19 +12,19 @@
 
 namespace harthwick::herblore::mix {
 
-inline constexpr double PIVOT_EPSILON = 1e-7;      // smallest usable pivot; smaller entries count as 0
-inline constexpr double NEGATIVE_COUNT = -1e-7;    // counts below this make a vertex infeasible
-inline constexpr double CONSTRAINT_SLACK = 1e-5;   // how far a vertex may overshoot a paste pool
-inline constexpr double BETTER_BY = 1e-9;          // a value must beat the best by more than this
-inline constexpr double MIN_KEPT_COUNT = 1e-7;     // smaller counts are dropped from the chosen mix
+inline constexpr double PIVOT_EPSILON = 1e-7;     // smallest usable pivot; smaller entries count as 0
+inline constexpr double NEGATIVE_COUNT = -1e-7;   // counts below this make a vertex infeasible
+inline constexpr double CONSTRAINT_SLACK = 1e-5;  // how far a vertex may overshoot a paste pool
+inline constexpr double BETTER_BY = 1e-9;         // a value must beat the best by more than this
+inline constexpr double MIN_KEPT_COUNT = 1e-7;    // smaller counts are dropped from the chosen mix
 
 // The row operations Gauss-Jordan elimination performed on one system. They depend
 // on the matrix only, so replaying them on another right-hand side gives exactly
 // the numbers a full elimination of that system would.
 struct EliminationStep {
-  int pivotRow = 0;                                // swapped up into row `col`
-  double pivot = 1;                                // the row is divided by it
-  std::array<double, MAX_MIX_RECIPES> factors{};   // row -= factor x pivot row; 0 = row left alone
+  int pivotRow = 0;                               // swapped up into row `col`
+  double pivot = 1;                               // the row is divided by it
+  std::array<double, MAX_MIX_RECIPES> factors{};  // row -= factor x pivot row; 0 = row left alone
 };
 
 struct EliminationSteps {

@@ -57,7 +57,8 @@ HerbDrops herbDropsForKills(const Monster& monster, double kills, const FarmingS
   }
   for (const MonsterDrop& drop : monster.drops) {
     if (drop.kind != DropKind::Seed) continue;
-    auto inDirect = std::find_if(direct.begin(), direct.end(), [&](const HerbTally& t) { return t.herbId == drop.herbId; });
+    auto inDirect =
+        std::find_if(direct.begin(), direct.end(), [&](const HerbTally& t) { return t.herbId == drop.herbId; });
     (inDirect != direct.end() ? *inDirect : tallyFor(seedOnly, drop.herbId)).seeds += kills * drop.perKill;
   }
   direct.insert(direct.end(), seedOnly.begin(), seedOnly.end());

@@ -11,9 +11,12 @@ const Monster* findMonster(int id) {
 
 std::string_view dropKindName(DropKind kind) {
   switch (kind) {
-    case DropKind::Grimy: return "grimy";
-    case DropKind::Clean: return "clean";
-    case DropKind::Seed: return "seed";
+    case DropKind::Grimy:
+      return "grimy";
+    case DropKind::Clean:
+      return "clean";
+    case DropKind::Seed:
+      return "seed";
   }
   return "grimy";
 }

@@ -27,7 +27,7 @@ inline std::size_t whiteSpaceAt(std::string_view s, std::size_t at) {
         return (b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF ? 3 : 0;
       }
       return b1 == 0x81 && b2 == 0x9F ? 3 : 0;  // U+205F
-    case 0xE3:  // U+3000
+    case 0xE3:                                  // U+3000
       return b1 == 0x80 && b2 == 0x80 ? 3 : 0;
     case 0xEF:  // U+FEFF
       return b1 == 0xBB && b2 == 0xBF ? 3 : 0;

@@ -12,7 +12,8 @@ double penaltyFactor(int penaltyPercent) { return 1.0 - penaltyPercent / 100.0; 
 
 BarRates computeBarRates(const BlastFurnaceBar& bar, const BlastFurnaceOptions& options) {
   BarRates rates;
-  rates.penaltyPercent = static_cast<int>(clampInteger(options.penaltyPercent, PENALTY_MIN, PENALTY_MAX, DEFAULT_PENALTY));
+  rates.penaltyPercent =
+      static_cast<int>(clampInteger(options.penaltyPercent, PENALTY_MIN, PENALTY_MAX, DEFAULT_PENALTY));
   const double f = penaltyFactor(rates.penaltyPercent);
   rates.effectiveBuyRate = ORE_BUY_RATE * f;
 
@@ -64,9 +65,8 @@ BarPlan computeBarPlan(const BlastFurnaceBar& bar, double currentXp, double targ
 
   const double xpBelowFreeLevel =
       std::max(0.0, static_cast<double>(xp::xpForLevel(std::min<double>(FOREMAN_FREE_LEVEL, target))) - fromXp);
-  plan.hoursBelow60 = foremanLevel >= FOREMAN_FREE_LEVEL || rates.xpPerHour == 0
-                          ? 0
-                          : finiteOr0(xpBelowFreeLevel / rates.xpPerHour);
+  plan.hoursBelow60 =
+      foremanLevel >= FOREMAN_FREE_LEVEL || rates.xpPerHour == 0 ? 0 : finiteOr0(xpBelowFreeLevel / rates.xpPerHour);
   const int foremanRate = options.charos ? FOREMAN_GP_PER_HOUR_CHAROS : FOREMAN_GP_PER_HOUR;
   plan.foremanGp = toInt(roundHalfUp(plan.hoursBelow60 * foremanRate));
   plan.totalGp = plan.oreGp + plan.cofferGp + plan.foremanGp;

@@ -122,19 +122,19 @@ std::vector<ShoppingLine> shoppingLines(const ItemTally& tally) {
     if (!tally.present[at]) continue;
     const FoundryItem& item = FOUNDRY_ITEMS[at];
     const std::int64_t count = tally.counts[at];
-    lines.push_back({item.shopId, &item, count, ceilDiv(count, item.stock), count * item.basePrice,
-                     item.restockSeconds});
+    lines.push_back(
+        {item.shopId, &item, count, ceilDiv(count, item.stock), count * item.basePrice, item.restockSeconds});
   }
-  std::stable_sort(lines.begin(), lines.end(), [](const ShoppingLine& a, const ShoppingLine& b) {
-    return shopOf(*a.item) < shopOf(*b.item);
-  });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const ShoppingLine& a, const ShoppingLine& b) { return shopOf(*a.item) < shopOf(*b.item); });
   return lines;
 }
 
 std::int64_t shopVisitTotal(std::span<const ShopVisits> lines) {
   std::vector<ShopVisits> perShop;
   for (const ShopVisits& line : lines) {
-    auto at = std::find_if(perShop.begin(), perShop.end(), [&](const ShopVisits& s) { return s.shopId == line.shopId; });
+    auto at =
+        std::find_if(perShop.begin(), perShop.end(), [&](const ShopVisits& s) { return s.shopId == line.shopId; });
     if (at == perShop.end()) {
       perShop.push_back(line);
     } else {

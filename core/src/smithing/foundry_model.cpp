@@ -66,15 +66,19 @@ BarSplit decomposePerSword(double bars) {
 PerSwordDemand alloyPerSwordDemand(const Alloy& alloy) {
   PerSwordDemand demand;
   demand.storage[demand.size++] = {alloy.a, alloy.barsA, decomposePerSword(alloy.barsA)};
-  if (alloy.b && alloy.barsB > 0) demand.storage[demand.size++] = {*alloy.b, alloy.barsB, decomposePerSword(alloy.barsB)};
+  if (alloy.b && alloy.barsB > 0)
+    demand.storage[demand.size++] = {*alloy.b, alloy.barsB, decomposePerSword(alloy.barsB)};
   return demand;
 }
 
 bool classServes(int foundryBars, DemandClass demandClass) {
   switch (demandClass) {
-    case DemandClass::Odd: return foundryBars == 1;
-    case DemandClass::MandatoryTwo: return foundryBars == 2;
-    case DemandClass::Flexible: break;
+    case DemandClass::Odd:
+      return foundryBars == 1;
+    case DemandClass::MandatoryTwo:
+      return foundryBars == 2;
+    case DemandClass::Flexible:
+      break;
   }
   return foundryBars == 2 || foundryBars == 4;
 }
@@ -102,8 +106,8 @@ std::optional<double> unitPrice(Metal metal, DemandClass demandClass, const Unlo
   std::optional<double> best;
   for (const auto& item : FOUNDRY_ITEMS) {
     if (!isCandidate(item, metal, demandClass, state)) continue;
-    const double price = demandClass == DemandClass::Flexible ? double(item.basePrice) / item.foundryBars
-                                                              : double(item.basePrice);
+    const double price =
+        demandClass == DemandClass::Flexible ? double(item.basePrice) / item.foundryBars : double(item.basePrice);
     if (!best || price < *best) best = price;
   }
   return best;
@@ -111,9 +115,12 @@ std::optional<double> unitPrice(Metal metal, DemandClass demandClass, const Unlo
 
 std::int64_t countOf(const BarSplit& split, DemandClass demandClass) {
   switch (demandClass) {
-    case DemandClass::Odd: return split.oddUnits;
-    case DemandClass::MandatoryTwo: return split.mandatoryTwoUnits;
-    case DemandClass::Flexible: break;
+    case DemandClass::Odd:
+      return split.oddUnits;
+    case DemandClass::MandatoryTwo:
+      return split.mandatoryTwoUnits;
+    case DemandClass::Flexible:
+      break;
   }
   return split.flexibleBars;
 }

@@ -91,8 +91,8 @@ FoundryPlanResult computeFoundryPlan(const PlanOptions& raw) {
           {part.split.oddUnits * swords, part.split.mandatoryTwoUnits * swords, part.split.flexibleBars * swords},
           metalPool);
       const std::pair<DemandClass, std::int64_t> classes[] = {{DemandClass::Odd, remaining.oddUnits},
-                                                               {DemandClass::MandatoryTwo, 2 * remaining.twoUnits},
-                                                               {DemandClass::Flexible, remaining.flexibleBars}};
+                                                              {DemandClass::MandatoryTwo, 2 * remaining.twoUnits},
+                                                              {DemandClass::Flexible, remaining.flexibleBars}};
       for (const auto& [demandClass, bars] : classes) {
         if (bars <= 0) continue;
         const auto allocation = allocateClass(part.metal, demandClass, bars, strategy.unlockState);

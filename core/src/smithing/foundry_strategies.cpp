@@ -11,9 +11,12 @@ namespace {
 // Bars of one class for a number of swords: odd units are 1-bar items, mandatory units 2-bar items.
 std::int64_t classBars(const BarSplit& split, DemandClass demandClass, std::int64_t swords) {
   switch (demandClass) {
-    case DemandClass::Odd: return split.oddUnits * swords;
-    case DemandClass::MandatoryTwo: return split.mandatoryTwoUnits * swords * 2;
-    case DemandClass::Flexible: break;
+    case DemandClass::Odd:
+      return split.oddUnits * swords;
+    case DemandClass::MandatoryTwo:
+      return split.mandatoryTwoUnits * swords * 2;
+    case DemandClass::Flexible:
+      break;
   }
   return split.flexibleBars * swords;
 }
@@ -58,8 +61,7 @@ std::optional<StrategyRow> strategyRowForAlloy(const Band& band, const Alloy& al
   row.missingUnlockHint = std::move(supply.missingUnlockHint);
   row.hours = static_cast<double>(row.swords) / swordsPerHourForScore(alloy.score);
   if (row.supplyOk) {
-    row.shoppingHours =
-        estimateShoppingHours(alloy, row.swords, state, clampSecondsPerVisit(options.secondsPerVisit));
+    row.shoppingHours = estimateShoppingHours(alloy, row.swords, state, clampSecondsPerVisit(options.secondsPerVisit));
     if (row.shoppingHours) row.totalHours = row.hours + *row.shoppingHours;
   }
   return row;
@@ -79,9 +81,12 @@ double xpPerHourOf(const StrategyRow& row) {
 std::vector<StrategyRow> sortRows(std::vector<StrategyRow> rows, SortBy sortBy) {
   std::stable_sort(rows.begin(), rows.end(), [sortBy](const StrategyRow& a, const StrategyRow& b) {
     switch (sortBy) {
-      case SortBy::NetGp: return a.netGp > b.netGp;
-      case SortBy::XpPerHour: return xpPerHourOf(a) > xpPerHourOf(b);
-      case SortBy::TotalCost: break;
+      case SortBy::NetGp:
+        return a.netGp > b.netGp;
+      case SortBy::XpPerHour:
+        return xpPerHourOf(a) > xpPerHourOf(b);
+      case SortBy::TotalCost:
+        break;
     }
     return a.materialGp * a.swords < b.materialGp * b.swords;
   });

@@ -20,15 +20,16 @@ int foremanGpPerHour(const SmithingSettings& settings) {
 
 int mouldScoreOf(const SmithingSettings& settings) {
   switch (settings.mouldPreset) {
-    case MouldPreset::Custom: return settings.customMouldScore;
-    case MouldPreset::All: return MOULD_PRESET_ALL;
-    case MouldPreset::Default: break;
+    case MouldPreset::Custom:
+      return settings.customMouldScore;
+    case MouldPreset::All:
+      return MOULD_PRESET_ALL;
+    case MouldPreset::Default:
+      break;
   }
   return MOULD_PRESET_DEFAULT;
 }
 
-UnlockState unlockStateOf(const SmithingSettings& settings) {
-  return {settings.unlocks, settings.includeTierC};
-}
+UnlockState unlockStateOf(const SmithingSettings& settings) { return {settings.unlocks, settings.includeTierC}; }
 
 }  // namespace harthwick::smithing

@@ -26,9 +26,9 @@ TEST(ValeTotemsPlan, FirstVisitReproducesTheBankedTable) {
     bool eligible;
   };
   const Row table[] = {
-      {"oak", 2038.4, 22932, 104825, 232.9, true},     {"willow", 5075.2, 57096, 42102, 93.6, false},
-      {"maple", 8057.6, 90648, 26519, 58.9, false},    {"yew", 13081.6, 147168, 16334, 36.3, false},
-      {"magic", 24828.8, 279324, 8606, 19.1, false},   {"redwood", 30297.6, 340848, 7053, 15.7, false},
+      {"oak", 2038.4, 22932, 104825, 232.9, true},   {"willow", 5075.2, 57096, 42102, 93.6, false},
+      {"maple", 8057.6, 90648, 26519, 58.9, false},  {"yew", 13081.6, 147168, 16334, 36.3, false},
+      {"magic", 24828.8, 279324, 8606, 19.1, false}, {"redwood", 30297.6, 340848, 7053, 15.7, false},
   };
   ASSERT_EQ(plan.rows.size(), std::size(table));
   for (std::size_t i = 0; i < plan.rows.size(); ++i) {
@@ -109,8 +109,7 @@ TEST(CalculateValeTotemRates, TheAxeResolvesDownByTheWoodcuttingLevel) {
     if (!row.rates.selfSufficient) continue;
     const auto& self = *row.rates.selfSufficient;
     EXPECT_EQ(self.woodcuttingEligible, row.totemLog->woodcuttingLevel <= 50) << row.totemLog->id;
-    EXPECT_EQ(self.chopRatePerHour,
-              1500 * woodcutting::woodcuttingSuccessChance(50, "rune", row.totemLog->id))
+    EXPECT_EQ(self.chopRatePerHour, 1500 * woodcutting::woodcuttingSuccessChance(50, "rune", row.totemLog->id))
         << row.totemLog->id;
     EXPECT_GT(self.fletchingXpPerHour, 0);
   }

@@ -16,11 +16,14 @@ std::string choiceId(const hb::Potion* potion) { return potion ? std::string(pot
 
 TEST(ChooseBestPotion, DefaultSettingsPickTheListedPotions) {
   const std::map<std::string, std::string> expected = {
-      {"guam", "attack-potion"},        {"marrentill", "antipoison"},     {"tarromin", "strength-potion"},
-      {"harralander", "goading-potion"}, {"ranarr", "prayer-potion"},     {"toadflax", "saradomin-brew"},
-      {"irit", "antidote-plus-plus"},    {"avantoe", "hunter-potion"},    {"kwuarm", "weapon-poison"},
-      {"huasca", "prayer-regeneration-potion"}, {"snapdragon", "super-restore"}, {"cadantine", "bastion-potion"},
-      {"lantadyme", "magic-potion"},     {"dwarf-weed", "menaphite-remedy"}, {"torstol", "surge-potion"}};
+      {"guam", "attack-potion"},       {"marrentill", "antipoison"},
+      {"tarromin", "strength-potion"}, {"harralander", "goading-potion"},
+      {"ranarr", "prayer-potion"},     {"toadflax", "saradomin-brew"},
+      {"irit", "antidote-plus-plus"},  {"avantoe", "hunter-potion"},
+      {"kwuarm", "weapon-poison"},     {"huasca", "prayer-regeneration-potion"},
+      {"snapdragon", "super-restore"}, {"cadantine", "bastion-potion"},
+      {"lantadyme", "magic-potion"},   {"dwarf-weed", "menaphite-remedy"},
+      {"torstol", "surge-potion"}};
   const hb::AllocationOptions defaults;
   for (const auto& herb : hb::HERBS) {
     EXPECT_EQ(choiceId(hb::chooseBestPotion(herb, defaults)), expected.at(std::string(herb.id))) << herb.id;
@@ -54,28 +57,24 @@ TEST(ChooseBestPotion, TiesGatesAndPins) {
       {"levels ignored without the gate", "cadantine", with([](auto& o) { o.herbloreLevel = 1; }), "bastion-potion"},
       {"pin to a candidate wins", "cadantine", with([](auto& o) { o.overrides.set("cadantine", "super-defence"); }),
        "super-defence"},
-      {"later pin replaces earlier", "cadantine",
-       with([](auto& o) {
+      {"later pin replaces earlier", "cadantine", with([](auto& o) {
          o.overrides.set("cadantine", "super-defence");
          o.overrides.set("cadantine", "battlemage-potion");
        }),
        "battlemage-potion"},
-      {"pin to a disabled potion is passed over", "cadantine",
-       with([](auto& o) {
+      {"pin to a disabled potion is passed over", "cadantine", with([](auto& o) {
          o.overrides.set("cadantine", "super-defence");
          o.enabledPotionIds.erase("super-defence");
        }),
        "bastion-potion"},
-      {"pin above the gate is passed over", "cadantine",
-       with([](auto& o) {
+      {"pin above the gate is passed over", "cadantine", with([](auto& o) {
          o.overrides.set("cadantine", "battlemage-potion");
          o.gateByLevel = true, o.herbloreLevel = 70;
        }),
        "super-defence"},
       {"pin to another herb's potion is passed over", "ranarr",
        with([](auto& o) { o.overrides.set("ranarr", "super-restore"); }), "prayer-potion"},
-      {"stale ids match nothing", "ranarr",
-       with([](auto& o) {
+      {"stale ids match nothing", "ranarr", with([](auto& o) {
          o.enabledPotionIds = hb::PotionIdSet::of(std::vector<std::string>{"no-such-potion", "defence-potion"});
          o.overrides.set("ranarr", "no-such-potion");
        }),

@@ -49,27 +49,33 @@ TEST(ParseBank, LineShapes) {
       {"5295\tRanarr seed\t1,234", {{5295, "Ranarr seed", 1234}}},
       {"5295 Ranarr seed 1,234", {{5295, "Ranarr seed", 1234}}},
       {"  5295 \t Ranarr   seed \t 1234  ", {{5295, "Ranarr   seed", 1234}}},
-      {"5295\xC2\xA0Ranarr seed\xC2\xA0" "12", {{5295, "Ranarr seed", 12}}},              // no-break spaces
-      {"\xEF\xBB\xBF" "5295\xE3\x80\x80R\xE2\x80\xAF" "12\xE2\x80\xA8", {{5295, "R", 12}}},  // BOM, U+3000, U+202F, U+2028
-      {"5295\xC2\x85R 12", {}},                         // U+0085 is not white space
+      {"5295\xC2\xA0Ranarr seed\xC2\xA0"
+       "12",
+       {{5295, "Ranarr seed", 12}}},  // no-break spaces
+      {"\xEF\xBB\xBF"
+       "5295\xE3\x80\x80R\xE2\x80\xAF"
+       "12\xE2\x80\xA8",
+       {{5295, "R", 12}}},       // BOM, U+3000, U+202F, U+2028
+      {"5295\xC2\x85R 12", {}},  // U+0085 is not white space
       {"207\tAny name at all\t3", {{207, "Any name at all", 3}}},
-      {"207  5", {{207, "", 5}}},                       // two spaces: an empty name
-      {"207 5", {}},                                    // one space: no room for a name
+      {"207  5", {{207, "", 5}}},  // two spaces: an empty name
+      {"207 5", {}},               // one space: no room for a name
       {"207 Grimy ranarr weed 10k", {}},
       {"207 Grimy ranarr weed 1.5", {}},
       {"207 Grimy ranarr weed", {}},
       {"207x Grimy ranarr weed 5", {}},
       {"207 Grimy ranarr weed ,,,", {{207, "Grimy ranarr weed", 0}}},
-      {"207 a 1 2", {{207, "a 1", 2}}},                 // the quantity is the last token
+      {"207 a 1 2", {{207, "a 1", 2}}},  // the quantity is the last token
       {"00207 Grimy 0,0,5", {{207, "Grimy", 5}}},
-      {"\xD9\xA3 Grimy 5", {}},                         // only ASCII digits count
+      {"\xD9\xA3 Grimy 5", {}},                                            // only ASCII digits count
       {"207 Grimy\xFF\xFE ranarr 5", {{207, "Grimy\xFF\xFE ranarr", 5}}},  // invalid UTF-8 kept in the name
       {"207 Grimy ranarr 5\r", {{207, "Grimy ranarr", 5}}},
   };
   for (const auto& c : cases) {
     const auto items = itemsOf(hb::parseBank(c.text));
     ASSERT_EQ(items.size(), c.items.size()) << c.text;
-    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_THAT(items[i], IsLine(c.items[i].id, c.items[i].name, c.items[i].qty)) << c.text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      EXPECT_THAT(items[i], IsLine(c.items[i].id, c.items[i].name, c.items[i].qty)) << c.text;
   }
 }
 
@@ -81,7 +87,7 @@ TEST(ParseBank, MergesRepeatsAndCountsIdsNotLines) {
       "\r\n"
       "207\tRenamed\t5\r\n"
       "995\tCoins\t7\r\n"
-      "22873\tGrimy ranarr weed\t1\r\n"   // always ignored, even with a herb-like name
+      "22873\tGrimy ranarr weed\t1\r\n"  // always ignored, even with a herb-like name
       "5106\tAnything\t1\n"
       ",,,,\n"
       "12345\tGrimy mystery herb\t3\n"
@@ -104,7 +110,8 @@ TEST(ParseBank, EmptyOrHugeInputNeverFails) {
     EXPECT_EQ(parse.ignoredCount, 0);
   }
   const std::string tooLong(400, '9');
-  const auto parse = hb::parseBank("207 Grimy " + tooLong + "\n" + tooLong + " Grimy 5\n" + "99999999999999999999 x 3\n");
+  const auto parse =
+      hb::parseBank("207 Grimy " + tooLong + "\n" + tooLong + " Grimy 5\n" + "99999999999999999999 x 3\n");
   EXPECT_TRUE(parse.items.empty());
   EXPECT_EQ(parse.ignoredCount, 1);  // only the finite 20-digit id remains
 
@@ -134,10 +141,18 @@ TEST(IsHerbLike, Rules) {
     bool herbLike;
   };
   const Case cases[] = {
-      {"Grimy mystery herb", true}, {"  GRIMY x", true},           {"Grimy", false},
-      {"Foo potion (unf)", true},   {"potion (unf)", false},      {"Dwarf weed", true},
-      {"ranarr WEED", true},        {"Toadflax seed", true},      {"Dwarf seed", true},
-      {"Dwarf weed seed", false},   {"Ranarr seeds", false},      {"Potato seed", false},
+      {"Grimy mystery herb", true},
+      {"  GRIMY x", true},
+      {"Grimy", false},
+      {"Foo potion (unf)", true},
+      {"potion (unf)", false},
+      {"Dwarf weed", true},
+      {"ranarr WEED", true},
+      {"Toadflax seed", true},
+      {"Dwarf seed", true},
+      {"Dwarf weed seed", false},
+      {"Ranarr seeds", false},
+      {"Potato seed", false},
       {"\xE2\x84\xAAwuarm seed", true},  // a Kelvin sign lowers to k
       {"Snape grass", false},
   };
@@ -159,7 +174,7 @@ TEST(ExpectedYieldPerSeed, WorkedValues) {
       {"ranarr", 50, hb::Compost::Plain, false, 4, 61},
       {"snapdragon", 62, hb::Compost::Ultra, true, 6, 79},
       {"huasca", 70, hb::Compost::Bottomless, false, 6, 74},
-      {"guam", 0, hb::Compost::None, false, 3, 26},     // below 1 reads as 1
+      {"guam", 0, hb::Compost::None, false, 3, 26},       // below 1 reads as 1
       {"torstol", 120, hb::Compost::Super, true, 5, 89},  // above 99 reads as 99
   };
   for (const auto& c : cases) {
@@ -184,8 +199,11 @@ TEST(Aggregate, ExampleBankInFirstAppearanceOrder) {
     const char* herb;
     double grimy, clean, unf, seeds;
   };
-  const Expected expected[] = {{"ranarr", 87, 0, 0, 60},     {"snapdragon", 40, 0, 0, 24}, {"dwarf-weed", 51, 0, 0, 0},
-                               {"harralander", 130, 0, 24, 0}, {"torstol", 0, 31, 0, 12}};
+  const Expected expected[] = {{"ranarr", 87, 0, 0, 60},
+                               {"snapdragon", 40, 0, 0, 24},
+                               {"dwarf-weed", 51, 0, 0, 0},
+                               {"harralander", 130, 0, 24, 0},
+                               {"torstol", 0, 31, 0, 12}};
   ASSERT_EQ(result.herbs.size(), std::size(expected));
   for (std::size_t i = 0; i < result.herbs.size(); ++i) {
     const auto& herb = result.herbs[i];

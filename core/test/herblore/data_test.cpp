@@ -58,8 +58,8 @@ TEST(HerbloreData, PotionsByHerbKeepTableOrder) {
 TEST(HerbloreData, SecondaryCategoriesAreTheSortedDistinctSecondaries) {
   std::set<std::string_view> distinct;
   for (const auto& potion : hb::POTIONS) distinct.insert(potion.secondaryCategory);
-  EXPECT_TRUE(std::equal(distinct.begin(), distinct.end(), hb::SECONDARY_CATEGORIES.begin(),
-                         hb::SECONDARY_CATEGORIES.end()));
+  EXPECT_TRUE(
+      std::equal(distinct.begin(), distinct.end(), hb::SECONDARY_CATEGORIES.begin(), hb::SECONDARY_CATEGORIES.end()));
 }
 
 TEST(HerbloreData, DefaultEnabledPotionsLeaveOutTheQuestLockedOnes) {
@@ -78,9 +78,9 @@ TEST(HerbloreData, ItemClassesCoverEveryHerbFormPasteAndIgnoredId) {
     hb::ItemKind kind;
     const char* herb;
   };
-  const Case cases[] = {{5295, hb::ItemKind::Seed, "ranarr"},    {3049, hb::ItemKind::Grimy, "toadflax"},
-                        {30097, hb::ItemKind::Clean, "huasca"},  {111, hb::ItemKind::Unf, "torstol"},
-                        {30005, hb::ItemKind::Mox, nullptr},     {30009, hb::ItemKind::Lye, nullptr},
+  const Case cases[] = {{5295, hb::ItemKind::Seed, "ranarr"},   {3049, hb::ItemKind::Grimy, "toadflax"},
+                        {30097, hb::ItemKind::Clean, "huasca"}, {111, hb::ItemKind::Unf, "torstol"},
+                        {30005, hb::ItemKind::Mox, nullptr},    {30009, hb::ItemKind::Lye, nullptr},
                         {22873, hb::ItemKind::Ignore, nullptr}};
   for (const auto& c : cases) {
     const auto cls = hb::itemClassById(c.id);

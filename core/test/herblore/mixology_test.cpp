@@ -77,12 +77,22 @@ TEST(ComputeMixology, ResultsTable) {
   };
   const hb::Herb* ranarr = hb::herbById("ranarr");
   const Case cases[] = {
-      {"example bank paste", {}, {0, 9276, 6410}, {}, {{"ALA", 12142.0 / 30}, {"ALL", 3544.0 / 30}},
-       12142.0 / 30 * 304 + 3544.0 / 30 * 354, false},
+      {"example bank paste",
+       {},
+       {0, 9276, 6410},
+       {},
+       {{"ALA", 12142.0 / 30}, {"ALL", 3544.0 / 30}},
+       12142.0 / 30 * 304 + 3544.0 / 30 * 354,
+       false},
       {"equal pools", {}, {3000, 3000, 3000}, {}, {{"MAL", 300}}, 300 * (365 + 14), false},
       {"equal pools, gate at 81", {}, {3000, 3000, 3000}, {81, true}, {{"MAL", 300}}, 300 * (365 + 14), false},
-      {"equal pools, gate at 70", {}, {3000, 3000, 3000}, {70, true}, {{"LLL", 75}, {"MML", 75}, {"AAM", 150}},
-       75 * (190 + 14) + 75 * (240 + 14) + 150 * (265 + 14), false},
+      {"equal pools, gate at 70",
+       {},
+       {3000, 3000, 3000},
+       {70, true},
+       {{"LLL", 75}, {"MML", 75}, {"AAM", 150}},
+       75 * (190 + 14) + 75 * (240 + 14) + 150 * (265 + 14),
+       false},
       {"100 ranarr", {{ranarr, 100}}, {0, 0, 0}, {}, {{"LLL", 2600.0 / 30}}, 2600.0 / 30 * (190 + 14) + 600, false},
       {"mox and aga", {}, {600, 300, 0}, {}, {{"MMM", 15}, {"AAM", 15}}, 15 * (190 + 14) + 15 * (265 + 14), false},
       {"fractional count", {}, {45, 0, 0}, {}, {{"MMM", 1.5}}, 306, false},
@@ -139,9 +149,15 @@ TEST(ComputeMixology, FastSearchMatchesThePlainSearch) {
   for (int trial = 0; trial < 1200; ++trial) {
     hb::PasteAmounts pool;
     switch (trial % 4) {
-      case 0: pool = {amount(random), amount(random), amount(random)}; break;
-      case 1: pool = {10.0 * whole(random), 10.0 * whole(random), 10.0 * whole(random)}; break;
-      case 2: pool = {0, amount(random), amount(random)}; break;
+      case 0:
+        pool = {amount(random), amount(random), amount(random)};
+        break;
+      case 1:
+        pool = {10.0 * whole(random), 10.0 * whole(random), 10.0 * whole(random)};
+        break;
+      case 2:
+        pool = {0, amount(random), amount(random)};
+        break;
       default: {
         const double same = 10.0 * whole(random);
         pool = {same, same, same + (trial % 8 == 3 ? 1e-6 : 0)};

@@ -36,9 +36,14 @@ TEST(MonsterResult, AberrantSpectreWithDefaultSettings) {
   EXPECT_EQ(std::round(r.totalHerbsPerHour), 511);
   EXPECT_EQ(rounded(r.totalSeedsPerHour, 1), 22.5);
 
-  struct Row { const char* herb; const char* potion; double seeds; double herbs; };
-  const Row first[] = {{"guam", "Attack potion", 0, 75.8}, {"toadflax", "Saradomin brew", 7.4, 68},
-                       {"irit", "Antidote++", 5, 65.3}};
+  struct Row {
+    const char* herb;
+    const char* potion;
+    double seeds;
+    double herbs;
+  };
+  const Row first[] = {
+      {"guam", "Attack potion", 0, 75.8}, {"toadflax", "Saradomin brew", 7.4, 68}, {"irit", "Antidote++", 5, 65.3}};
   ASSERT_GE(r.rows.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(r.rows[i].herb->id, first[i].herb);
@@ -94,9 +99,17 @@ TEST(MonsterResult, DropShapesAndKillRates) {
 }
 
 TEST(MonsterRanking, OpensWithTheBestFarms) {
-  struct Case { AllocationOptions options; std::vector<std::pair<const char*, int>> top; };
+  struct Case {
+    AllocationOptions options;
+    std::vector<std::pair<const char*, int>> top;
+  };
   const Case cases[] = {
-      {{}, {{"Aberrant spectre", 229}, {"Nechryael", 210}, {"Deviant spectre", 169}, {"Turoth", 165}, {"Cave horror", 135}}},
+      {{},
+       {{"Aberrant spectre", 229},
+        {"Nechryael", 210},
+        {"Deviant spectre", 169},
+        {"Turoth", 165},
+        {"Cave horror", 135}}},
       {noPotions(70, true), {{"Aberrant spectre", 420}, {"Deviant spectre", 301}, {"Nechryael", 296}}},
   };
   for (const auto& c : cases) {
@@ -138,10 +151,16 @@ TEST(RankingKey, SevenFieldsJoinedByBars) {
   EXPECT_EQ(key.substr(key.size() - std::string(",zamorak-brew|").size()), ",zamorak-brew|");
   EXPECT_EQ(std::count(key.begin(), key.end(), ','), 32);
 
-  input = {59.5, "supercompost", false, 70, true, {"super-restore", "attack-potion", "stale-id"},
+  input = {59.5,
+           "supercompost",
+           false,
+           70,
+           true,
+           {"super-restore", "attack-potion", "stale-id"},
            {{"ranarr", "prayer-potion"}, {"guam", "attack-potion"}}};
-  EXPECT_EQ(rankingKey(input),
-            "59.5|supercompost|false|70|1|attack-potion,stale-id,super-restore|guam=attack-potion,ranarr=prayer-potion");
+  EXPECT_EQ(
+      rankingKey(input),
+      "59.5|supercompost|false|70|1|attack-potion,stale-id,super-restore|guam=attack-potion,ranarr=prayer-potion");
 }
 
 TEST(MonsterOperations, UnknownMonsterAndBadArguments) {

@@ -45,18 +45,60 @@ const Monster& byName(std::string_view name) {
 }  // namespace
 
 TEST(Monsters, CountsAndFlags) {
-  const std::set<std::string_view> bosses = {
-      "Abyssal Sire", "Alchemical Hydra", "Arrg", "Black demon", "Bryophyta", "Callisto", "Cerberus",
-      "Chaos Elemental", "Chaos Fanatic", "Commander Zilyana", "Corporeal Beast", "Crazy archaeologist",
-      "Dagannoth Prime", "Dagannoth Rex", "Dagannoth Supreme", "Deranged archaeologist", "General Graardor",
-      "Giant Sea Snake", "Hespori", "K'ril Tsutsaroth", "Kalphite Queen", "Kraken", "Kree'arra",
-      "Phosani's Nightmare", "Salarin the twisted", "Sarachnis", "Scorpia", "Skotizo", "The Mimic", "The Nightmare",
-      "Thermonuclear smoke devil", "Venenatis", "Vet'ion", "Vorkath", "Zulrah"};
-  const std::set<std::string_view> superiors = {
-      "Abhorrent spectre", "Basilisk Sentinel", "Cave abomination", "Chasm Crawler", "Choke devil", "Cockathrice",
-      "Colossal Hydra", "Greater abyssal demon", "Guardian Drake", "Insatiable Bloodveld", "King kurask",
-      "Monstrous basilisk", "Night beast", "Nuclear smoke devil", "Repugnant spectre", "Screaming banshee",
-      "Screaming twisted banshee", "Shadow Wyrm", "Spiked Turoth"};
+  const std::set<std::string_view> bosses = {"Abyssal Sire",
+                                             "Alchemical Hydra",
+                                             "Arrg",
+                                             "Black demon",
+                                             "Bryophyta",
+                                             "Callisto",
+                                             "Cerberus",
+                                             "Chaos Elemental",
+                                             "Chaos Fanatic",
+                                             "Commander Zilyana",
+                                             "Corporeal Beast",
+                                             "Crazy archaeologist",
+                                             "Dagannoth Prime",
+                                             "Dagannoth Rex",
+                                             "Dagannoth Supreme",
+                                             "Deranged archaeologist",
+                                             "General Graardor",
+                                             "Giant Sea Snake",
+                                             "Hespori",
+                                             "K'ril Tsutsaroth",
+                                             "Kalphite Queen",
+                                             "Kraken",
+                                             "Kree'arra",
+                                             "Phosani's Nightmare",
+                                             "Salarin the twisted",
+                                             "Sarachnis",
+                                             "Scorpia",
+                                             "Skotizo",
+                                             "The Mimic",
+                                             "The Nightmare",
+                                             "Thermonuclear smoke devil",
+                                             "Venenatis",
+                                             "Vet'ion",
+                                             "Vorkath",
+                                             "Zulrah"};
+  const std::set<std::string_view> superiors = {"Abhorrent spectre",
+                                                "Basilisk Sentinel",
+                                                "Cave abomination",
+                                                "Chasm Crawler",
+                                                "Choke devil",
+                                                "Cockathrice",
+                                                "Colossal Hydra",
+                                                "Greater abyssal demon",
+                                                "Guardian Drake",
+                                                "Insatiable Bloodveld",
+                                                "King kurask",
+                                                "Monstrous basilisk",
+                                                "Night beast",
+                                                "Nuclear smoke devil",
+                                                "Repugnant spectre",
+                                                "Screaming banshee",
+                                                "Screaming twisted banshee",
+                                                "Shadow Wyrm",
+                                                "Spiked Turoth"};
   ASSERT_EQ(bosses.size(), 35u);
   ASSERT_EQ(superiors.size(), 19u);
 
@@ -107,7 +149,14 @@ TEST(Monsters, TellingRowsInFull) {
       "cadantine grimy 0.0380952; toadflax seed 0.0295858; lantadyme grimy 0.0285714; dwarf-weed grimy 0.0285714; "
       "irit seed 0.0201207; avantoe seed 0.0138313; kwuarm seed 0.00943396; snapdragon seed 0.00628931; "
       "cadantine seed 0.00440335; lantadyme seed 0.00314465; dwarf-weed seed 0.00188679; torstol seed 0.00125802";
-  struct Row { const char* name; int id; int combat; bool boss; bool superior; std::string drops; };
+  struct Row {
+    const char* name;
+    int id;
+    int combat;
+    bool boss;
+    bool superior;
+    std::string drops;
+  };
   const Row rows[] = {
       {"Aberrant spectre", 2, 96, false, false, spectre},
       {"Abhorrent spectre", 7402, 253, false, true, spectre},

@@ -22,7 +22,8 @@ json callOk(const char* op, const json& args) {
 }  // namespace
 
 TEST(HerbloreOperations, CliComputesTheExampleBank) {
-  const auto run = harthwick::test::runCli({"herblore.compute"}, json{{"bankText", harthwick::test::exampleBank()}}.dump());
+  const auto run =
+      harthwick::test::runCli({"herblore.compute"}, json{{"bankText", harthwick::test::exampleBank()}}.dump());
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const json result = json::parse(run.out);
   std::vector<std::string> chosen;
@@ -44,26 +45,30 @@ TEST(HerbloreOperations, CliComputesTheExampleBank) {
 
 TEST(HerbloreOperations, SettingsArgumentsAreRead) {
   const std::string bank = "215\tGrimy cadantine\t10";
-  const json gated = callOk("herblore.compute", {{"bankText", bank}, {"herbloreLevel", 70}, {"gateByLevel", true},
+  const json gated = callOk("herblore.compute", {{"bankText", bank},
+                                                 {"herbloreLevel", 70},
+                                                 {"gateByLevel", true},
                                                  {"overrides", json::array({{"cadantine", "battlemage-potion"}})}});
   EXPECT_EQ(gated["allocation"]["choiceByHerb"][0]["potionId"], "super-defence");
-  const json pinned = callOk("herblore.compute", {{"bankText", bank}, {"overrides", json::array({{"cadantine", "battlemage-potion"}})}});
+  const json pinned = callOk("herblore.compute",
+                             {{"bankText", bank}, {"overrides", json::array({{"cadantine", "battlemage-potion"}})}});
   EXPECT_EQ(pinned["allocation"]["choiceByHerb"][0]["potionId"], "battlemage-potion");
   const json none = callOk("herblore.compute", {{"bankText", bank}, {"enabledPotionIds", json::array()}});
   EXPECT_EQ(none["allocation"]["leftoverUnitsByHerb"][0], (json{{"herbId", "cadantine"}, {"units", 10}}));
   EXPECT_EQ(none["mixology"]["pasteFromHerbs"]["aga"], 340);
 
-  EXPECT_NEAR(callOk("herblore.expectedYieldPerSeed", {{"herbId", "guam"}, {"farmingLevel", 1}, {"compost", "none"},
-                                                       {"magicSecateurs", false}}).get<double>(),
+  EXPECT_NEAR(callOk("herblore.expectedYieldPerSeed",
+                     {{"herbId", "guam"}, {"farmingLevel", 1}, {"compost", "none"}, {"magicSecateurs", false}})
+                  .get<double>(),
               3 / (1 - 26.0 / 256), 1e-12);
   EXPECT_EQ(callOk("herblore.chooseBestPotion", {{"herbId", "tarromin"}})["id"], "strength-potion");
   EXPECT_TRUE(callOk("herblore.chooseBestPotion", {{"herbId", "no-such-herb"}}).is_null());
   const json best = callOk("herblore.bestPotions", {{"gateByLevel", true}, {"herbloreLevel", 50}});
   ASSERT_EQ(best.size(), 15u);
   EXPECT_TRUE(best[11]["potionId"].is_null());  // cadantine
-  const json mixology = callOk("herblore.computeMixology",
-                               {{"leftoverUnitsByHerb", json::array({{{"herbId", "ranarr"}, {"units", 100}}})},
-                                {"pasteOnHand", {{"mox", 0}}}});
+  const json mixology = callOk(
+      "herblore.computeMixology",
+      {{"leftoverUnitsByHerb", json::array({{{"herbId", "ranarr"}, {"units", 100}}})}, {"pasteOnHand", {{"mox", 0}}}});
   EXPECT_NEAR(mixology["totalXp"].get<double>(), 2600.0 / 30 * 204 + 600, 1e-6);
 }
 
@@ -82,8 +87,9 @@ TEST(HerbloreOperations, DataAndSettingsHelpers) {
   EXPECT_EQ(defaults["compost"], "ultracompost");
   EXPECT_EQ(defaults["enabledPotionIds"], data["defaultEnabledPotionIds"]);
 
-  const json off = callOk("herblore.bulkToggleCategory", {{"enabledPotionIds", {"stale", "goading-potion", "attack-potion"}},
-                                                         {"category", "aldarium"}});
+  const json off =
+      callOk("herblore.bulkToggleCategory",
+             {{"enabledPotionIds", {"stale", "goading-potion", "attack-potion"}}, {"category", "aldarium"}});
   EXPECT_EQ(off, (json{"stale", "attack-potion"}));
   const json on = callOk("herblore.bulkToggleCategory", {{"enabledPotionIds", off}, {"category", "aldarium"}});
   EXPECT_EQ(on, (json{"stale", "attack-potion", "goading-potion", "prayer-regeneration-potion"}));
@@ -102,8 +108,10 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
        R"(field "compost" must be one of "none", "compost", "supercompost", "ultracompost", "bottomless", got "mulch")"},
       {"herblore.compute", R"({"bankText":"","overrides":{"guam":"attack-potion"}})",
        "field \"overrides\" must be an array of [herb id, potion id] pairs, got object"},
-      {"herblore.compute", R"({"bankText":"","overrides":[["guam"]]})", "must be an array of [herb id, potion id] pairs"},
-      {"herblore.compute", R"({"bankText":"","enabledPotionIds":[1]})", "field \"enabledPotionIds\" must be an array of strings"},
+      {"herblore.compute", R"({"bankText":"","overrides":[["guam"]]})",
+       "must be an array of [herb id, potion id] pairs"},
+      {"herblore.compute", R"({"bankText":"","enabledPotionIds":[1]})",
+       "field \"enabledPotionIds\" must be an array of strings"},
       {"herblore.compute", R"({"bankText":"","herbloreLevel":"99"})", "field \"herbloreLevel\" must be a number"},
       {"herblore.compute", R"({"bankText":"","targetLevel":99})", "unknown field \"targetLevel\""},
       {"herblore.expectedYieldPerSeed", R"({"herbId":"mint"})", "field \"herbId\" names no herb: \"mint\""},

@@ -100,10 +100,8 @@ TEST(BlastFurnace, GauntletsAndPenalty) {
     double xpPerBar;
   };
   const Case cases[] = {
-      {20, true, 2841, 56.2},
-      {0, true, 3551, 56.2},
-      {0, false, 3626, 22.5},   // 1 / (1/8500 + 1/6325)
-      {50, false, 1813, 22.5},  // every rate halved before the rounding down
+      {20, true, 2841, 56.2},    {0, true, 3551, 56.2}, {0, false, 3626, 22.5},  // 1 / (1/8500 + 1/6325)
+      {50, false, 1813, 22.5},   // every rate halved before the rounding down
       {NAN, false, 2901, 22.5},  // not a number: the default penalty
       {73.9, false, 1813, 22.5},
   };

@@ -36,8 +36,8 @@ TEST(FoundryItems, IdsFollowTheRuleAndAreUnique) {
     EXPECT_NE(shopById(item.shopId), nullptr);
     EXPECT_EQ(foundryItemById(item.id), &item);
   }
-  for (const char* id : {"louies-bronze-platelegs", "cassies-bronze-square-shield", "gaius-bronze-2h",
-                         "warriors-guild-adamant-2h"}) {
+  for (const char* id :
+       {"louies-bronze-platelegs", "cassies-bronze-square-shield", "gaius-bronze-2h", "warriors-guild-adamant-2h"}) {
     EXPECT_TRUE(ids.count(id)) << id;
   }
 }

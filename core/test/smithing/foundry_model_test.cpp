@@ -11,9 +11,18 @@ const Alloy& alloy(std::string_view id) { return *alloyById(id); }
 
 TEST(FoundryModel, HandInXpByQuality) {
   const std::pair<double, std::int64_t> cases[] = {
-      {0, 30},          {21, (6 + 31 + 1) * 30}, {59, 4080},   {68, 4980},   {78, 6030},
-      {103, 9000},      {148, (300 + 222 + 1) * 30}, {199, (542 + 298 + 1) * 30},
-      {250, (542 + 298 + 1) * 30}, {-5, 30},   {NAN, 30},     {59.9, 4080},
+      {0, 30},
+      {21, (6 + 31 + 1) * 30},
+      {59, 4080},
+      {68, 4980},
+      {78, 6030},
+      {103, 9000},
+      {148, (300 + 222 + 1) * 30},
+      {199, (542 + 298 + 1) * 30},
+      {250, (542 + 298 + 1) * 30},
+      {-5, 30},
+      {NAN, 30},
+      {59.9, 4080},
   };
   for (const auto& [quality, xp] : cases) {
     EXPECT_EQ(handInXp(quality), xp) << quality;
@@ -22,7 +31,7 @@ TEST(FoundryModel, HandInXpByQuality) {
 }
 
 TEST(FoundryModel, SwordsPerHourByScore) {
-  const std::pair<double, int> cases[] = {{19, 16}, {20, 16}, {59, 16}, {60, 14}, {89, 14},
+  const std::pair<double, int> cases[] = {{19, 16}, {20, 16},  {59, 16},  {60, 14}, {89, 14},
                                           {90, 12}, {119, 12}, {120, 11}, {130, 11}};
   for (const auto& [score, perHour] : cases) EXPECT_EQ(swordsPerHourForScore(score), perHour) << score;
   EXPECT_EQ(sectionsForMetalScore(19), 3);
@@ -52,8 +61,8 @@ TEST(FoundryModel, DepositLevelsUnderGrog) {
 
 TEST(FoundryModel, DecomposePerSword) {
   const std::pair<double, BarSplit> cases[] = {
-      {9, {1, 0, 8}},  {19, {1, 1, 16}}, {14, {0, 1, 12}}, {28, {0, 0, 28}}, {10, {0, 1, 8}},
-      {0, {0, 0, 0}},  {-3, {0, 0, 0}},  {NAN, {0, 0, 0}}, {INFINITY, {0, 0, 0}}, {9.8, {1, 0, 8}},
+      {9, {1, 0, 8}}, {19, {1, 1, 16}}, {14, {0, 1, 12}}, {28, {0, 0, 28}},      {10, {0, 1, 8}},
+      {0, {0, 0, 0}}, {-3, {0, 0, 0}},  {NAN, {0, 0, 0}}, {INFINITY, {0, 0, 0}}, {9.8, {1, 0, 8}},
   };
   for (const auto& [bars, split] : cases) EXPECT_EQ(decomposePerSword(bars), split) << bars;
 }
@@ -117,7 +126,9 @@ TEST(FoundryModel, SupplyHints) {
       {{}, false, "adamant-rune-18-10", "unlock 32 quest points + enable tier-C shops"},
       {{}, false, "adamant-rune-14-14", "unlock 32 quest points + enable tier-C shops"},
       {{Unlock::Members}, false, "adamant-rune-14-14", "unlock Song of the Elves"},
-      {{Unlock::Members, Unlock::Qp32}, false, "adamant-rune-14-14",
+      {{Unlock::Members, Unlock::Qp32},
+       false,
+       "adamant-rune-14-14",
        "unlock Song of the Elves (or enable tier-C shops for Scavvo's Rune Store)"},
       {{Unlock::Qp32}, false, "adamant-rune-14-14", "enable tier-C shops (Scavvo's Rune Store)"},
       {{Unlock::Members, Unlock::GiantDwarf}, false, "adamant-rune-19-9", "unlock Dragon Slayer I"},

@@ -81,7 +81,7 @@ TEST(Strategies, RowsAtTheDefaults) {
             (std::vector<std::string_view>{"bronze-iron-9-19", "iron-steel-14-14", "steel-pure"}));
   const auto fifty = rowsAtDefaults("50");
   EXPECT_EQ(alloyIds(fifty), (std::vector<std::string_view>{"bronze-iron-9-19", "iron-steel-14-14", "steel-pure",
-                                                             "steel-mithril-14-14", "mithril-pure"}));
+                                                            "steel-mithril-14-14", "mithril-pure"}));
   const StrategyRow& ironSteel = fifty[1];
   EXPECT_EQ(ironSteel.swords, 106);
   EXPECT_DOUBLE_EQ(std::round(ironSteel.hours * 10) / 10, 6.6);
@@ -97,8 +97,8 @@ TEST(Strategies, SortingAndBestNet) {
             (std::vector<std::string_view>{"steel-mithril-14-14", "iron-steel-14-14", "mithril-pure", "steel-pure",
                                            "bronze-iron-9-19"}));
   EXPECT_EQ(alloyIds(sortRows(fifty, SortBy::TotalCost)),
-            (std::vector<std::string_view>{"bronze-iron-9-19", "iron-steel-14-14", "steel-mithril-14-14",
-                                           "steel-pure", "mithril-pure"}));
+            (std::vector<std::string_view>{"bronze-iron-9-19", "iron-steel-14-14", "steel-mithril-14-14", "steel-pure",
+                                           "mithril-pure"}));
   EXPECT_EQ(bestNetRow(rowsAtDefaults("1"))->alloy->id, "bronze-iron-9-19");
   EXPECT_EQ(bestNetRow(rowsAtDefaults("30"))->alloy->id, "iron-steel-14-14");
   EXPECT_EQ(bestNetRow(fifty)->alloy->id, "iron-steel-14-14");
@@ -130,12 +130,20 @@ TEST(AllocateClass, ThreeSwordsOfBronzeIronWithNoUnlocks) {
   };
   const Case cases[] = {
       {Metal::Bronze, DemandClass::Odd, 3, "zekes", {{"zekes-bronze-scimitar", 3}}, 1},
-      {Metal::Bronze, DemandClass::Flexible, 24, "horviks",
-       {{"horviks-bronze-chainbody", 10}, {"horviks-bronze-platebody", 1}}, 2},
+      {Metal::Bronze,
+       DemandClass::Flexible,
+       24,
+       "horviks",
+       {{"horviks-bronze-chainbody", 10}, {"horviks-bronze-platebody", 1}},
+       2},
       {Metal::Iron, DemandClass::Odd, 3, "zekes", {{"zekes-iron-scimitar", 3}}, 1},
       {Metal::Iron, DemandClass::MandatoryTwo, 6, "brians", {{"brians-iron-battleaxe", 3}}, 1},
-      {Metal::Iron, DemandClass::Flexible, 48, "horviks",
-       {{"horviks-iron-chainbody", 12}, {"horviks-iron-platebody", 4}, {"horviks-iron-platelegs", 4}}, 4},
+      {Metal::Iron,
+       DemandClass::Flexible,
+       48,
+       "horviks",
+       {{"horviks-iron-chainbody", 12}, {"horviks-iron-platebody", 4}, {"horviks-iron-platelegs", 4}},
+       4},
   };
   ItemTally tally;
   for (const auto& c : cases) {
@@ -301,7 +309,7 @@ TEST(FoundryPlan, OwnedBarsAreDeductedEarliestFirst) {
     }
   }
   EXPECT_EQ(bronze, (std::vector<std::pair<std::string_view, std::int64_t>>{{"horviks-bronze-chainbody", 5},
-                                                                             {"horviks-bronze-platebody", 3}}));
+                                                                            {"horviks-bronze-platebody", 3}}));
   EXPECT_EQ(ironFlexibleBars, 48 - 24);
   EXPECT_EQ(with.leftovers[metalIndex(Metal::Steel)], 1);
   EXPECT_EQ(with.leftovers[metalIndex(Metal::Bronze)], 0);

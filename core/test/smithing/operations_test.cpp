@@ -67,8 +67,9 @@ TEST(SmithingOperations, StrategyBandsAsTheCardShowsThem) {
   EXPECT_EQ(first["xpPerHour"], 4080 * 16);
   EXPECT_FALSE(first.contains("missingUnlockHint"));
 
-  EXPECT_EQ(call("smithing.strategyBands", R"({"customMouldScore":0,"mouldPreset":"custom","mistakes":5})")["degenerate"],
-            true);
+  EXPECT_EQ(
+      call("smithing.strategyBands", R"({"customMouldScore":0,"mouldPreset":"custom","mistakes":5})")["degenerate"],
+      true);
   EXPECT_EQ(call("smithing.strategyBands", R"({"currentLevel":80,"targetLevel":80})")["bands"], json::array());
 }
 
@@ -90,7 +91,8 @@ TEST(SmithingOperations, BadArgumentsNameTheProblem) {
     const char* message;
   };
   const Case cases[] = {
-      {"smithing.allocateClass", R"({"metal":"dragon","demandClass":"odd","bars":3})", "field \"metal\" must be one of"},
+      {"smithing.allocateClass", R"({"metal":"dragon","demandClass":"odd","bars":3})",
+       "field \"metal\" must be one of"},
       {"smithing.allocateClass", R"({"metal":"iron","demandClass":"even","bars":3})", "field \"demandClass\""},
       {"smithing.allocateClass", R"({"metal":"iron","demandClass":"odd","bars":2.5})", "a whole number of bars"},
       {"smithing.allocateClass", R"({"metal":"iron","demandClass":"odd","bars":1e300})", "a whole number of bars"},

@@ -11,7 +11,12 @@ import { pathToFileURL } from "node:url";
 const [modulesFile, generated, cli] = process.argv.slice(2);
 const moduleGroups = JSON.parse(readFileSync(modulesFile, "utf8"));
 
-const monsterOperations = ["herblore.monsterResult", "herblore.monsters", "herblore.rankFarmableMonsters", "herblore.rankingKey"];
+const monsterOperations = [
+  "herblore.monsterResult",
+  "herblore.monsters",
+  "herblore.rankFarmableMonsters",
+  "herblore.rankingKey",
+];
 const inSkill = (skill) => (name) => name.startsWith(`${skill}.`);
 // Group name (as in the modules file) -> which operations it adds.
 const groups = {
@@ -87,5 +92,9 @@ for (const [name, groupNames] of Object.entries(moduleGroups)) {
   const foreign = every.find((op) => !expected.includes(op));
   assert.match(module.call(foreign, {}), /^0.*unknown operation/, `calc-${name} answers ${foreign}`);
 }
-assert.deepEqual(every.filter((op) => !covered.has(op)), [], "operations in no module");
+assert.deepEqual(
+  every.filter((op) => !covered.has(op)),
+  [],
+  "operations in no module",
+);
 console.log(`${Object.keys(moduleGroups).length} modules checked against ${every.length} operations`);

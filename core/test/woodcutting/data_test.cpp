@@ -13,19 +13,23 @@ namespace {
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 TEST(ResolveEffectiveWoodcuttingAxe, WalksDownToTheBestAxeTheLevelAllows) {
-  struct Case { double level; std::string_view chosen; std::string_view expected; };
+  struct Case {
+    double level;
+    std::string_view chosen;
+    std::string_view expected;
+  };
   const Case cases[] = {
-      {60, "dragon", "rune"},      // dragon needs 61
+      {60, "dragon", "rune"},  // dragon needs 61
       {61, "dragon", "dragon"},
       {70, "crystal", "dragon"},
-      {1, "crystal", "iron"},      // iron also needs 1 and comes after bronze
+      {1, "crystal", "iron"},  // iron also needs 1 and comes after bronze
       {1, "bronze", "bronze"},
       {5, "steel", "iron"},
       {5, "black", "iron"},
       {5, "crystal", "iron"},
       {10, "dragon", "steel"},
-      {99, "rune", "rune"},        // never better than the chosen axe
-      {40.9, "rune", "adamant"},   // floored
+      {99, "rune", "rune"},       // never better than the chosen axe
+      {40.9, "rune", "adamant"},  // floored
       {150, "crystal", "crystal"},
       {-3, "crystal", "iron"},
       {kNotANumber, "crystal", "crystal"},  // not a number: level 75

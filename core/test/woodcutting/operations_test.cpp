@@ -20,7 +20,12 @@ json ok(std::string_view operation, std::string_view arguments) {
 }
 
 TEST(WoodcuttingOperations, SettingsReviveByTheirLoadRules) {
-  struct Case { const char* op; const char* stored; const char* field; json revived; };
+  struct Case {
+    const char* op;
+    const char* stored;
+    const char* field;
+    json revived;
+  };
   const Case cases[] = {
       {"woodcutting.reviveSettings", R"({})", "axe", "dragon"},
       {"woodcutting.reviveSettings", R"({"axe":"infernal"})", "axe", "dragon"},
@@ -79,13 +84,15 @@ TEST(WoodcuttingOperations, ModelOperationsTakeLenientValues) {
   EXPECT_EQ(rates.at("effectiveLevel"), 60);  // level 60, outside the guild, dragon resolved to rune
   EXPECT_EQ(rates, ok("woodcutting.treeRates", R"({"tree":"yew","options":{"woodcuttingLevel":60,"axe":"rune"}})"));
 
-  const json gather = ok("woodcutting.hoursToGather",
-                         R"({"tree":"yew","quantity":5001,"options":{"woodcuttingLevel":60,"fellingAxeRations":true}})");
+  const json gather =
+      ok("woodcutting.hoursToGather",
+         R"({"tree":"yew","quantity":5001,"options":{"woodcuttingLevel":60,"fellingAxeRations":true}})");
   EXPECT_EQ(gather.at("successfulChops"), 6252);
   EXPECT_EQ(ok("woodcutting.hoursToGather", R"({"tree":"oak","quantity":null})").at("successfulChops"), 5000);
 
-  const json target = ok("woodcutting.logsToTarget",
-                         R"({"tree":"oak","currentXp":273742,"targetLevel":99,"options":{"woodcuttingLevel":60,"inGuild":true}})");
+  const json target =
+      ok("woodcutting.logsToTarget",
+         R"({"tree":"oak","currentXp":273742,"targetLevel":99,"options":{"woodcuttingLevel":60,"inGuild":true}})");
   EXPECT_EQ(target.at("logsToTarget"), 340286);
 
   const json totem = ok("fletching.valeTotemRates", R"({"log":"oak"})");
@@ -95,7 +102,11 @@ TEST(WoodcuttingOperations, ModelOperationsTakeLenientValues) {
 }
 
 TEST(WoodcuttingOperations, BadShapesAreErrorsNamingTheField) {
-  struct Case { const char* op; const char* args; const char* message; };
+  struct Case {
+    const char* op;
+    const char* args;
+    const char* message;
+  };
   const Case cases[] = {
       {"woodcutting.logsToLevelPlan", R"({"level":60})", "unknown field \"level\" (expected one of: currentLevel,"},
       {"woodcutting.gatherTimePlan", R"([])", "arguments must be a JSON object, got array"},

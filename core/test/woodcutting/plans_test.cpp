@@ -33,14 +33,10 @@ TEST(LogsToLevelPlan, FirstVisitReproducesTheTable) {
     bool eligible;
   };
   const Row table[] = {
-      {"oak", 37.5, 1500, 56250, 340286, 226.9, true},
-      {"willow", 67.5, 802.7, 54184.6, 189048, 235.5, true},
-      {"teak", 85, kDash, kDash, kDash, kDash, true},
-      {"maple", 100, 404.3, 40429.7, 127607, 315.6, true},
-      {"mahogany", 125, kDash, kDash, kDash, kDash, true},
-      {"yew", 175, 205.1, 35888.7, 72919, 355.6, true},
-      {"magic", 250, 99.6, 24902.3, 51043, 512.4, false},
-      {"redwood", 380, 99.6, 37851.6, 33581, 337.1, false},
+      {"oak", 37.5, 1500, 56250, 340286, 226.9, true},     {"willow", 67.5, 802.7, 54184.6, 189048, 235.5, true},
+      {"teak", 85, kDash, kDash, kDash, kDash, true},      {"maple", 100, 404.3, 40429.7, 127607, 315.6, true},
+      {"mahogany", 125, kDash, kDash, kDash, kDash, true}, {"yew", 175, 205.1, 35888.7, 72919, 355.6, true},
+      {"magic", 250, 99.6, 24902.3, 51043, 512.4, false},  {"redwood", 380, 99.6, 37851.6, 33581, 337.1, false},
   };
   ASSERT_EQ(plan.rows.size(), std::size(table));
   for (std::size_t i = 0; i < plan.rows.size(); ++i) {

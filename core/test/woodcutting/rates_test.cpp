@@ -27,25 +27,22 @@ WoodcuttingRateOptions defaults() {
 }
 
 TEST(WoodcuttingSuccessChance, InterpolatesTheAxeLineAndCapsAtOne) {
-  struct Case { double level; std::string_view axe, tree; double numerator; };
+  struct Case {
+    double level;
+    std::string_view axe, tree;
+    double numerator;
+  };
   const Case cases[] = {
       // Effective level 67 with the rune axe: the defaults of both tools.
       {67, "rune", "oak", 256},  // 273 before the cap
-      {67, "rune", "willow", 137},
-      {67, "rune", "teak", 129},
-      {67, "rune", "maple", 69},
-      {67, "rune", "mahogany", 70},
-      {67, "rune", "yew", 35},
-      {67, "rune", "magic", 17},
-      {67, "rune", "redwood", 17},
-      {1, "bronze", "oak", 33},
-      {99, "dragon", "yew", 48},
-      {106, "crystal", "redwood", 38},  // past 99 the low term turns negative
-      {106, "dragon", "magic", 24},
-      {200, "crystal", "redwood", 38},  // held to 106
-      {99.9, "dragon", "yew", 48},      // floored
-      {kNotANumber, "rune", "yew", 33},  // level 60
-      {99, "infernal", "yew", 48},      // unknown axe reads as dragon
+      {67, "rune", "willow", 137},      {67, "rune", "teak", 129},       {67, "rune", "maple", 69},
+      {67, "rune", "mahogany", 70},     {67, "rune", "yew", 35},         {67, "rune", "magic", 17},
+      {67, "rune", "redwood", 17},      {1, "bronze", "oak", 33},        {99, "dragon", "yew", 48},
+      {106, "crystal", "redwood", 38},                                    // past 99 the low term turns negative
+      {106, "dragon", "magic", 24},     {200, "crystal", "redwood", 38},  // held to 106
+      {99.9, "dragon", "yew", 48},                                        // floored
+      {kNotANumber, "rune", "yew", 33},                                   // level 60
+      {99, "infernal", "yew", 48},                                        // unknown axe reads as dragon
   };
   for (const auto& c : cases) {
     EXPECT_EQ(woodcuttingSuccessChance(c.level, c.axe, c.tree), c.numerator / 256)
@@ -55,12 +52,16 @@ TEST(WoodcuttingSuccessChance, InterpolatesTheAxeLineAndCapsAtOne) {
 }
 
 TEST(CalculateWoodcuttingTreeRates, ReproducesTheDefaultTable) {
-  struct Row { std::string_view tree; double numerator; double chopsShown, xpShown; bool eligible; };
+  struct Row {
+    std::string_view tree;
+    double numerator;
+    double chopsShown, xpShown;
+    bool eligible;
+  };
   const Row rows[] = {
-      {"oak", 256, 1500, 56250, true},          {"willow", 137, 802.7, 54184.6, true},
-      {"teak", 129, 755.9, 64248, true},      {"maple", 69, 404.3, 40429.7, true},
-      {"mahogany", 70, 410.2, 51269.5, true},   {"yew", 35, 205.1, 35888.7, true},
-      {"magic", 17, 99.6, 24902.3, false},      {"redwood", 17, 99.6, 37851.6, false},
+      {"oak", 256, 1500, 56250, true},     {"willow", 137, 802.7, 54184.6, true},  {"teak", 129, 755.9, 64248, true},
+      {"maple", 69, 404.3, 40429.7, true}, {"mahogany", 70, 410.2, 51269.5, true}, {"yew", 35, 205.1, 35888.7, true},
+      {"magic", 17, 99.6, 24902.3, false}, {"redwood", 17, 99.6, 37851.6, false},
   };
   for (const auto& row : rows) {
     const auto rates = calculateWoodcuttingTreeRates(tree(row.tree), defaults());
@@ -140,7 +141,10 @@ TEST(CalculateWoodcuttingHoursToGather, CountsKeptLogsAndTheChopsBehindThem) {
   EXPECT_EQ(yew.hoursToGather, 5001 / yewRates.keptLogsPerHour);  // no rounding of the chops
   EXPECT_EQ(shown(calculateWoodcuttingHoursToGather(tree("yew"), 5000, rations).hoursToGather, 1), 30.5);
 
-  struct Case { double quantity; std::int64_t chops; };
+  struct Case {
+    double quantity;
+    std::int64_t chops;
+  };
   const Case quantities[] = {{0, 1}, {-5, 1}, {2.7, 2}, {2'500'000, 1'000'000}, {kNotANumber, 5000}};
   for (const auto& c : quantities) {
     EXPECT_EQ(calculateWoodcuttingHoursToGather(tree("oak"), c.quantity, defaults()).successfulChops, c.chops)
@@ -154,7 +158,9 @@ TEST(CalculateWoodcuttingLogsToTarget, CountsFromTheExactXp) {
   EXPECT_EQ(oak.logsToTarget, 340286);
   EXPECT_EQ(shown(oak.hoursToTarget, 1), 226.9);
 
-  struct Case { double currentXp, target; };
+  struct Case {
+    double currentXp, target;
+  };
   const Case reached[] = {{level60, 60}, {level60, 12}, {level60, kNotANumber}, {300e6, 99}};
   for (const auto& c : reached) {
     const auto result = calculateWoodcuttingLogsToTarget(tree("oak"), c.currentXp, c.target, defaults());

@@ -110,36 +110,34 @@ void GtkWindowHost::createWindow() {
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
   if (automation_) {
     webkit_web_context_set_automation_allowed(webContext_, TRUE);
-    g_signal_connect(webContext_, "automation-started",
-                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, GtkWindowHost* self) {
-                       WebKitApplicationInfo* info = webkit_application_info_new();
-                       webkit_application_info_set_name(info, std::string(self->context_->identity.productName).c_str());
-                       webkit_application_info_set_version(info, 0, 1, 5);
-                       webkit_automation_session_set_application_info(session, info);
-                       webkit_application_info_unref(info);
-                       g_signal_connect(session, "create-web-view",
-                                        G_CALLBACK(+[](WebKitAutomationSession*, GtkWindowHost* host) {
-                                          return host->view_;
-                                        }),
-                                        self);
-                     }),
-                     this);
+    g_signal_connect(
+        webContext_, "automation-started",
+        G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, GtkWindowHost* self) {
+          WebKitApplicationInfo* info = webkit_application_info_new();
+          webkit_application_info_set_name(info, std::string(self->context_->identity.productName).c_str());
+          webkit_application_info_set_version(info, 0, 1, 5);
+          webkit_automation_session_set_application_info(session, info);
+          webkit_application_info_unref(info);
+          g_signal_connect(session, "create-web-view",
+                           G_CALLBACK(+[](WebKitAutomationSession*, GtkWindowHost* host) { return host->view_; }),
+                           self);
+        }),
+        this);
   }
 
   // The profile (and with it local storage) lives per user and per application.
   gchar* dataDir = g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr);
   gchar* cacheDir = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr);
-  session_ = settings.privateBrowsing ? webkit_network_session_new_ephemeral()
-                                      : webkit_network_session_new(dataDir, cacheDir);
+  session_ =
+      settings.privateBrowsing ? webkit_network_session_new_ephemeral() : webkit_network_session_new(dataDir, cacheDir);
   g_free(dataDir);
   g_free(cacheDir);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "harthwick", nullptr);
   g_signal_connect(content, "script-message-with-reply-received::harthwick", G_CALLBACK(onScriptMessage), this);
-  WebKitUserScript* helper =
-      webkit_user_script_new(kPageHelperScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* helper = webkit_user_script_new(kPageHelperScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, helper);
   webkit_user_script_unref(helper);
 
@@ -201,10 +199,12 @@ bool GtkWindowHost::onAppOrigin(std::string_view uri) const {
 void GtkWindowHost::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
   auto* self = static_cast<GtkWindowHost*>(raw);
   auto* answer = new serve::Response(self->callbacks_.serve(webkit_uri_scheme_request_get_uri(request)));
-  GBytes* bytes = g_bytes_new_with_free_func(answer->body.data(), answer->body.size(),
-                                             [](gpointer data) { delete static_cast<serve::Response*>(data); }, answer);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      answer->body.data(), answer->body.size(), [](gpointer data) { delete static_cast<serve::Response*>(data); },
+      answer);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
   webkit_uri_scheme_response_set_status(response, answer->status, nullptr);
   webkit_uri_scheme_response_set_content_type(response, answer->contentType.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -290,7 +290,8 @@ void GtkWindowHost::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gp
   webkit_web_view_call_async_javascript_function(
       view, kFirstPaintProbeScript, -1, nullptr, nullptr, nullptr, nullptr,
       +[](GObject* source, GAsyncResult* result, gpointer) {
-        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+        JSCValue* value =
+            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
         if (value) g_object_unref(value);
         std::printf("first-paint\n");
         std::fflush(stdout);
@@ -312,7 +313,8 @@ void GtkWindowHost::post(std::function<void()> task) {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      new std::function<void()>(std::move(task)), +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      new std::function<void()>(std::move(task)),
+      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 void GtkWindowHost::restart() {

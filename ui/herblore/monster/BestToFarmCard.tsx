@@ -96,7 +96,14 @@ function RankingList({ entries, page: wanted, onPageChange }: RankingListProps) 
         <div className="mt-2 flex items-center justify-between gap-2 border-t pt-3 text-xs text-muted-foreground">
           <span>{entries.length} farmable monsters</span>
           <span className="flex items-center gap-1">
-            <Button variant="ghost" size="icon" className="size-7" aria-label="Previous page" disabled={page === 0} onClick={() => onPageChange(page - 1)}>
+            <Button
+              variant="ghost"
+              size="icon"
+              className="size-7"
+              aria-label="Previous page"
+              disabled={page === 0}
+              onClick={() => onPageChange(page - 1)}
+            >
               <ChevronLeft aria-hidden />
             </Button>
             <span className="tabular-nums" data-testid="ranking-page">

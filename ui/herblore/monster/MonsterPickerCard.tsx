@@ -8,7 +8,11 @@ import { allMonsters } from "./monster-data";
 import { useMonster } from "./MonsterProvider";
 
 function monsterOptions(): SelectOption[] {
-  return allMonsters().map((monster) => ({ value: String(monster.id), label: monster.name, hint: `cb ${monster.combat}` }));
+  return allMonsters().map((monster) => ({
+    value: String(monster.id),
+    label: monster.name,
+    hint: `cb ${monster.combat}`,
+  }));
 }
 
 /** The monster choice and the kill rate. */

@@ -51,7 +51,8 @@ export function MonsterProvider({ children }: { children: ReactNode }) {
   // Stored values are kept as they are; one of the wrong type reads as its default here.
   const monster = findMonster(storedMonsterId);
   const monsterId = monster ? monster.id : null;
-  const killsPerHour = typeof storedKills === "number" && Number.isFinite(storedKills) ? storedKills : DEFAULT_KILLS_PER_HOUR;
+  const killsPerHour =
+    typeof storedKills === "number" && Number.isFinite(storedKills) ? storedKills : DEFAULT_KILLS_PER_HOUR;
 
   const result = useMemo(
     () => (monsterId === null ? null : calc("herblore.monsterResult", { monsterId, killsPerHour, ...settings })),

@@ -6,12 +6,15 @@ import { StatTile } from "./StatTile";
 
 function Summary({ result, killsPerHour }: { result: MonsterResult; killsPerHour: number }) {
   return (
-    <Card className="border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card" data-testid="monster-summary">
+    <Card
+      className="border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card"
+      data-testid="monster-summary"
+    >
       <div className="flex flex-col gap-1 px-5">
         <h2 className="text-lg leading-none font-semibold">{result.monster.name}</h2>
         <p className="text-sm text-muted-foreground">
-          At {formatInteger(killsPerHour)} kills/hour. “Your Bank setup” makes the potions you enabled on the Bank XP tab and sends
-          every other herb to Mixology.
+          At {formatInteger(killsPerHour)} kills/hour. “Your Bank setup” makes the potions you enabled on the Bank XP
+          tab and sends every other herb to Mixology.
         </p>
       </div>
     </Card>
@@ -68,7 +71,11 @@ export function MonsterResultCards({ result, killsPerHour }: { result: MonsterRe
       <section className="flex flex-col gap-2">
         <h3 className="text-xs font-medium text-muted-foreground">Herblore XP / hr</h3>
         <div className="grid gap-3 sm:grid-cols-3">
-          <StatTile label="All as potions" icon={<FlaskConical aria-hidden />} value={formatInteger(result.potionXpPerHour)} />
+          <StatTile
+            label="All as potions"
+            icon={<FlaskConical aria-hidden />}
+            value={formatInteger(result.potionXpPerHour)}
+          />
           <StatTile
             label="All as Mixology"
             icon={<TestTubes aria-hidden />}

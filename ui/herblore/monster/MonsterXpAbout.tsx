@@ -24,24 +24,26 @@ export function MonsterXpAbout() {
   return (
     <AboutSection title="About the monster Herblore XP tool">
       <p>
-        Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed drops are worth, per kill and per
-        hour. For ironmen deciding which slayer task or camp should feed their herb supply: the tool ranks farmable monsters by
-        banked Herblore XP so you can compare Nechryael, Aberrant spectres, Turoth, and the rest at a glance.
+        Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed drops are worth, per kill
+        and per hour. For ironmen deciding which slayer task or camp should feed their herb supply: the tool ranks
+        farmable monsters by banked Herblore XP so you can compare Nechryael, Aberrant spectres, Turoth, and the rest at
+        a glance.
       </p>
       <AboutHeading>How the numbers are computed</AboutHeading>
       <p>
-        Drop tables come from the OSRS Wiki (via the osrsbox-db dataset) for 279 monsters that drop herbs or herb seeds. Monsters
-        with multiple versions share one drop list in the source data, so the tool takes the richest version's rate per herb
-        instead of summing; otherwise multi-version monsters like Zombies would be overcounted several times over.
+        Drop tables come from the OSRS Wiki (via the osrsbox-db dataset) for 279 monsters that drop herbs or herb seeds.
+        Monsters with multiple versions share one drop list in the source data, so the tool takes the richest version's
+        rate per herb instead of summing; otherwise multi-version monsters like Zombies would be overcounted several
+        times over.
       </p>
       <p>
         Herb drops are valued through the same model as the{" "}
         <Link to="/herblore/bank-xp" className="text-primary hover:underline">
           Bank XP calculator
         </Link>
-        : each herb goes to the highest-XP potion you have enabled, seed drops are grown into expected herbs with your Farming
-        settings, and a Mastering Mixology figure shows what the same herbs are worth as paste (per herb, Mixology usually beats
-        making potions). XP scales linearly with your kill rate.
+        : each herb goes to the highest-XP potion you have enabled, seed drops are grown into expected herbs with your
+        Farming settings, and a Mastering Mixology figure shows what the same herbs are worth as paste (per herb,
+        Mixology usually beats making potions). XP scales linearly with your kill rate.
       </p>
       <AboutHeading>Frequently asked questions</AboutHeading>
       <FaqList items={FAQ} />

@@ -16,7 +16,10 @@ export interface StatTileProps {
 export function StatTile({ label, value, icon, accent = "none", highlighted = false, hint }: StatTileProps) {
   return (
     <div
-      className={cn("flex flex-col gap-1 rounded-lg border px-4 py-3", highlighted ? "border-primary/40 bg-primary/10" : "bg-card/60")}
+      className={cn(
+        "flex flex-col gap-1 rounded-lg border px-4 py-3",
+        highlighted ? "border-primary/40 bg-primary/10" : "bg-card/60",
+      )}
       data-testid={`stat-${label}`}
     >
       <span className="flex items-center gap-1.5 text-xs text-muted-foreground [&_svg]:size-3.5">

@@ -27,8 +27,20 @@ describe("farmable monster ranking through the core", () => {
   });
 
   it("shares one task between equal settings, whatever the order of potions and pins", () => {
-    const a = { enabledPotionIds: ["attack-potion", "prayer-potion"], overrides: [["ranarr", "prayer-potion"], ["guam", "attack-potion"]] as [string, string][] };
-    const b = { enabledPotionIds: ["prayer-potion", "attack-potion"], overrides: [["guam", "attack-potion"], ["ranarr", "prayer-potion"]] as [string, string][] };
+    const a = {
+      enabledPotionIds: ["attack-potion", "prayer-potion"],
+      overrides: [
+        ["ranarr", "prayer-potion"],
+        ["guam", "attack-potion"],
+      ] as [string, string][],
+    };
+    const b = {
+      enabledPotionIds: ["prayer-potion", "attack-potion"],
+      overrides: [
+        ["guam", "attack-potion"],
+        ["ranarr", "prayer-potion"],
+      ] as [string, string][],
+    };
     expect(rankingKey(a)).toBe(rankingKey(b));
     expect(rankFarmableMonsters(a)).toBe(rankFarmableMonsters(b));
     expect(rankFarmableMonsters({ ...a, farmingLevel: 98 })).not.toBe(rankFarmableMonsters(a));

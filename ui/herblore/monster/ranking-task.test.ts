@@ -44,7 +44,18 @@ describe("ranking task", () => {
     expect(calls).toEqual([]);
     expect(running.status).toBe("running");
 
-    for (const expected of [[[0, 25]], [[0, 25], [25, 25]], [[0, 25], [25, 25], [50, 25]]]) {
+    for (const expected of [
+      [[0, 25]],
+      [
+        [0, 25],
+        [25, 25],
+      ],
+      [
+        [0, 25],
+        [25, 25],
+        [50, 25],
+      ],
+    ]) {
       expect(gate.pending).toBe(1);
       await gate.release();
       expect(calls).toEqual(expected);

@@ -16,9 +16,7 @@ export interface Ranked {
 export type RankBatch<E extends Ranked> = (offset: number, count: number) => { total: number; entries: E[] };
 
 export type RankingState<E> =
-  | { status: "running" }
-  | { status: "finished"; entries: readonly E[] }
-  | { status: "failed"; reason: string };
+  { status: "running" } | { status: "finished"; entries: readonly E[] } | { status: "failed"; reason: string };
 
 export interface RankingTask<E> {
   readonly promise: Promise<readonly E[]>;

@@ -6,7 +6,11 @@ type Factory = Parameters<typeof initCalcModule>[1];
 type CreateModule = Awaited<ReturnType<Factory>>;
 
 // Every module the core's build wrote: the .wasm addresses now, the scripts when first used.
-const wasmFiles = import.meta.glob<string>("../../generated/calc-*.wasm", { query: "?url", import: "default", eager: true });
+const wasmFiles = import.meta.glob<string>("../../generated/calc-*.wasm", {
+  query: "?url",
+  import: "default",
+  eager: true,
+});
 const scripts = import.meta.glob<CreateModule>("../../generated/calc-*.mjs", { import: "default" });
 
 export function loadCalc(name: CalcModuleName): Promise<void> {

@@ -22,6 +22,6 @@ describe("calculator core through WebAssembly", () => {
   });
 
   it("carries non-ASCII text both ways", () => {
-    expect(() => calcUnchecked("xpForLevel", { "lévél": 1 })).toThrow('unknown field "lévél"');
+    expect(() => calcUnchecked("xpForLevel", { lévél: 1 })).toThrow('unknown field "lévél"');
   });
 });

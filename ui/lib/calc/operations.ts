@@ -7,7 +7,8 @@ import type { WoodcuttingOperations } from "./ops/woodcutting";
 import type { XpOperations } from "./ops/xp";
 
 export interface Operations
-  extends XpOperations,
+  extends
+    XpOperations,
     HerbloreOperations,
     MonsterOperations,
     SmithingOperations,

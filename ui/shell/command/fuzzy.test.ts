@@ -4,8 +4,7 @@ import { fuzzyScore } from "./fuzzy";
 
 const LABELS = ["Home", "Download", ...SECTIONS.flatMap((s) => s.tools.map((t) => t.label)), "Light mode", "Dark mode"];
 const matching = (search: string) => LABELS.filter((label) => fuzzyScore(label, search) > 0);
-const ranked = (search: string) =>
-  matching(search).sort((a, b) => fuzzyScore(b, search) - fuzzyScore(a, search));
+const ranked = (search: string) => matching(search).sort((a, b) => fuzzyScore(b, search) - fuzzyScore(a, search));
 
 describe("command menu filter", () => {
   it.each([

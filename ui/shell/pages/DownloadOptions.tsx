@@ -3,7 +3,14 @@ import { useEffect, useState } from "react";
 import release from "virtual:release-info";
 import { cn } from "../cn";
 import { Button } from "../ui/button";
-import { browserPlatformHints, detectPlatform, DOWNLOAD_PLATFORMS, installerHref, type DownloadPlatform, type Platform } from "./platforms";
+import {
+  browserPlatformHints,
+  detectPlatform,
+  DOWNLOAD_PLATFORMS,
+  installerHref,
+  type DownloadPlatform,
+  type Platform,
+} from "./platforms";
 
 const isAvailable = (platform: DownloadPlatform) => release[platform.os];
 
@@ -70,7 +77,9 @@ export function DownloadOptions() {
     <div className="flex flex-col gap-6">
       {detectedPlatform && <DetectedCard platform={detectedPlatform} />}
       <div className="flex flex-col gap-3">
-        <h2 className="text-sm font-medium text-muted-foreground">{detectedPlatform ? "Other platforms" : "Choose your platform"}</h2>
+        <h2 className="text-sm font-medium text-muted-foreground">
+          {detectedPlatform ? "Other platforms" : "Choose your platform"}
+        </h2>
         <div className="grid gap-3 sm:grid-cols-3">
           {DOWNLOAD_PLATFORMS.map((platform) => (
             <PlatformTile key={platform.os} platform={platform} detected={platform.os === detected} />

@@ -13,8 +13,8 @@ export function DownloadPage() {
       </div>
       <DownloadOptions />
       <p className="text-center text-xs text-muted-foreground">
-        The apps aren't code-signed yet, so Windows SmartScreen / macOS Gatekeeper may warn on first launch. Choose “More
-        info → Run anyway” (Windows) or right-click → Open (macOS).
+        The apps aren't code-signed yet, so Windows SmartScreen / macOS Gatekeeper may warn on first launch. Choose
+        “More info → Run anyway” (Windows) or right-click → Open (macOS).
       </p>
       <JsonLd
         data={{

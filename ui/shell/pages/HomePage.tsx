@@ -40,7 +40,15 @@ export function HomePage() {
           </div>
         </section>
       ))}
-      <JsonLd data={{ "@context": "https://schema.org", "@type": "WebSite", name: SITE.name, url: SITE.url, description: SITE.tagline }} />
+      <JsonLd
+        data={{
+          "@context": "https://schema.org",
+          "@type": "WebSite",
+          name: SITE.name,
+          url: SITE.url,
+          description: SITE.tagline,
+        }}
+      />
     </div>
   );
 }

@@ -5,7 +5,11 @@ import { CenteredPanel } from "./CenteredPanel";
 
 export function NotFoundPage() {
   return (
-    <CenteredPanel icon={Compass} title="Page not found" text="This page does not exist. The tool may have moved, or the link is stale.">
+    <CenteredPanel
+      icon={Compass}
+      title="Page not found"
+      text="This page does not exist. The tool may have moved, or the link is stale."
+    >
       <Button asChild>
         <Link to="/">Back to the toolbox</Link>
       </Button>

@@ -34,7 +34,8 @@ function slowModule() {
 
 const panel = () => document.querySelector('[data-testid="panel"]')?.textContent ?? null;
 const settingsButton = () => [...document.querySelectorAll("button")].find((b) => b.textContent === "Settings")!;
-const tab = (label: string) => [...document.querySelectorAll<HTMLButtonElement>('[role="tab"]')].find((b) => b.textContent === label)!;
+const tab = (label: string) =>
+  [...document.querySelectorAll<HTMLButtonElement>('[role="tab"]')].find((b) => b.textContent === label)!;
 
 async function settle(release?: () => void) {
   await act(async () => {

@@ -32,7 +32,12 @@ export interface SettingsDialogControlProps<Tab extends string> {
 }
 
 /** A skill header's "Settings" button with its dialog, the tab state, focus return and opener registration. */
-export function SettingsDialogControl<Tab extends string>({ load, initialTab, keepLastTab = false, opener }: SettingsDialogControlProps<Tab>) {
+export function SettingsDialogControl<Tab extends string>({
+  load,
+  initialTab,
+  keepLastTab = false,
+  opener,
+}: SettingsDialogControlProps<Tab>) {
   const [tab, setTab] = useState<Tab>(initialTab);
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);

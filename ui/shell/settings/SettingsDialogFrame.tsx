@@ -50,7 +50,14 @@ export function SettingsDialogFrame<Tab extends string>({
           <DialogTitle>{title}</DialogTitle>
           <DialogDescription>{description}</DialogDescription>
         </div>
-        <SegmentedControl kind="tabs" idPrefix={idPrefix} label="Settings sections" options={tabs} value={tab} onChange={onTabChange} />
+        <SegmentedControl
+          kind="tabs"
+          idPrefix={idPrefix}
+          label="Settings sections"
+          options={tabs}
+          value={tab}
+          onChange={onTabChange}
+        />
         <div
           role="tabpanel"
           id={`${idPrefix}-panel`}

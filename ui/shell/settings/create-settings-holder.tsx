@@ -26,7 +26,9 @@ export interface SettingsHolderConfig<S extends object, A extends object> {
  * and the hook that reads it. The provider stays mounted while the user moves
  * between the skill's tools.
  */
-export function createSettingsHolder<S extends object, A extends object = Record<never, never>>(config: SettingsHolderConfig<S, A>) {
+export function createSettingsHolder<S extends object, A extends object = Record<never, never>>(
+  config: SettingsHolderConfig<S, A>,
+) {
   const Context = createContext<SkillSettings<S, A> | null>(null);
 
   function Provider({ children }: { children: ReactNode }) {

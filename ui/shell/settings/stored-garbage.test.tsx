@@ -6,7 +6,11 @@ import type { ComponentType, ReactNode } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { FletchingSettingsProvider, useFletchingSettings } from "../../fletching/FletchingSettingsProvider";
 import { calculationSettings, computeArgs } from "../../herblore/calculation-settings";
-import { HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettingsState } from "../../herblore/HerbloreSettingsProvider";
+import {
+  HerbloreSettingsProvider,
+  useHerbloreSettings,
+  type HerbloreSettingsState,
+} from "../../herblore/HerbloreSettingsProvider";
 import { calc, calcUnchecked } from "../../lib/calc";
 import { loadCalcInNode } from "../../lib/calc/node";
 import { SmithingSettingsProvider, useSmithingSettings } from "../../smithing/SmithingSettingsProvider";
@@ -87,7 +91,10 @@ describe("stored garbage in every Herblore key", () => {
   it.each(GARBAGE)("%s: left as stored; the calculation reads the defaults and still prices a bank", (_kind, text) => {
     const state = loadWith("herblore", text) as unknown as HerbloreSettingsState;
     // The set and the map are rebuilt from what was stored (and saved in that form); every other value keeps its JSON.
-    const asStored: Record<string, unknown> = { enabledPotionIds: [...state.enabledPotionIds], overrides: [...state.overrides] };
+    const asStored: Record<string, unknown> = {
+      enabledPotionIds: [...state.enabledPotionIds],
+      overrides: [...state.overrides],
+    };
     for (const { field, storageKey } of fieldsOf("herblore")) {
       const after = window.localStorage.getItem(storageKey);
       if (field in asStored && after !== text) expect(after, storageKey).toBe(JSON.stringify(asStored[field]));
@@ -107,6 +114,8 @@ describe("stored garbage in every Herblore key", () => {
     }
     expect(settings.enabledPotionIds.every((id) => typeof id === "string")).toBe(true);
     expect(settings.overrides.every((pin) => pin.length === 2 && pin.every((id) => typeof id === "string"))).toBe(true);
-    expect(() => calc("herblore.compute", { ...computeArgs(settings), bankText: "207\tGrimy ranarr weed\t10" })).not.toThrow();
+    expect(() =>
+      calc("herblore.compute", { ...computeArgs(settings), bankText: "207\tGrimy ranarr weed\t10" }),
+    ).not.toThrow();
   });
 });

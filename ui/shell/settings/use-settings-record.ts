@@ -29,7 +29,9 @@ function fieldOptions<S extends object, K extends keyof S>(
  * (read right after the first drawing, written on every change), gathered
  * into one state record with one setter per field.
  */
-export function useSettingsRecord<S extends object>(description: SettingsDescription<S>): { state: S; set: FieldSetters<S> } {
+export function useSettingsRecord<S extends object>(
+  description: SettingsDescription<S>,
+): { state: S; set: FieldSetters<S> } {
   const fields = Object.keys(description.storageKeys) as (keyof S & string)[];
   const values: unknown[] = [];
   const setters: unknown[] = [];
@@ -46,6 +48,9 @@ export function useSettingsRecord<S extends object>(description: SettingsDescrip
   // eslint-disable-next-line react-hooks/exhaustive-deps -- one entry per field, in a fixed order
   const state = useMemo(() => Object.fromEntries(fields.map((field, i) => [field, values[i]])) as S, values);
   // eslint-disable-next-line react-hooks/exhaustive-deps -- the setters are stable
-  const set = useMemo(() => Object.fromEntries(fields.map((field, i) => [setterName(field), setters[i]])) as FieldSetters<S>, setters);
+  const set = useMemo(
+    () => Object.fromEntries(fields.map((field, i) => [setterName(field), setters[i]])) as FieldSetters<S>,
+    setters,
+  );
   return { state, set };
 }

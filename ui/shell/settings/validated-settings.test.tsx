@@ -49,8 +49,14 @@ const stored = (key: string) => window.localStorage.getItem(key);
 
 describe("validated settings holders", () => {
   it.each([
-    ["smithing", { currentLevel: 15, currentXp: null, targetLevel: 70, sortBy: "netGp", unlocks: [], blastFurnacePenalty: 20 }],
-    ["woodcutting", { currentLevel: 60, currentXp: null, targetLevel: 99, axe: "dragon", inGuild: true, gatherQuantity: 5000 }],
+    [
+      "smithing",
+      { currentLevel: 15, currentXp: null, targetLevel: 70, sortBy: "netGp", unlocks: [], blastFurnacePenalty: 20 },
+    ],
+    [
+      "woodcutting",
+      { currentLevel: 60, currentXp: null, targetLevel: 99, axe: "dragon", inGuild: true, gatherQuantity: 5000 },
+    ],
     ["fletching", { currentLevel: 20, targetLevel: 90, supplyMode: "banked", woodcuttingLevel: 75, logBasket: true }],
   ])("%s starts at the core's defaults and writes nothing", (skill, defaults) => {
     const setItem = vi.spyOn(window.localStorage, "setItem");
@@ -68,8 +74,22 @@ describe("validated settings holders", () => {
     ["woodcutting", "woodcutting:v1:inGuild", "false", "inGuild", false, "false"],
     ["woodcutting", "woodcutting:v1:level", "{not json", "currentLevel", 60, "{not json"],
     ["smithing", "gf:v1:level", "12.7", "currentLevel", 12, "12"],
-    ["smithing", "gf:v1:unlocks", '["warriorsGuild","members","nope","members"]', "unlocks", ["members", "warriorsGuild"], '["members","warriorsGuild"]'],
-    ["smithing", "gf:v1:selections", '{"40":"x","1":"bronze-iron-9-19"}', "selections", { "1": "bronze-iron-9-19" }, '{"1":"bronze-iron-9-19"}'],
+    [
+      "smithing",
+      "gf:v1:unlocks",
+      '["warriorsGuild","members","nope","members"]',
+      "unlocks",
+      ["members", "warriorsGuild"],
+      '["members","warriorsGuild"]',
+    ],
+    [
+      "smithing",
+      "gf:v1:selections",
+      '{"40":"x","1":"bronze-iron-9-19"}',
+      "selections",
+      { "1": "bronze-iron-9-19" },
+      '{"1":"bronze-iron-9-19"}',
+    ],
     ["smithing", "bf:v1:bar", '"adamant"', "blastFurnaceBar", null, "null"],
     ["fletching", "fletching:v1:supplyMode", "7", "supplyMode", "banked", '"banked"'],
     ["fletching", "fletching:v1:woodcuttingLevel", "[]", "woodcuttingLevel", 75, "75"],
@@ -87,13 +107,18 @@ describe("validated settings holders", () => {
     act(() => h.actions().setOwnedBars("iron" as never, 30 as never));
     act(() => h.actions().setSelection("30" as never, "iron-steel-14-14" as never));
     act(() => h.actions().clearSelection("1" as never));
-    expect(h.state()).toMatchObject({ targetLevel: 80, unlocks: ["members"], ownedBars: { iron: 30 }, selections: { "30": "iron-steel-14-14" } });
-    expect([stored("gf:v1:target"), stored("gf:v1:unlocks"), stored("gf:v1:ownedBars"), stored("gf:v1:selections")]).toEqual([
-      "80",
-      '["members"]',
-      '{"iron":30}',
-      '{"30":"iron-steel-14-14"}',
-    ]);
+    expect(h.state()).toMatchObject({
+      targetLevel: 80,
+      unlocks: ["members"],
+      ownedBars: { iron: 30 },
+      selections: { "30": "iron-steel-14-14" },
+    });
+    expect([
+      stored("gf:v1:target"),
+      stored("gf:v1:unlocks"),
+      stored("gf:v1:ownedBars"),
+      stored("gf:v1:selections"),
+    ]).toEqual(["80", '["members"]', '{"iron":30}', '{"30":"iron-steel-14-14"}']);
     expect(stored("gf:v1:level")).toBeNull();
   });
 

@@ -5,8 +5,8 @@ import { Banner } from "../ui/banner";
 export function TargetReachedBanner({ currentLevel, targetLevel }: { currentLevel: number; targetLevel: number }) {
   return (
     <Banner icon={PartyPopper}>
-      You&apos;re already there: level {currentLevel} meets a target of {targetLevel}. The per-hour columns still apply; raise the target in
-      Settings → Levels &amp; target to plan a push.
+      You&apos;re already there: level {currentLevel} meets a target of {targetLevel}. The per-hour columns still apply;
+      raise the target in Settings → Levels &amp; target to plan a push.
     </Banner>
   );
 }

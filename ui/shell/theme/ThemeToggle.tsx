@@ -7,7 +7,12 @@ export function ThemeToggle() {
   const { resolvedTheme, setTheme } = useTheme();
   return (
     <Hint label="Toggle dark mode (D)">
-      <Button variant="ghost" size="icon" aria-label="Toggle dark mode" onClick={() => setTheme(nextTheme(resolvedTheme))}>
+      <Button
+        variant="ghost"
+        size="icon"
+        aria-label="Toggle dark mode"
+        onClick={() => setTheme(nextTheme(resolvedTheme))}
+      >
         <Sun className="dark-only" aria-hidden />
         <Moon className="light-only" aria-hidden />
       </Button>

@@ -8,7 +8,15 @@ const ARROW_HEIGHT = 5;
 const GAP = 6;
 
 /** A hint's bubble, above its trigger (below if there is no room). Loaded on first use. */
-export default function HintBubble({ id, anchor, label }: { id: string; anchor: HTMLElement; label: ReactNode }): ReactNode {
+export default function HintBubble({
+  id,
+  anchor,
+  label,
+}: {
+  id: string;
+  anchor: HTMLElement;
+  label: ReactNode;
+}): ReactNode {
   const bubbleRef = useRef<HTMLDivElement>(null);
   const arrowRef = useRef<SVGSVGElement>(null);
 

@@ -22,7 +22,15 @@ export interface SearchableSelectProps {
 }
 
 /** A button showing the chosen option that opens a searchable list of all of them. */
-export function SearchableSelect({ id, options, value, onChange, placeholder, searchPlaceholder, emptyText }: SearchableSelectProps) {
+export function SearchableSelect({
+  id,
+  options,
+  value,
+  onChange,
+  placeholder,
+  searchPlaceholder,
+  emptyText,
+}: SearchableSelectProps) {
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
   usePrefetchWhenIdle(loadList);
@@ -39,7 +47,9 @@ export function SearchableSelect({ id, options, value, onChange, placeholder, se
         onClick={() => setOpen((wasOpen) => !wasOpen)}
         className={buttonClasses("outline", "default", "w-full justify-between px-3 font-normal")}
       >
-        <span className={cn("truncate", !selected && "text-muted-foreground")}>{selected ? selected.label : placeholder}</span>
+        <span className={cn("truncate", !selected && "text-muted-foreground")}>
+          {selected ? selected.label : placeholder}
+        </span>
         <ChevronsUpDown className="opacity-50" aria-hidden />
       </button>
       {open && (

@@ -26,7 +26,15 @@ interface SearchableSelectListProps {
 // Items carry their option's value (unique) and are matched on their label alone.
 const byLabel = (_value: string, search: string, keywords?: string[]) => fuzzyScore(keywords?.[0] ?? "", search);
 
-export default function SearchableSelectList({ anchor, options, value, onChange, searchPlaceholder, emptyText, close }: SearchableSelectListProps) {
+export default function SearchableSelectList({
+  anchor,
+  options,
+  value,
+  onChange,
+  searchPlaceholder,
+  emptyText,
+  close,
+}: SearchableSelectListProps) {
   return (
     <Popover.Root open onOpenChange={(open) => open || close()}>
       <Popover.Anchor virtualRef={anchor} />
@@ -62,7 +70,10 @@ export default function SearchableSelectList({ anchor, options, value, onChange,
                   }}
                   className="relative flex cursor-default items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none select-none data-[selected=true]:bg-accent data-[selected=true]:text-accent-foreground"
                 >
-                  <Check className={cn("size-4 shrink-0", option.value === value ? "opacity-100" : "opacity-0")} aria-hidden />
+                  <Check
+                    className={cn("size-4 shrink-0", option.value === value ? "opacity-100" : "opacity-0")}
+                    aria-hidden
+                  />
                   <span className="min-w-0 flex-1 truncate">{option.label}</span>
                   {option.hint && <span className="ml-auto shrink-0 text-xs text-muted-foreground">{option.hint}</span>}
                 </Command.Item>

@@ -7,7 +7,11 @@ const VARIANTS = {
   destructive: "border-transparent bg-destructive text-white",
 } as const;
 
-export function Badge({ variant = "secondary", className, ...props }: ComponentProps<"span"> & { variant?: keyof typeof VARIANTS }) {
+export function Badge({
+  variant = "secondary",
+  className,
+  ...props
+}: ComponentProps<"span"> & { variant?: keyof typeof VARIANTS }) {
   return (
     <span
       className={cn(

@@ -2,7 +2,12 @@ import type { ComponentProps, ReactNode } from "react";
 import { cn } from "../cn";
 
 export function Card({ className, ...props }: ComponentProps<"section">) {
-  return <section className={cn("flex flex-col gap-4 rounded-xl border bg-card py-5 text-card-foreground shadow-sm", className)} {...props} />;
+  return (
+    <section
+      className={cn("flex flex-col gap-4 rounded-xl border bg-card py-5 text-card-foreground shadow-sm", className)}
+      {...props}
+    />
+  );
 }
 
 /** A card's title row (icon and title) with its muted description under it. */

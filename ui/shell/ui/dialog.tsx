@@ -11,7 +11,12 @@ function keepOpenForNotices(event: { target: EventTarget | null; preventDefault(
 
 export const Dialog = DialogPrimitive.Root;
 
-export function DialogContent({ className, children, onInteractOutside, ...props }: ComponentProps<typeof DialogPrimitive.Content>) {
+export function DialogContent({
+  className,
+  children,
+  onInteractOutside,
+  ...props
+}: ComponentProps<typeof DialogPrimitive.Content>) {
   return (
     <DialogPrimitive.Portal>
       <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/50" />

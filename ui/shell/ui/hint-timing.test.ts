@@ -5,9 +5,34 @@ describe("hint timing", () => {
   it.each([
     ["nothing shown yet", [], 1000, HINT_OPEN_DELAY_MS],
     ["a hint is open", [["open", "a", 0]], 1000, 0],
-    ["one closed 299 ms ago", [["open", "a", 0], ["close", "a", 701]], 1000, 0],
-    ["one closed 300 ms ago", [["open", "a", 0], ["close", "a", 700]], 1000, HINT_OPEN_DELAY_MS],
-    ["a replaced hint closed late, the new one still open", [["open", "a", 0], ["open", "b", 10], ["close", "a", 20]], 1000, 0],
+    [
+      "one closed 299 ms ago",
+      [
+        ["open", "a", 0],
+        ["close", "a", 701],
+      ],
+      1000,
+      0,
+    ],
+    [
+      "one closed 300 ms ago",
+      [
+        ["open", "a", 0],
+        ["close", "a", 700],
+      ],
+      1000,
+      HINT_OPEN_DELAY_MS,
+    ],
+    [
+      "a replaced hint closed late, the new one still open",
+      [
+        ["open", "a", 0],
+        ["open", "b", 10],
+        ["close", "a", 20],
+      ],
+      1000,
+      0,
+    ],
   ] as const)("waits as it should when %s", (_, steps, now, delay) => {
     const timing = createHintTiming();
     const closers = { a: vi.fn(), b: vi.fn() };

@@ -52,7 +52,9 @@ export function SegmentedControl<T extends string | boolean>(props: TabsProps<T>
             onClick={() => onChange(option.value)}
             className={cn(
               "flex-1 rounded-md px-3 py-1.5 text-sm transition-colors",
-              active ? "bg-background font-semibold text-foreground shadow-sm" : "text-muted-foreground hover:text-foreground",
+              active
+                ? "bg-background font-semibold text-foreground shadow-sm"
+                : "text-muted-foreground hover:text-foreground",
             )}
           >
             {option.label}

@@ -15,11 +15,22 @@ export interface SwitchRowProps {
 }
 
 /** A settings switch whose whole row (icon, title, sub-line) toggles it. */
-export function SwitchRow({ id, icon: Icon, title, description, checked, onCheckedChange, disabled = false }: SwitchRowProps) {
+export function SwitchRow({
+  id,
+  icon: Icon,
+  title,
+  description,
+  checked,
+  onCheckedChange,
+  disabled = false,
+}: SwitchRowProps) {
   return (
     <label
       htmlFor={id}
-      className={cn("flex items-center justify-between gap-4", disabled ? "pointer-events-none opacity-50" : "cursor-pointer")}
+      className={cn(
+        "flex items-center justify-between gap-4",
+        disabled ? "pointer-events-none opacity-50" : "cursor-pointer",
+      )}
     >
       <span className="flex flex-col gap-0.5">
         <span className="flex items-center gap-1.5 text-sm font-medium">

@@ -34,7 +34,10 @@ interface TriggerProps {
 }
 
 /** The child's own handler first; ours unless it called preventDefault. */
-function compose<E extends { defaultPrevented: boolean }>(theirs: ((event: E) => void) | undefined, ours: (event: E) => void) {
+function compose<E extends { defaultPrevented: boolean }>(
+  theirs: ((event: E) => void) | undefined,
+  ours: (event: E) => void,
+) {
   return (event: E) => {
     theirs?.(event);
     if (!event.defaultPrevented) ours(event);

@@ -5,7 +5,10 @@ import { runUpdateFlow, type UpdateHost, type UpdateNotices } from "./update-flo
 const notices: UpdateNotices = {
   async ready(version, restart) {
     const { toast } = await toastLibrary();
-    toast(`Update ${version} is ready`, { duration: Infinity, action: { label: "Restart to update", onClick: restart } });
+    toast(`Update ${version} is ready`, {
+      duration: Infinity,
+      action: { label: "Restart to update", onClick: restart },
+    });
   },
   async installing() {
     const { toast } = await toastLibrary();

@@ -58,7 +58,11 @@ describe("desktop update flow", () => {
     const cases: [string, Record<string, unknown>, string | null][] = [
       ["no update", { "plugin:updater|check": null }, null],
       ["check fails", { "plugin:updater|check": new Error("offline") }, "Desktop update check failed"],
-      ["bad signature", { "plugin:updater|check": HANDLE, "plugin:updater|download": new Error("bad signature") }, "Desktop update check failed"],
+      [
+        "bad signature",
+        { "plugin:updater|check": HANDLE, "plugin:updater|download": new Error("bad signature") },
+        "Desktop update check failed",
+      ],
     ];
     for (const [name, answers, logged] of cases) {
       const { host } = fakeHost(answers);

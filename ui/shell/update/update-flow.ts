@@ -44,7 +44,13 @@ export async function runUpdateFlow(host: UpdateHost, notices: UpdateNotices, lo
   notices.ready(handle.version, () => void install(host, notices, handle.rid, bytesRid, log));
 }
 
-async function install(host: UpdateHost, notices: UpdateNotices, updateRid: number, bytesRid: unknown, log: typeof console.error) {
+async function install(
+  host: UpdateHost,
+  notices: UpdateNotices,
+  updateRid: number,
+  bytesRid: unknown,
+  log: typeof console.error,
+) {
   const installing = await notices.installing();
   try {
     await host.invoke("plugin:updater|install", { updateRid, bytesRid });

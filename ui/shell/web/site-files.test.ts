@@ -38,7 +38,11 @@ describe("web host files", () => {
   it("sitemap lists the site first, then every route in registry order, one build time for all", () => {
     const routes = ["/download", ...SECTIONS.flatMap((section) => section.tools.map((tool) => tool.href))];
     const xml = sitemapXml(SITE, routes, new Date("2026-12-15T21:00:00Z"));
-    const entries = [...xml.matchAll(/<loc>([^<]+)<\/loc>\s*<lastmod>([^<]+)<\/lastmod>\s*<changefreq>daily<\/changefreq>\s*<priority>([^<]+)<\/priority>/g)];
+    const entries = [
+      ...xml.matchAll(
+        /<loc>([^<]+)<\/loc>\s*<lastmod>([^<]+)<\/lastmod>\s*<changefreq>daily<\/changefreq>\s*<priority>([^<]+)<\/priority>/g,
+      ),
+    ];
     expect(entries.map((m) => [m[1], m[3]])).toEqual([
       [SITE, "1"],
       ...[
@@ -66,14 +70,13 @@ describe("web host files", () => {
       ["/herblore/bank-xp", "public, max-age=0, must-revalidate"],
       ["/", "public, max-age=0, must-revalidate"],
     ];
-    for (const [path, cacheControl] of cases) expect(headersFor(rules, path), path).toEqual({ "cache-control": cacheControl });
-    expect(headersFile().split("\n").filter((line) => line.startsWith("/"))).toEqual([
-      "/assets/*",
-      "/icons/*",
-      "/sw.js",
-      "/manifest.webmanifest",
-      "/*",
-    ]);
+    for (const [path, cacheControl] of cases)
+      expect(headersFor(rules, path), path).toEqual({ "cache-control": cacheControl });
+    expect(
+      headersFile()
+        .split("\n")
+        .filter((line) => line.startsWith("/")),
+    ).toEqual(["/assets/*", "/icons/*", "/sw.js", "/manifest.webmanifest", "/*"]);
   });
 
   it("redirects the www host, then rewrites every page but home and not-found to its file", () => {
@@ -94,7 +97,8 @@ describe("web host files", () => {
       ["harthwick.app", "/download/", null],
       ["harthwick.app", "/herblore", null],
     ];
-    for (const [host, path, expected] of cases) expect(findRedirect(rules, host, path), `${host}${path}`).toEqual(expected);
+    for (const [host, path, expected] of cases)
+      expect(findRedirect(rules, host, path), `${host}${path}`).toEqual(expected);
     expect(pageRoutes(EXPORT)).toEqual(["/download", "/herblore/bank-xp", "/smithing/blast-furnace"]);
   });
 
@@ -134,7 +138,11 @@ describe("web manifest", () => {
   });
 
   it("names icons that exist in the sizes it states", () => {
-    expect(manifest.icons.map((icon: { purpose?: string }) => icon.purpose ?? "any")).toEqual(["any", "any", "maskable"]);
+    expect(manifest.icons.map((icon: { purpose?: string }) => icon.purpose ?? "any")).toEqual([
+      "any",
+      "any",
+      "maskable",
+    ]);
     for (const icon of manifest.icons as { src: string; sizes: string; type: string }[]) {
       const png = readFileSync(new URL(`.${icon.src}`, publicDir));
       expect(png.subarray(1, 4).toString("latin1"), icon.src).toBe("PNG");

@@ -64,7 +64,8 @@ export function precacheList(exportFiles: readonly string[]): string[] {
 
 /** The worker's source: its build fingerprint and precache list ahead of its fixed code. */
 export function serviceWorkerSource(version: string, precache: readonly string[], workerCode: string): string {
-  if (!/^[0-9a-f]{12}$/.test(version)) throw new Error(`build fingerprint must be 12 lower-case hex digits: ${version}`);
+  if (!/^[0-9a-f]{12}$/.test(version))
+    throw new Error(`build fingerprint must be 12 lower-case hex digits: ${version}`);
   return `const VERSION = ${JSON.stringify(version)};\nconst PRECACHE = ${JSON.stringify(precache)};\n${workerCode}`;
 }
 

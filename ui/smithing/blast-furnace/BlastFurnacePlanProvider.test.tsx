@@ -30,7 +30,8 @@ function harness() {
     get result() {
       return seen.plan!.result;
     },
-    act: (change: (actions: ReturnType<typeof useSmithingSettings>["actions"]) => void) => act(() => change(seen.settings!.actions)),
+    act: (change: (actions: ReturnType<typeof useSmithingSettings>["actions"]) => void) =>
+      act(() => change(seen.settings!.actions)),
   };
 }
 

@@ -39,7 +39,16 @@ export function BlastFurnacePlanProvider({ children }: { children: ReactNode }) 
         blastFurnaceCharos,
       }),
     }),
-    [currentLevel, currentXp, xpMode, targetLevel, blastFurnacePenalty, blastFurnaceCoalBag, blastFurnaceGauntlets, blastFurnaceCharos],
+    [
+      currentLevel,
+      currentXp,
+      xpMode,
+      targetLevel,
+      blastFurnacePenalty,
+      blastFurnaceCoalBag,
+      blastFurnaceGauntlets,
+      blastFurnaceCharos,
+    ],
   );
   return <BlastFurnacePlanContext.Provider value={plan}>{children}</BlastFurnacePlanContext.Provider>;
 }

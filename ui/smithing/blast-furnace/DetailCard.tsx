@@ -20,7 +20,11 @@ function CostLine({ label, note, gp, bold }: { label: string; note?: string; gp:
 
 function ShoppingList({ row, result, charos }: { row: BlastFurnaceRow; result: BlastFurnaceResult; charos: boolean }) {
   const { plan } = row;
-  const { ordanStockPerWorld: ORDAN_STOCK_PER_WORLD, cofferGpPerHour: COFFER_GP_PER_HOUR, foremanFreeLevel: FOREMAN_FREE_LEVEL } = smithingTables();
+  const {
+    ordanStockPerWorld: ORDAN_STOCK_PER_WORLD,
+    cofferGpPerHour: COFFER_GP_PER_HOUR,
+    foremanFreeLevel: FOREMAN_FREE_LEVEL,
+  } = smithingTables();
   return (
     <>
       <div className="flex flex-wrap items-baseline justify-between gap-x-3">
@@ -31,7 +35,10 @@ function ShoppingList({ row, result, charos }: { row: BlastFurnaceRow; result: B
       </div>
       <div className="rounded-lg border p-3">
         <p className="mb-2 text-sm font-medium">
-          Ore seller (Ordan) <span className="font-normal text-muted-foreground">Blast Furnace, Keldagrim (bank chest in the same room)</span>
+          Ore seller (Ordan){" "}
+          <span className="font-normal text-muted-foreground">
+            Blast Furnace, Keldagrim (bank chest in the same room)
+          </span>
         </p>
         <table className="w-full text-sm" data-testid="bf-ores">
           <thead>
@@ -98,27 +105,29 @@ export function DetailCard() {
           <p className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive">
             <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
             <span>
-              Your saved pick ({row.bar.name}) needs level {row.bar.level} Smithing, and you're level {result.currentLevel}. The
-              shopping list leaves it out until you pick another bar (or reach the level; your pick is kept).
+              Your saved pick ({row.bar.name}) needs level {row.bar.level} Smithing, and you're level{" "}
+              {result.currentLevel}. The shopping list leaves it out until you pick another bar (or reach the level;
+              your pick is kept).
             </span>
           </p>
         ) : (
           <>
             <p className="text-xs text-muted-foreground" data-testid="bf-base-rates">
-              base {formatInteger(row.baseSmeltRate)} bars/h smelt · {formatInteger(ORE_BUY_RATE)} ores/h
-              buy · both ×{result.penaltyFactor.toFixed(2)} → hour split {row.buyPercent}% buying / {row.smeltPercent}% smelting
+              base {formatInteger(row.baseSmeltRate)} bars/h smelt · {formatInteger(ORE_BUY_RATE)} ores/h buy · both ×
+              {result.penaltyFactor.toFixed(2)} → hour split {row.buyPercent}% buying / {row.smeltPercent}% smelting
             </p>
             {row.plan.neededXp === 0 ? (
               <p className="text-sm">
-                You're already there, nothing to buy. Raise the target level in Settings → Levels & target to plan a Blast Furnace
-                push.
+                You're already there, nothing to buy. Raise the target level in Settings → Levels & target to plan a
+                Blast Furnace push.
               </p>
             ) : (
               <ShoppingList row={row} result={result} charos={state.blastFurnaceCharos} />
             )}
             <p className="text-xs text-muted-foreground">
-              The Giant Dwarf required · official Blast Furnace world ({formatInteger(COFFER_GP_PER_HOUR)} gp/h coffer) assumed · ice gloves or a bucket of water to
-              collect the bars{gauntletNote && " · goldsmith gauntlets must be worn at the XP drop"}
+              The Giant Dwarf required · official Blast Furnace world ({formatInteger(COFFER_GP_PER_HOUR)} gp/h coffer)
+              assumed · ice gloves or a bucket of water to collect the bars
+              {gauntletNote && " · goldsmith gauntlets must be worn at the XP drop"}
             </p>
           </>
         )}

@@ -52,11 +52,14 @@ export function RateTable() {
           </span>
         </div>
         {reached && (
-          <p className="flex items-start gap-2 rounded-lg border border-primary/30 bg-primary/10 p-3 text-sm" data-testid="bf-reached">
+          <p
+            className="flex items-start gap-2 rounded-lg border border-primary/30 bg-primary/10 p-3 text-sm"
+            data-testid="bf-reached"
+          >
             <PartyPopper className="mt-0.5 size-4 shrink-0 text-primary" aria-hidden />
             <span>
-              You're already there: level {result.currentLevel} meets a target of {result.targetLevel}. The per-hour columns still
-              apply; raise the target in Settings → Levels & target to plan a push.
+              You're already there: level {result.currentLevel} meets a target of {result.targetLevel}. The per-hour
+              columns still apply; raise the target in Settings → Levels & target to plan a push.
             </span>
           </p>
         )}
@@ -106,8 +109,12 @@ export function RateTable() {
                     <td className="hidden py-2 text-right md:table-cell">{formatInteger(row.rates.barsPerHour)}</td>
                     <td className="py-2 text-right font-medium">{formatNumber(row.rates.xpPerHour, 1)}</td>
                     <td className="hidden py-2 text-right lg:table-cell">{formatInteger(row.totalGpPerHour)}</td>
-                    <td className="hidden py-2 text-right sm:table-cell">{row.gpPerXp === null ? DASH : formatGpPerXp(row.gpPerXp)}</td>
-                    <td className="hidden py-2 text-right md:table-cell">{planned ? formatNumber(row.plan.hours, 1) : DASH}</td>
+                    <td className="hidden py-2 text-right sm:table-cell">
+                      {row.gpPerXp === null ? DASH : formatGpPerXp(row.gpPerXp)}
+                    </td>
+                    <td className="hidden py-2 text-right md:table-cell">
+                      {planned ? formatNumber(row.plan.hours, 1) : DASH}
+                    </td>
                     <td className="py-2 text-right">{planned ? formatInteger(row.plan.totalGp) : DASH}</td>
                   </tr>
                 );

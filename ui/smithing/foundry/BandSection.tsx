@@ -28,7 +28,9 @@ function RowCells({ row }: { row: StrategyRow }) {
           </Badge>
         )}
       </td>
-      <td className={cn("hidden px-2 py-2 text-right sm:table-cell", row.quality <= 0 && "font-medium text-destructive")}>
+      <td
+        className={cn("hidden px-2 py-2 text-right sm:table-cell", row.quality <= 0 && "font-medium text-destructive")}
+      >
         {formatInteger(row.quality)}
       </td>
       <td className="hidden px-2 py-2 text-right md:table-cell">{formatInteger(row.xpPerSword)}</td>
@@ -41,7 +43,9 @@ function RowCells({ row }: { row: StrategyRow }) {
       <td className="px-2 py-2 text-right">{formatInteger(row.materialGp)}</td>
       <td className="px-2 py-2 text-right">{formatInteger(row.commissionGp)}</td>
       <td className={cn("px-2 py-2 text-right font-medium", signColour(row.netGp))}>{formatSignedGp(row.netGp)}</td>
-      <td className={cn("hidden px-2 py-2 text-right lg:table-cell", signColour(row.netGp))}>{formatSignedNumber(row.netGpPerXp, 2)}</td>
+      <td className={cn("hidden px-2 py-2 text-right lg:table-cell", signColour(row.netGp))}>
+        {formatSignedNumber(row.netGpPerXp, 2)}
+      </td>
     </>
   );
 }
@@ -145,18 +149,23 @@ export const BandSection = memo(function BandSection({ band, pickId, grog, onPic
       </summary>
       <div className="flex flex-col gap-3 border-t px-3 py-3">
         {blocked && (
-          <p className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive" data-testid="blocked-pick">
+          <p
+            className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive"
+            data-testid="blocked-pick"
+          >
             <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
             <span>
               Your saved pick ({alloyLabel(pickRow.alloy)}) can&apos;t be sourced with the current unlocks
-              {pickRow.missingUnlockHint ? `: ${pickRow.missingUnlockHint}` : ""}. Totals and the shopping list leave this band out
-              until you pick another strategy (or restore the unlock; your pick is kept).
+              {pickRow.missingUnlockHint ? `: ${pickRow.missingUnlockHint}` : ""}. Totals and the shopping list leave
+              this band out until you pick another strategy (or restore the unlock; your pick is kept).
             </span>
           </p>
         )}
         <StrategyTable band={band} pickId={pickId} onPick={onPick} />
         {(!pickRow || blocked) && (
-          <p className="text-sm text-muted-foreground">Pick a strategy for {bandRange(band)} to build your shopping list.</p>
+          <p className="text-sm text-muted-foreground">
+            Pick a strategy for {bandRange(band)} to build your shopping list.
+          </p>
         )}
       </div>
     </details>

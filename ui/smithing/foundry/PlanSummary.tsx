@@ -10,7 +10,19 @@ import { usePlan } from "./FoundryPlanProvider";
 
 const CARD = "border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card px-5";
 
-function Tile({ icon, label, value, hint, className }: { icon: ReactNode; label: string; value: string; hint?: string; className?: string }) {
+function Tile({
+  icon,
+  label,
+  value,
+  hint,
+  className,
+}: {
+  icon: ReactNode;
+  label: string;
+  value: string;
+  hint?: string;
+  className?: string;
+}) {
   return (
     <div className="flex flex-col gap-1 rounded-lg border bg-background/60 px-3 py-2.5" data-testid={`tile-${label}`}>
       <span className="flex items-center gap-1.5 text-xs text-muted-foreground [&_svg]:size-3.5">
@@ -26,7 +38,10 @@ function Tile({ icon, label, value, hint, className }: { icon: ReactNode; label:
 function Note({ id, className, children }: { id: string; className?: string; children: ReactNode }) {
   return (
     <div
-      className={cn("border-t pt-3 text-sm text-muted-foreground [&_em]:font-medium [&_em]:text-foreground [&_em]:not-italic", className)}
+      className={cn(
+        "border-t pt-3 text-sm text-muted-foreground [&_em]:font-medium [&_em]:text-foreground [&_em]:not-italic",
+        className,
+      )}
       data-testid={`note-${id}`}
     >
       {children}
@@ -42,8 +57,8 @@ function Notes() {
     <>
       {journey.currentLevel < minLevel && (
         <Note id="quest">
-          <em>Giants&apos; Foundry requires the Sleeping Giants quest</em> ({minLevel} Smithing), and the quest itself awards 6,000
-          Smithing XP, which takes you past the requirement.
+          <em>Giants&apos; Foundry requires the Sleeping Giants quest</em> ({minLevel} Smithing), and the quest itself
+          awards 6,000 Smithing XP, which takes you past the requirement.
         </Note>
       )}
       {invalid.length > 0 && (
@@ -51,15 +66,16 @@ function Notes() {
           <p className="flex items-start gap-2">
             <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
             <span>
-              <em>A selected strategy needs re-selection</em> because its unlock was removed; totals and the shopping list exclude{" "}
-              {invalid.length > 1 ? "these bands" : "this band"}: {invalid.map(bandRange).join(", ")}.
+              <em>A selected strategy needs re-selection</em> because its unlock was removed; totals and the shopping
+              list exclude {invalid.length > 1 ? "these bands" : "this band"}: {invalid.map(bandRange).join(", ")}.
             </span>
           </p>
         </Note>
       )}
       {result.bands.every((band) => !band.suggestion) && (
         <Note id="pick">
-          Totals appear once you <em>pick a strategy for each level band</em> below; the tool never auto-selects an alloy.
+          Totals appear once you <em>pick a strategy for each level band</em> below; the tool never auto-selects an
+          alloy.
         </Note>
       )}
     </>
@@ -109,15 +125,30 @@ export function PlanSummary() {
             value={formatNumber(t.totalHours)}
             hint={`${formatNumber(t.hours)} play + ${formatNumber(t.shoppingHours)} shopping`}
           />
-          <Tile icon={<Wallet aria-hidden />} label="To spend" value={formatInteger(t.materialGp)} hint="gp · after owned bars" />
-          <Tile icon={<HandCoins aria-hidden />} label="Gp back" value={formatInteger(t.commissionGp)} hint="commissions, auto-banked" />
+          <Tile
+            icon={<Wallet aria-hidden />}
+            label="To spend"
+            value={formatInteger(t.materialGp)}
+            hint="gp · after owned bars"
+          />
+          <Tile
+            icon={<HandCoins aria-hidden />}
+            label="Gp back"
+            value={formatInteger(t.commissionGp)}
+            hint="commissions, auto-banked"
+          />
           <Tile
             icon={<Coins aria-hidden />}
             label="Net gp"
             value={formatSignedGp(t.netGp)}
             className={t.netGp < 0 ? "text-destructive" : "text-primary"}
           />
-          <Tile icon={<TrendingUp aria-hidden />} label="Reputation" value={formatInteger(t.reputation)} hint="free by-product" />
+          <Tile
+            icon={<TrendingUp aria-hidden />}
+            label="Reputation"
+            value={formatInteger(t.reputation)}
+            hint="free by-product"
+          />
         </div>
       </div>
       <Notes />

@@ -45,7 +45,9 @@ export function ShopBox({ group }: { group: ShopGroup }) {
               <td className="px-3 py-1.5 text-right font-bold">{formatInteger(line.count)}</td>
               <td className="px-3 py-1.5 text-right text-muted-foreground">{formatInteger(line.visits)}</td>
               <td className="px-3 py-1.5 text-right">{formatInteger(line.gp)}</td>
-              <td className="hidden px-3 py-1.5 text-right text-muted-foreground sm:table-cell">{formatDuration(line.restockSeconds)}</td>
+              <td className="hidden px-3 py-1.5 text-right text-muted-foreground sm:table-cell">
+                {formatDuration(line.restockSeconds)}
+              </td>
             </tr>
           ))}
         </tbody>

@@ -20,7 +20,17 @@ function ShopBoxes({ lines }: { lines: readonly ShoppingLine[] }) {
   );
 }
 
-function AmountLine({ label, amount, strong, className }: { label: string; amount: string; strong?: boolean; className?: string }) {
+function AmountLine({
+  label,
+  amount,
+  strong,
+  className,
+}: {
+  label: string;
+  amount: string;
+  strong?: boolean;
+  className?: string;
+}) {
   return (
     <div className="flex items-baseline justify-between gap-3 text-sm">
       <span className={cn(strong && "font-bold")}>{label}</span>
@@ -46,7 +56,9 @@ export function ShoppingList() {
       />
       <CardContent className="flex flex-col gap-4">
         {picked.length === 0 ? (
-          <p className="text-sm text-muted-foreground">No strategies selected yet. Pick one per band above to build the shopping list.</p>
+          <p className="text-sm text-muted-foreground">
+            No strategies selected yet. Pick one per band above to build the shopping list.
+          </p>
         ) : (
           <>
             {picked.map((band) => {
@@ -60,7 +72,9 @@ export function ShoppingList() {
                     </span>
                   </h3>
                   {lines.length === 0 ? (
-                    <p className="text-sm text-muted-foreground">Nothing to buy; this band is covered by your owned bars.</p>
+                    <p className="text-sm text-muted-foreground">
+                      Nothing to buy; this band is covered by your owned bars.
+                    </p>
                   ) : (
                     <ShopBoxes lines={lines} />
                   )}
@@ -71,7 +85,9 @@ export function ShoppingList() {
               <section className="flex flex-col gap-2 border-t pt-4" data-testid="shopping-aggregate">
                 <h3 className="flex flex-wrap items-baseline gap-x-2 text-sm font-semibold">
                   All bands, aggregate
-                  <span className="font-normal text-muted-foreground">merged per shop &amp; item, visits recomputed</span>
+                  <span className="font-normal text-muted-foreground">
+                    merged per shop &amp; item, visits recomputed
+                  </span>
                 </h3>
                 <ShopBoxes lines={result.shoppingTotal} />
               </section>
@@ -83,20 +99,29 @@ export function ShoppingList() {
             )}
             <div className="flex flex-col gap-1.5 border-t pt-3" data-testid="shopping-totals">
               <AmountLine label="Total to spend" amount={`${formatInteger(t.materialGp)} gp`} strong />
-              <AmountLine label="Minigame pays back" amount={`+${formatInteger(t.commissionGp)} gp`} className="text-primary" />
-              <AmountLine label="Net" amount={`${formatSignedGp(t.netGp)} gp`} strong className={t.netGp < 0 ? "text-destructive" : "text-primary"} />
+              <AmountLine
+                label="Minigame pays back"
+                amount={`+${formatInteger(t.commissionGp)} gp`}
+                className="text-primary"
+              />
+              <AmountLine
+                label="Net"
+                amount={`${formatSignedGp(t.netGp)} gp`}
+                strong
+                className={t.netGp < 0 ? "text-destructive" : "text-primary"}
+              />
               <AmountLine
                 label="Shopping time"
                 amount={`≈ ${formatNumber(t.shoppingHours)}h (at ${formatInteger(secondsPerVisit)}s/visit)`}
               />
             </div>
             <p className="text-sm text-muted-foreground" data-testid="world-visits">
-              {formatInteger(t.shoppingVisits)} world visits (one per shop hop, and a visit clears every line at that shop) · commission
-              gp (2× the XP of each sword) is deposited straight into your bank as you hand in.
+              {formatInteger(t.shoppingVisits)} world visits (one per shop hop, and a visit clears every line at that
+              shop) · commission gp (2× the XP of each sword) is deposited straight into your bank as you hand in.
             </p>
             <p className="text-xs text-muted-foreground">
-              No restock waiting is counted: with about 250 hoppable worlds, a full lap takes over two hours at 30s/visit, so even
-              2h-restock shops sustain continuous laps.
+              No restock waiting is counted: with about 250 hoppable worlds, a full lap takes over two hours at
+              30s/visit, so even 2h-restock shops sustain continuous laps.
             </p>
           </>
         )}

@@ -46,17 +46,26 @@ export function StrategyBands() {
           </Button>
         </div>
         {strategies.degenerate && (
-          <p className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive" data-testid="degenerate">
+          <p
+            className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive"
+            data-testid="degenerate"
+          >
             <TriangleAlert className="mt-0.5 size-4 shrink-0" aria-hidden />
             <span>
-              Current assumptions (mould score {formatInteger(strategies.mouldScore)}, {formatInteger(strategies.mistakes)}{" "}
-              mistakes/sword) drop some rows to quality 0, ruined swords at the 30 XP floor. The assumption is degenerate; raise the
-              mould score or lower mistakes.
+              Current assumptions (mould score {formatInteger(strategies.mouldScore)},{" "}
+              {formatInteger(strategies.mistakes)} mistakes/sword) drop some rows to quality 0, ruined swords at the 30
+              XP floor. The assumption is degenerate; raise the mould score or lower mistakes.
             </span>
           </p>
         )}
         {strategies.bands.map((band) => (
-          <BandSection key={band.key} band={band} pickId={settings.state.selections[band.key]} grog={settings.state.grog} onPick={pick} />
+          <BandSection
+            key={band.key}
+            band={band}
+            pickId={settings.state.selections[band.key]}
+            grog={settings.state.grog}
+            onPick={pick}
+          />
         ))}
       </CardContent>
     </Card>

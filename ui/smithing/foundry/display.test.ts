@@ -14,11 +14,24 @@ describe("hours of a strategy row", () => {
   });
 });
 
-const line = (shopId: string, itemId: string): ShoppingLine => ({ shopId, itemId, count: 1, visits: 1, gp: 1, restockSeconds: 60 });
+const line = (shopId: string, itemId: string): ShoppingLine => ({
+  shopId,
+  itemId,
+  count: 1,
+  visits: 1,
+  gp: 1,
+  restockSeconds: 60,
+});
 
 describe("groupByShop", () => {
   it("keeps runs of one shop together, in order", () => {
-    const groups = groupByShop([line("zeke", "a"), line("zeke", "b"), line("horvik", "c"), line("brian", "d"), line("brian", "e")]);
+    const groups = groupByShop([
+      line("zeke", "a"),
+      line("zeke", "b"),
+      line("horvik", "c"),
+      line("brian", "d"),
+      line("brian", "e"),
+    ]);
     expect(groups.map((g) => [g.shopId, g.lines.map((l) => l.itemId)])).toEqual([
       ["zeke", ["a", "b"]],
       ["horvik", ["c"]],

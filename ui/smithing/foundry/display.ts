@@ -6,7 +6,8 @@ import { capitalize } from "../format";
 type Hours = Pick<StrategyRow, "hours" | "shoppingHours" | "totalHours">;
 
 /** "15 to 30". */
-export const bandRange = ({ fromLevel, toLevel }: { fromLevel: number; toLevel: number }) => `${fromLevel} to ${toLevel}`;
+export const bandRange = ({ fromLevel, toLevel }: { fromLevel: number; toLevel: number }) =>
+  `${fromLevel} to ${toLevel}`;
 
 /** "0.2h play + 0.1h shop"; the shop part is "—" when the row has no shopping estimate. */
 export function formatHoursSplit(row: Hours): string {
@@ -36,7 +37,12 @@ export function groupByShop(lines: readonly ShoppingLine[]): ShopGroup[] {
 }
 
 /** "Bronze 5 · Steel 1" in metal order, or null when nothing is left over. */
-export function formatLeftovers(leftovers: Partial<Record<MetalId, number>>, metals: readonly MetalId[]): string | null {
-  const parts = metals.filter((metal) => (leftovers[metal] ?? 0) > 0).map((metal) => `${capitalize(metal)} ${formatInteger(leftovers[metal]!)}`);
+export function formatLeftovers(
+  leftovers: Partial<Record<MetalId, number>>,
+  metals: readonly MetalId[],
+): string | null {
+  const parts = metals
+    .filter((metal) => (leftovers[metal] ?? 0) > 0)
+    .map((metal) => `${capitalize(metal)} ${formatInteger(leftovers[metal]!)}`);
   return parts.length ? parts.join(" · ") : null;
 }

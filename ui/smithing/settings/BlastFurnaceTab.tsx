@@ -9,7 +9,8 @@ const PENALTY_MAX = 50;
 /** The Blast Furnace assumptions: the ironman penalty and the three gear switches. */
 export function BlastFurnaceTab() {
   const { state, actions } = useSmithingSettings();
-  const { foremanGpPerHour: FOREMAN_GP_PER_HOUR, foremanGpPerHourCharos: FOREMAN_GP_PER_HOUR_CHAROS } = smithingTables();
+  const { foremanGpPerHour: FOREMAN_GP_PER_HOUR, foremanGpPerHourCharos: FOREMAN_GP_PER_HOUR_CHAROS } =
+    smithingTables();
   return (
     <div className="flex flex-col gap-5">
       <div className="flex flex-col gap-1.5">
@@ -18,7 +19,13 @@ export function BlastFurnaceTab() {
             <RowTitle icon={Percent}>Ironman penalty</RowTitle>
           </label>
           <span className="flex items-center gap-1.5 text-sm">
-            <BoundedBox id="bf-penalty" value={state.blastFurnacePenalty} min={0} max={PENALTY_MAX} onCommit={actions.setBlastFurnacePenalty} />
+            <BoundedBox
+              id="bf-penalty"
+              value={state.blastFurnacePenalty}
+              min={0}
+              max={PENALTY_MAX}
+              onCommit={actions.setBlastFurnacePenalty}
+            />
             %
           </span>
         </div>

@@ -25,13 +25,21 @@ function BoxRow({ id, label, children }: { id: string; label: ReactNode; childre
   );
 }
 
-const Muted = ({ children }: { children: ReactNode }) => <span className="font-normal text-muted-foreground">{children}</span>;
+const Muted = ({ children }: { children: ReactNode }) => (
+  <span className="font-normal text-muted-foreground">{children}</span>
+);
 
 /** The Giants' Foundry assumptions: moulds, mistakes, shop visits, grog and the bars already owned. */
 export function FoundryTab() {
   const { state, actions } = useSmithingSettings();
   const tables = smithingTables();
-  const { mouldPresets: MOULD_PRESETS, mouldScoreMin: MOULD_SCORE_MIN, mouldScoreMax: MOULD_SCORE_MAX, secondsPerVisitMin: SECONDS_PER_VISIT_MIN, secondsPerVisitMax: SECONDS_PER_VISIT_MAX } = tables;
+  const {
+    mouldPresets: MOULD_PRESETS,
+    mouldScoreMin: MOULD_SCORE_MIN,
+    mouldScoreMax: MOULD_SCORE_MAX,
+    secondsPerVisitMin: SECONDS_PER_VISIT_MIN,
+    secondsPerVisitMax: SECONDS_PER_VISIT_MAX,
+  } = tables;
   const presets: readonly { value: MouldPreset; label: string }[] = [
     { value: "default", label: `Default moulds (avg ${MOULD_PRESETS.default})` },
     { value: "all", label: `All moulds unlocked (avg ${MOULD_PRESETS.all})` },
@@ -114,7 +122,11 @@ export function FoundryTab() {
         <RowTitle icon={Hammer}>Bars I already have</RowTitle>
         <div className="grid grid-cols-2 gap-3 sm:grid-cols-3">
           {tables.metals.map((metal) => (
-            <label key={metal} htmlFor={`gf-owned-${metal}`} className="flex flex-col gap-1 text-xs text-muted-foreground">
+            <label
+              key={metal}
+              htmlFor={`gf-owned-${metal}`}
+              className="flex flex-col gap-1 text-xs text-muted-foreground"
+            >
               {capitalize(metal)}
               <BoundedBox
                 id={`gf-owned-${metal}`}
@@ -127,15 +139,18 @@ export function FoundryTab() {
             </label>
           ))}
         </div>
-        <p className="text-xs text-muted-foreground">Deducted from the shopping list before anything is priced, and never double-counted across bands.</p>
+        <p className="text-xs text-muted-foreground">
+          Deducted from the shopping list before anything is priced, and never double-counted across bands.
+        </p>
       </div>
       <div className="flex flex-col gap-1 border-t pt-3 text-xs text-muted-foreground">
         <p>
-          Refinement XP is counted as {formatInteger(tables.refinementXp)} in v1 (the real value is roughly 200 to 400 XP/sword), so the plan
-          never under-buys materials.
+          Refinement XP is counted as {formatInteger(tables.refinementXp)} in v1 (the real value is roughly 200 to 400
+          XP/sword), so the plan never under-buys materials.
         </p>
         <p>
-          Hours = minigame time at base rates ({tables.uniformFootnote}) + shopping time at {state.secondsPerVisit}s per world visit.
+          Hours = minigame time at base rates ({tables.uniformFootnote}) + shopping time at {state.secondsPerVisit}s per
+          world visit.
         </p>
       </div>
     </div>

@@ -4,7 +4,8 @@ import { NumberBox } from "../../shell/ui/NumberBox";
 import { Switch } from "../../shell/ui/switch";
 
 /** Floors a typed finite number and limits it to lo..hi, as every bounded box of the dialog stores it. */
-export const clampIntegerInput = (value: number, lo: number, hi: number) => Math.max(lo, Math.min(hi, Math.floor(value)));
+export const clampIntegerInput = (value: number, lo: number, hi: number) =>
+  Math.max(lo, Math.min(hi, Math.floor(value)));
 
 export function RowTitle({ icon: Icon, children }: { icon?: LucideIcon; children: ReactNode }) {
   return (

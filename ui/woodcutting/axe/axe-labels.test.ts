@@ -1,6 +1,12 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import { loadCalcInNode } from "../../lib/calc/node";
-import { axeFallbackNote, axeOptionLabel, effectiveAxeChipLabel, WOODCUTTING_AXE_LABEL_TEXTS, type AxeLabelTexts } from "./axe-labels";
+import {
+  axeFallbackNote,
+  axeOptionLabel,
+  effectiveAxeChipLabel,
+  WOODCUTTING_AXE_LABEL_TEXTS,
+  type AxeLabelTexts,
+} from "./axe-labels";
 import { resolveEffectiveAxe, woodcuttingAxes } from "./axe-table";
 
 beforeAll(() => loadCalcInNode());

@@ -35,7 +35,7 @@ inline constexpr std::array<settings::SettingField, 10> FLETCHING_SETTINGS_FIELD
     settings::integerSetting("targetLevel", "fletching:v1:target", 1, xp::MAX_LEVEL, 90),
     settings::oneOfSetting("supplyMode", "fletching:v1:supplyMode", SUPPLY_MODE_IDS, "banked"),
     settings::integerSetting("woodcuttingLevel", "fletching:v1:woodcuttingLevel", 1, xp::MAX_LEVEL,
-                                woodcutting::WOODCUTTING_LEVEL_DEFAULT),
+                             woodcutting::WOODCUTTING_LEVEL_DEFAULT),
     settings::oneOfSetting("axe", "fletching:v1:axe", woodcutting::WOODCUTTING_AXE_IDS, woodcutting::AXE_DEFAULT),
     settings::booleanSetting("logBasket", "fletching:v1:logBasket", true),
     settings::booleanSetting("fletchingKnife", "fletching:v1:fletchingKnife", false),

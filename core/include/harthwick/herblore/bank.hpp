@@ -60,9 +60,9 @@ struct UnrecognizedItem {
 };
 
 struct ParseResult {
-  std::vector<ParsedItem> items;                     // in order of first appearance
+  std::vector<ParsedItem> items;                      // in order of first appearance
   std::vector<UnrecognizedItem> unrecognizedHerbish;  // unknown ids with herb-like names
-  int ignoredCount = 0;                              // distinct ids neither recognised nor herb-like
+  int ignoredCount = 0;                               // distinct ids neither recognised nor herb-like
 };
 
 // Reads "id name quantity" lines; malformed lines are skipped, never an error.

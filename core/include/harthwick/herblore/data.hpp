@@ -119,11 +119,11 @@ inline constexpr std::size_t POTION_COUNT = POTIONS.size();
 
 // The distinct secondary categories, ascending by character code.
 inline constexpr std::array<std::string_view, 25> SECONDARY_CATEGORIES = {
-    "aldarium",          "ashes",           "chocolate dust",    "crushed nest",      "demonic tallow",
-    "dragon scale dust", "eye of newt",     "goat horn dust",    "jangerberries",     "kebbit teeth dust",
-    "lily of the sands", "limpwurt root",   "magic roots",       "mort myre fungus",  "nihil dust",
-    "pharmakos berries", "potato cactus",   "red spiders' eggs", "snape grass",       "toad's legs",
-    "unicorn horn dust", "volcanic ash",    "white berries",     "wine of zamorak",   "yew roots",
+    "aldarium",          "ashes",         "chocolate dust",    "crushed nest",     "demonic tallow",
+    "dragon scale dust", "eye of newt",   "goat horn dust",    "jangerberries",    "kebbit teeth dust",
+    "lily of the sands", "limpwurt root", "magic roots",       "mort myre fungus", "nihil dust",
+    "pharmakos berries", "potato cactus", "red spiders' eggs", "snape grass",      "toad's legs",
+    "unicorn horn dust", "volcanic ash",  "white berries",     "wine of zamorak",  "yew roots",
 };
 
 enum class Compost { None, Plain, Super, Ultra, Bottomless };

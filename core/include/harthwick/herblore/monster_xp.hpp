@@ -17,8 +17,8 @@ namespace harthwick::herblore {
 struct MonsterHerbRow {
   const Herb* herb;
   double seedsPerHour;
-  double herbsPerHour;         // direct herbs plus herbs grown from the seeds
-  const Potion* bestPotion;    // best potion without quest lock, or nullptr
+  double herbsPerHour;       // direct herbs plus herbs grown from the seeds
+  const Potion* bestPotion;  // best potion without quest lock, or nullptr
   double potionXpPerHour;
 };
 
@@ -46,8 +46,8 @@ struct MonsterResult {
   std::vector<MonsterHerbRow> rows;
   double totalSeedsPerHour = 0;
   double totalHerbsPerHour = 0;
-  double potionXpPerHour = 0;     // all as potions
-  double mixologyXpPerHour = 0;   // all as Mixology, at Herblore 99 with the gate off
+  double potionXpPerHour = 0;    // all as potions
+  double mixologyXpPerHour = 0;  // all as Mixology, at Herblore 99 with the gate off
   ConfiguredXp configured;
 };
 

@@ -71,12 +71,12 @@ std::vector<BlastFurnaceRow> computeBlastFurnaceRows(const SmithingSettings& set
 
 // What the rate table and the shopping list show beyond the row itself.
 struct BlastFurnaceCardFigures {
-  std::int64_t totalGpPerHour = 0;       // ore + coffer + the foreman fee at the current level
-  std::optional<double> gpPerXp;         // none when the row makes no XP
-  std::int64_t baseSmeltRate = 0;        // the smelt rate before the penalty
-  int buyPercent = 0;                    // share of the loop spent buying
-  int smeltPercent = 0;                  // 100 - buyPercent
-  std::vector<std::int64_t> oreWorlds;   // world hops per ore line of the plan
+  std::int64_t totalGpPerHour = 0;      // ore + coffer + the foreman fee at the current level
+  std::optional<double> gpPerXp;        // none when the row makes no XP
+  std::int64_t baseSmeltRate = 0;       // the smelt rate before the penalty
+  int buyPercent = 0;                   // share of the loop spent buying
+  int smeltPercent = 0;                 // 100 - buyPercent
+  std::vector<std::int64_t> oreWorlds;  // world hops per ore line of the plan
 };
 BlastFurnaceCardFigures blastFurnaceCardFigures(const BlastFurnaceRow& row, const SmithingSettings& settings);
 

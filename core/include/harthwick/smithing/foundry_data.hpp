@@ -12,7 +12,7 @@ namespace harthwick::smithing {
 // Display order and the order of every per-metal loop.
 enum class Metal : std::uint8_t { Bronze, Iron, Steel, Mithril, Adamant, Rune };
 inline constexpr std::size_t METAL_COUNT = 6;
-inline constexpr std::array<Metal, METAL_COUNT> METALS{Metal::Bronze, Metal::Iron,    Metal::Steel,
+inline constexpr std::array<Metal, METAL_COUNT> METALS{Metal::Bronze,  Metal::Iron,    Metal::Steel,
                                                        Metal::Mithril, Metal::Adamant, Metal::Rune};
 inline constexpr std::array<std::string_view, METAL_COUNT> METAL_IDS{"bronze",  "iron",    "steel",
                                                                      "mithril", "adamant", "rune"};
@@ -69,7 +69,8 @@ struct SwordsPerHour {
   int sections;
   int swordsPerHour;
 };
-inline constexpr std::array<SwordsPerHour, 5> SWORDS_PER_HOUR_BY_SECTIONS{{{3, 16}, {4, 16}, {5, 14}, {6, 12}, {7, 11}}};
+inline constexpr std::array<SwordsPerHour, 5> SWORDS_PER_HOUR_BY_SECTIONS{
+    {{3, 16}, {4, 16}, {5, 14}, {6, 12}, {7, 11}}};
 
 // Canonical order.
 enum class Unlock : std::uint8_t { Members, Ds1, Qp32, Sote, Cots, GiantDwarf, WarriorsGuild };
@@ -97,9 +98,8 @@ inline constexpr std::array<UnlockInfo, 7> UNLOCKS{{
 }};
 
 // The order in which single unlocks are tried for a supply hint.
-inline constexpr std::array<Unlock, 7> UNLOCK_HINT_ORDER{Unlock::Members,    Unlock::Ds1,  Unlock::Qp32,
-                                                         Unlock::WarriorsGuild, Unlock::GiantDwarf,
-                                                         Unlock::Cots,       Unlock::Sote};
+inline constexpr std::array<Unlock, 7> UNLOCK_HINT_ORDER{
+    Unlock::Members, Unlock::Ds1, Unlock::Qp32, Unlock::WarriorsGuild, Unlock::GiantDwarf, Unlock::Cots, Unlock::Sote};
 
 constexpr const UnlockInfo& unlockInfo(Unlock unlock) { return UNLOCKS[static_cast<std::size_t>(unlock)]; }
 std::optional<Unlock> unlockById(std::string_view id);

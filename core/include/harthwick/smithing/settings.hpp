@@ -31,8 +31,8 @@ struct SmithingSettings {
   bool grog = false;
   UnlockSet unlocks;
   bool includeTierC = false;
-  std::array<std::optional<int>, METAL_COUNT> ownedBars{};        // by METALS position
-  std::array<const Alloy*, BAND_COUNT> selections{};              // by BAND_KEYS position; nullptr: no pick
+  std::array<std::optional<int>, METAL_COUNT> ownedBars{};  // by METALS position
+  std::array<const Alloy*, BAND_COUNT> selections{};        // by BAND_KEYS position; nullptr: no pick
   SortBy sortBy = SortBy::NetGp;
   int secondsPerVisit = SECONDS_PER_VISIT;
   int blastFurnacePenalty = DEFAULT_PENALTY;

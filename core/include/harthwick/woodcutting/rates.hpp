@@ -12,7 +12,7 @@ namespace harthwick::woodcutting {
 
 struct WoodcuttingRateOptions {
   double woodcuttingLevel = WOODCUTTING_TRAINING_LEVEL_DEFAULT;  // base level; NaN stands for "not a number"
-  std::string_view axe = AXE_DEFAULT;                             // the chosen axe
+  std::string_view axe = AXE_DEFAULT;                            // the chosen axe
   bool inGuild = false;
   bool lumberjackOutfit = false;
   bool fellingAxeRations = false;

@@ -23,13 +23,26 @@ export const CONTRACT_CASES: ContractCases = {
   "herblore.data": [{}],
   "herblore.settingsFields": [{}],
   "herblore.defaultSettings": [{}],
-  "herblore.reviveSettings": [{}, { farmingLevel: "high", enabledPotionIds: [1, "prayer-potion"], overrides: [["ranarr", 7]] }],
+  "herblore.reviveSettings": [
+    {},
+    { farmingLevel: "high", enabledPotionIds: [1, "prayer-potion"], overrides: [["ranarr", 7]] },
+  ],
   "herblore.parseBank": [{ text: EXAMPLE_BANK }, { text: "not a bank export" }],
   "herblore.isHerbLike": [{ name: "Grimy ranarr weed" }],
-  "herblore.expectedYieldPerSeed": [{ herbId: "ranarr", farmingLevel: 99, compost: "ultracompost", magicSecateurs: true }],
+  "herblore.expectedYieldPerSeed": [
+    { herbId: "ranarr", farmingLevel: 99, compost: "ultracompost", magicSecateurs: true },
+  ],
   "herblore.chooseBestPotion": [{ herbId: "ranarr" }, { herbId: "ranarr", enabledPotionIds: [] }],
   "herblore.bestPotions": [{ herbloreLevel: 60, gateByLevel: true }],
-  "herblore.allocate": [{ herbUnits: [{ herbId: "ranarr", units: 100 }, { herbId: "toadflax", units: 40 }], herbloreLevel: 99 }],
+  "herblore.allocate": [
+    {
+      herbUnits: [
+        { herbId: "ranarr", units: 100 },
+        { herbId: "toadflax", units: 40 },
+      ],
+      herbloreLevel: 99,
+    },
+  ],
   "herblore.computeMixology": [
     { leftoverUnitsByHerb: [{ herbId: "ranarr", units: 100 }], pasteOnHand: { aga: 9276, lye: 6410 } },
     { leftoverUnitsByHerb: [], pasteOnHand: {}, herbloreLevel: 10, gateByLevel: true },
@@ -46,7 +59,10 @@ export const CONTRACT_CASES: ContractCases = {
   "smithing.settingsFields": [{}],
   "smithing.defaultSettings": [{}],
   "smithing.reviveSettings": [{}, { currentLevel: "garbage", targetLevel: 120, unlocks: ["members", 7] }],
-  "smithing.blastFurnace": [{ currentLevel: 55, targetLevel: 65 }, { currentLevel: 99, targetLevel: 99 }],
+  "smithing.blastFurnace": [
+    { currentLevel: 55, targetLevel: 65 },
+    { currentLevel: 99, targetLevel: 99 },
+  ],
   "smithing.strategyBands": [{ targetLevel: 70, sortBy: "xpPerHour" }],
   "smithing.foundryPlan": [
     { selections: { "1": "bronze-iron-9-19", "30": "iron-steel-14-14", "50": "iron-steel-14-14" } },
@@ -71,7 +87,9 @@ export const CONTRACT_CASES: ContractCases = {
   "woodcutting.gatherTimePlan": [{ gatherQuantity: 5000, fellingAxeRations: true }],
 
   "fletching.data": [{}],
-  "fletching.valeTotemRates": [{ log: "yew", options: { woodcuttingLevel: 75, fletchingKnife: true, logBasket: true } }],
+  "fletching.valeTotemRates": [
+    { log: "yew", options: { woodcuttingLevel: 75, fletchingKnife: true, logBasket: true } },
+  ],
   "fletching.settingsFields": [{}],
   "fletching.defaultSettings": [{}],
   "fletching.reviveSettings": [{}, { supplyMode: "nonsense", currentXp: 5000 }],

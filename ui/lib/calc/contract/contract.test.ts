@@ -13,7 +13,7 @@ beforeAll(() => loadCalcInNode(["woodcutting"]));
 describe("contract source", () => {
   it("reports operations without a case, cases without an operation and refused calls", () => {
     const call = (operation: string, args: unknown) => {
-      if (operation === "b") throw new CalcError("b: missing field \"x\"");
+      if (operation === "b") throw new CalcError('b: missing field "x"');
       return { operation, args };
     };
     const { problems } = contractSource(["a", "b", "c"], { b: [{}], c: [{ n: 1 }], gone: [{}] }, call);
@@ -45,9 +45,7 @@ function typeErrors(source: string): string[] {
   host.fileExists = (name) => name === file || fileExists.call(host, name);
   host.readFile = (name) => (name === file ? source : readFile.call(host, name));
   const program = ts.createProgram([file], options, host);
-  return ts
-    .getPreEmitDiagnostics(program)
-    .map((d) => ts.flattenDiagnosticMessageText(d.messageText, "\n"));
+  return ts.getPreEmitDiagnostics(program).map((d) => ts.flattenDiagnosticMessageText(d.messageText, "\n"));
 }
 
 describe("the type check of the answers", () => {
@@ -61,8 +59,8 @@ describe("the type check of the answers", () => {
       ["extra field", { ...real, bonus: 1 }, /bonus/],
       ["missing field", withoutLevel, /effectiveLevel/],
     ];
-    const sources = drifts.map(([, answer]) =>
-      contractSource(["woodcutting.treeRates"], { "woodcutting.treeRates": [{}] }, () => answer).source,
+    const sources = drifts.map(
+      ([, answer]) => contractSource(["woodcutting.treeRates"], { "woodcutting.treeRates": [{}] }, () => answer).source,
     );
     // One program per variant, each exported under its own name.
     const source = sources
@@ -70,7 +68,11 @@ describe("the type check of the answers", () => {
       .join("\n");
     const errors = typeErrors(source);
     for (const [name, , expected] of drifts) {
-      if (expected) expect(errors.some((e) => expected.test(e)), `${name}: ${errors.join(" | ")}`).toBe(true);
+      if (expected)
+        expect(
+          errors.some((e) => expected.test(e)),
+          `${name}: ${errors.join(" | ")}`,
+        ).toBe(true);
     }
     expect(errors).toHaveLength(drifts.filter(([, , expected]) => expected).length);
   });

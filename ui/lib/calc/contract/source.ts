@@ -23,7 +23,9 @@ export function contractSource(
   for (const operation of operations) {
     const argsList = cases[operation] ?? [];
     if (argsList.length === 0) {
-      problems.push(`${operation}: the core has this operation, but it has no contract case (and perhaps no result type)`);
+      problems.push(
+        `${operation}: the core has this operation, but it has no contract case (and perhaps no result type)`,
+      );
       continue;
     }
     const answers: string[] = [];
@@ -31,7 +33,9 @@ export function contractSource(
       try {
         answers.push(JSON.stringify(call(operation, args), null, 2));
       } catch (error) {
-        problems.push(`${operation} ${JSON.stringify(args)}: ${error instanceof Error ? error.message : String(error)}`);
+        problems.push(
+          `${operation} ${JSON.stringify(args)}: ${error instanceof Error ? error.message : String(error)}`,
+        );
       }
     }
     const name = JSON.stringify(operation);

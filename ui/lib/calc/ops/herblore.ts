@@ -220,7 +220,10 @@ export interface HerbloreOperations {
     result: { field: keyof HerbloreSettingsRecord; storageKey: string; default: unknown }[];
   };
   "herblore.defaultSettings": { args: Record<string, never>; result: HerbloreSettingsRecord };
-  "herblore.reviveSettings": { args: { [K in keyof HerbloreSettingsRecord]?: unknown }; result: HerbloreSettingsRecord };
+  "herblore.reviveSettings": {
+    args: { [K in keyof HerbloreSettingsRecord]?: unknown };
+    result: HerbloreSettingsRecord;
+  };
   "herblore.parseBank": { args: { text: string }; result: ParseResult };
   "herblore.isHerbLike": { args: { name: string }; result: boolean };
   "herblore.expectedYieldPerSeed": { args: { herbId: string } & FarmingArgs; result: number };

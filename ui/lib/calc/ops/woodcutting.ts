@@ -1,15 +1,7 @@
 // Argument and result types of the woodcutting operations.
 
 export type WoodcuttingAxeId =
-  | "bronze"
-  | "iron"
-  | "steel"
-  | "black"
-  | "mithril"
-  | "adamant"
-  | "rune"
-  | "dragon"
-  | "crystal";
+  "bronze" | "iron" | "steel" | "black" | "mithril" | "adamant" | "rune" | "dragon" | "crystal";
 
 export type WoodcuttingTreeId = "oak" | "willow" | "teak" | "maple" | "mahogany" | "yew" | "magic" | "redwood";
 
