@@ -7,6 +7,7 @@
 //    editing of the text box.
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { keyTimings, recordKeyTimings } from "./key-timing";
 
 const LINES = 5000;
 const KEYSTROKES = Number(process.env.BENCH_KEYSTROKES ?? 40);
@@ -39,32 +40,14 @@ try {
   await box.waitFor({ timeout: 240_000 });
   const openMs = Date.now() - openStart;
 
-  await page.evaluate(() => {
-    const w = window as unknown as {
-      times: { code: number; layout: number; total: number }[];
-      keyAt: number;
-      inputAt: number;
-    };
-    w.times = [];
-    document.addEventListener("keydown", () => (w.keyAt = performance.now()), { capture: true });
-    // Capture at the document runs before React's root listener, bubbling after it.
-    document.addEventListener("input", () => (w.inputAt = performance.now()), { capture: true });
-    document.addEventListener("input", () => {
-      const drawn = performance.now();
-      void document.body.offsetHeight;
-      const laidOut = performance.now();
-      w.times.push({ code: drawn - w.inputAt, layout: laidOut - drawn, total: laidOut - w.keyAt });
-    });
-  });
+  await recordKeyTimings(page);
   await box.focus({ timeout: 240_000 });
   await page.keyboard.press("Control+End");
   for (let i = 0; i < KEYSTROKES; i++) {
     await page.keyboard.press(i % 2 === 0 ? "7" : "Backspace");
     await page.waitForTimeout(20);
   }
-  const times = await page.evaluate(
-    () => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times,
-  );
+  const times = await keyTimings(page);
 
   const total = await page.getByTestId("total-xp").innerText();
   const stats = (values: number[]) => {

@@ -6,6 +6,7 @@
 //  - total: from keydown to the end of that layout.
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { keyTimings, recordKeyTimings } from "./key-timing";
 
 const KEYSTROKES = Number(process.env.BENCH_KEYSTROKES ?? 60);
 const GOAL_MS = 16;
@@ -22,23 +23,7 @@ try {
   const box = page.locator("#bf-penalty");
   await box.waitFor();
 
-  await page.evaluate(() => {
-    const w = window as unknown as {
-      times: { code: number; layout: number; total: number }[];
-      keyAt: number;
-      inputAt: number;
-    };
-    w.times = [];
-    document.addEventListener("keydown", () => (w.keyAt = performance.now()), { capture: true });
-    // Capture at the document runs before React's root listener, bubbling after it.
-    document.addEventListener("input", () => (w.inputAt = performance.now()), { capture: true });
-    document.addEventListener("input", () => {
-      const drawn = performance.now();
-      void document.body.offsetHeight;
-      const laidOut = performance.now();
-      w.times.push({ code: drawn - w.inputAt, layout: laidOut - drawn, total: laidOut - w.keyAt });
-    });
-  });
+  await recordKeyTimings(page);
   await box.focus();
   await page.keyboard.press("End");
   // 20 → 2 → 20 → …: every press stores a new penalty.
@@ -46,9 +31,7 @@ try {
     await page.keyboard.press(i % 2 === 0 ? "Backspace" : "0");
     await page.waitForTimeout(20);
   }
-  const times = await page.evaluate(
-    () => (window as unknown as { times: { code: number; layout: number; total: number }[] }).times,
-  );
+  const times = await keyTimings(page);
   const gold = await page.locator('tr[data-bar="gold"] td').nth(2).innerText();
 
   const stats = (values: number[]) => {
