@@ -188,6 +188,8 @@ describe("layout by width", () => {
     await drawer.locator('a:has-text("Logs to Level")').click();
     await page.waitForURL("**/woodcutting/logs-to-level");
     await drawer.waitFor({ state: "detached" });
+    // The address changes before the skill's code has loaded and the page switches.
+    await waitForHeading(page, "Logs to Level");
     await page.click('button[aria-label="Open menu"]');
     await drawer.waitFor();
     expect(await drawer.locator('a[aria-current="page"]').allTextContents()).toEqual(["Logs to Level"]);
