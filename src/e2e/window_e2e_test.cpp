@@ -254,7 +254,7 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
       window.__HARTHWICK__.invoke("plugin:updater|download", { onEvent: window.__HARTHWICK__.channel(() => {}) })
         .then(() => done("answered"), (error) => done(String(error && error.message || error)));
     )js");
-    EXPECT_EQ(withChannel, "host command not available: plugin:updater|download");
+    EXPECT_EQ(withChannel, "no update with that rid");  // the channel argument reached the command
 
     // Ctrl with plus does not zoom the page.
     const int width = program->execute("return window.innerWidth").get<int>();
