@@ -3,22 +3,14 @@ import { describe, expect, it } from "vitest";
 import { EXAMPLE_BANK } from "../herblore/example-bank";
 import { formatInteger } from "../shell/format";
 import { waitForHeading } from "./support/dom";
-import { useSession, waitForHydration } from "./support/session";
+import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
 const PATH = "/herblore/bank-xp";
 
 /** Opens the Bank XP page on a storage holding exactly these raw entries. */
-async function openWith(entries: Record<string, string> = {}): Promise<Page> {
-  const page = await session.open("/download");
-  await page.evaluate((items) => {
-    localStorage.clear();
-    for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
-  }, entries);
-  await page.goto(session.site.url(PATH));
-  await waitForHydration(page);
-  await waitForHeading(page, "Bank XP");
-  return page;
+function openWith(entries: Record<string, string> = {}): Promise<Page> {
+  return openWithStorage(session, PATH, "Bank XP", entries);
 }
 
 const json = (value: unknown) => JSON.stringify(value);

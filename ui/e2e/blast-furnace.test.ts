@@ -1,22 +1,14 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { waitForHeading } from "./support/dom";
-import { useSession, waitForHydration } from "./support/session";
+import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
 const PATH = "/smithing/blast-furnace";
 
 /** Opens a Smithing page on a storage holding exactly these raw entries. */
-async function openWith(entries: Record<string, string> = {}, path = PATH, heading = "Blast Furnace"): Promise<Page> {
-  const page = await session.open("/download");
-  await page.evaluate((items) => {
-    localStorage.clear();
-    for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
-  }, entries);
-  await page.goto(session.site.url(path));
-  await waitForHydration(page);
-  await waitForHeading(page, heading);
-  return page;
+function openWith(entries: Record<string, string> = {}, path = PATH, heading = "Blast Furnace"): Promise<Page> {
+  return openWithStorage(session, path, heading, entries);
 }
 
 const json = (value: unknown) => JSON.stringify(value);

@@ -2,22 +2,14 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { formatInteger } from "../shell/format";
 import { waitForHeading } from "./support/dom";
-import { useSession, waitForHydration } from "./support/session";
+import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
 const PATH = "/herblore/monster-xp";
 
 /** Opens the Monster XP page on a storage holding exactly these raw entries. */
-async function openWith(entries: Record<string, string> = {}): Promise<Page> {
-  const page = await session.open("/download");
-  await page.evaluate((items) => {
-    localStorage.clear();
-    for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
-  }, entries);
-  await page.goto(session.site.url(PATH));
-  await waitForHydration(page);
-  await waitForHeading(page, "Monster XP");
-  return page;
+function openWith(entries: Record<string, string> = {}): Promise<Page> {
+  return openWithStorage(session, PATH, "Monster XP", entries);
 }
 
 const stored = (page: Page, key: string) => page.evaluate((k) => localStorage.getItem(k), key);

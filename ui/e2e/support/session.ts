@@ -2,6 +2,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
 import { launchBrowser, type Browser } from "./browser";
+import { waitForHeading } from "./dom";
 import { serveSite, type Site } from "./site";
 
 export interface Session {
@@ -42,4 +43,22 @@ export function useSession(): Session {
     await session.site?.close();
   });
   return session;
+}
+
+/** Opens `path` on a storage holding exactly these raw entries, once its heading shows. */
+export async function openWithStorage(
+  session: Session,
+  path: string,
+  heading: string,
+  entries: Record<string, string> = {},
+): Promise<Page> {
+  const page = await session.open("/download");
+  await page.evaluate((items) => {
+    localStorage.clear();
+    for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
+  }, entries);
+  await page.goto(session.site.url(path));
+  await waitForHydration(page);
+  await waitForHeading(page, heading);
+  return page;
 }
