@@ -18,8 +18,6 @@ struct UpdaterSettings {
   bool active() const { return !endpoint.empty() && !publicKey.empty(); }
 };
 
-class UpdateResources;
-
 struct UpdaterExtensions {
   bridge::Extension updater;
   bridge::Extension resources;
