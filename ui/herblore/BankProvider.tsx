@@ -1,6 +1,6 @@
 // The bank result of the Bank XP page: the core's `herblore.compute` over the
-// pasted bank and the seven settings that change it, recomputed only when one
-// of those eight values changes.
+// pasted bank and the eight settings that change it, recomputed only when one
+// of those nine values changes.
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { calc } from "../lib/calc";
 import type { BankResult } from "../lib/calc/ops/herblore";
@@ -15,13 +15,32 @@ const BankContext = createContext<Bank | null>(null);
 
 export function BankProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
-  const { bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides } =
-    state;
+  const {
+    bankText,
+    farmingLevel,
+    herbloreLevel,
+    gateByLevel,
+    compost,
+    magicSecateurs,
+    enabledPotionIds,
+    overrides,
+    limitToSecondaries,
+  } = state;
   const bank = useMemo<Bank>(
     () => ({ result: calc("herblore.compute", computeArgs(calculationSettings(state))) }),
-    // Only the eight inputs of the calculation: a target level change must not recompute.
+    // Only the nine inputs of the calculation: a target level change must not recompute.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides],
+    [
+      bankText,
+      farmingLevel,
+      herbloreLevel,
+      gateByLevel,
+      compost,
+      magicSecateurs,
+      enabledPotionIds,
+      overrides,
+      limitToSecondaries,
+    ],
   );
   return <BankContext.Provider value={bank}>{children}</BankContext.Provider>;
 }

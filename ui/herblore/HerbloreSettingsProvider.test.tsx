@@ -80,6 +80,7 @@ describe("HerbloreSettingsProvider", () => {
       magicSecateurs: false,
       enabledPotionIds: ["prayer-potion", "stale-id"],
       overrides: [["cadantine", "super-defence"]],
+      limitToSecondaries: true,
     };
     for (const [field, value] of Object.entries(values)) {
       window.localStorage.setItem(keys[field as keyof typeof values], JSON.stringify(value));
@@ -116,6 +117,17 @@ describe("HerbloreSettingsProvider", () => {
     const h = harness();
     expect(h.state.farmingLevel).toBe("high");
     expect(h.bank.potionXp).toBe(10 * 87.5);
+  });
+
+  it("limits the bank result to the banked secondaries once switched on, and stores the switch", () => {
+    window.localStorage.setItem("hc:paste", JSON.stringify("207\tGrimy ranarr weed\t10\n231\tSnape grass\t4"));
+    const h = harness();
+    expect(h.state.limitToSecondaries).toBe(false);
+    expect(h.bank.potionXp).toBe(10 * 87.5);
+    h.act((a) => a.setLimitToSecondaries(true));
+    expect(stored("hc:limitSecondaries")).toBe(true);
+    expect(h.bank.potionXp).toBe(4 * 87.5);
+    expect(h.bank.allocation.leftoverUnitsByHerb).toEqual([{ herbId: "ranarr", units: 6 }]);
   });
 
   it("toggles potions, whole ingredient categories and pins, storing sets and maps as arrays", () => {

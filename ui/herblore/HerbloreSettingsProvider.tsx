@@ -18,6 +18,7 @@ export interface HerbloreSettingsState {
   enabledPotionIds: ReadonlySet<string>;
   /** Pinned potion per herb: herb id → potion id. */
   overrides: ReadonlyMap<string, string>;
+  limitToSecondaries: boolean;
 }
 
 interface HerbloreUpdates {

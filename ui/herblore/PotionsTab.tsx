@@ -152,6 +152,23 @@ export function PotionsTab() {
 
   return (
     <div className="flex flex-col gap-3">
+      <label
+        htmlFor="herblore-limit-secondaries"
+        className="flex cursor-pointer items-center justify-between gap-4 rounded-lg border bg-muted/40 p-3"
+      >
+        <span className="flex flex-col gap-0.5">
+          <span className="text-sm font-medium">Limit to the secondaries in my bank</span>
+          <span className="text-xs text-muted-foreground">
+            Make only as many potions as your banked secondaries and bases allow; the rest of each herb goes to
+            Mixology. Off = secondaries unlimited.
+          </span>
+        </span>
+        <Switch
+          id="herblore-limit-secondaries"
+          checked={settings.limitToSecondaries}
+          onCheckedChange={actions.setLimitToSecondaries}
+        />
+      </label>
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground">
           Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific

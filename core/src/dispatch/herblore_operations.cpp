@@ -63,8 +63,9 @@ json computeMixology(const json& a) {
 
 json compute(const json& a) {
   const Args args(a, {"bankText", "farmingLevel", "herbloreLevel", "gateByLevel", "compost", "magicSecateurs",
-                      "enabledPotionIds", "overrides"});
+                      "enabledPotionIds", "overrides", "limitToSecondaries"});
   hb::HerbloreSettings settings;
+  settings.limitToSecondaries = args.boolean("limitToSecondaries", settings.limitToSecondaries);
   const hb::FarmingSettings farming = readFarming(args);
   settings.farmingLevel = farming.farmingLevel;
   settings.compost = farming.compost;
@@ -89,7 +90,8 @@ json defaultSettingsJson() {
           {"compost", std::string(hb::COMPOST_KEYS[hb::compostIndex(defaults.compost)])},
           {"magicSecateurs", defaults.magicSecateurs},
           {"enabledPotionIds", std::move(enabled)},
-          {"overrides", json::array()}};
+          {"overrides", json::array()},
+          {"limitToSecondaries", defaults.limitToSecondaries}};
 }
 
 json defaultSettings(const json& a) {
@@ -111,13 +113,13 @@ json settingsFields(const json& a) {
 // its entries of the right shape.
 json reviveSettings(const json& a) {
   const Args args(a, {"bankText", "farmingLevel", "herbloreLevel", "targetLevel", "gateByLevel", "compost",
-                      "magicSecateurs", "enabledPotionIds", "overrides"});
+                      "magicSecateurs", "enabledPotionIds", "overrides", "limitToSecondaries"});
   json out = defaultSettingsJson();
   for (const char* key : {"farmingLevel", "herbloreLevel", "targetLevel"}) {
     const json* v = args.optional(key);
     if (v && v->is_number() && std::isfinite(v->get<double>())) out[key] = *v;
   }
-  for (const char* key : {"gateByLevel", "magicSecateurs"}) {
+  for (const char* key : {"gateByLevel", "magicSecateurs", "limitToSecondaries"}) {
     if (const json* v = args.optional(key); v && v->is_boolean()) out[key] = *v;
   }
   if (const json* v = args.optional("bankText"); v && v->is_string()) out["bankText"] = *v;
@@ -194,7 +196,7 @@ void addHerbloreOperations(Registry& registry) {
                 computeMixology});
   registry.add({"herblore.compute",
                 "banked Herblore XP of a bank export: {bankText, farmingLevel?, herbloreLevel?, gateByLevel?, "
-                "compost?, magicSecateurs?, enabledPotionIds?, overrides?}",
+                "compost?, magicSecateurs?, enabledPotionIds?, overrides?, limitToSecondaries?}",
                 compute});
   registry.add({"herblore.bulkToggleCategory",
                 "enabled potion ids after toggling a secondary category: {enabledPotionIds, category}",

@@ -35,10 +35,15 @@ function useMonsterSettings(): MonsterSettingsArgs {
   const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
   return useMemo(
     () => {
-      const { bankText: _bank, targetLevel: _target, ...settings } = calculationSettings(state);
+      const {
+        bankText: _bank,
+        targetLevel: _target,
+        limitToSecondaries: _limit,
+        ...settings
+      } = calculationSettings(state);
       return settings;
     },
-    // The bank text and target level play no part here.
+    // The bank text, the target level and the limit to the bank's secondaries play no part here.
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel],
   );

@@ -9,6 +9,7 @@
 #include "harthwick/herblore/allocation.hpp"
 #include "harthwick/herblore/bank.hpp"
 #include "harthwick/herblore/mixology.hpp"
+#include "harthwick/herblore/portions.hpp"
 #include "harthwick/settings.hpp"
 
 namespace harthwick::herblore {
@@ -24,6 +25,7 @@ struct HerbloreSettings {
   bool magicSecateurs = true;
   PotionIdSet enabledPotionIds = PotionIdSet::defaults();
   PotionOverrides overrides;
+  bool limitToSecondaries = false;
 
   FarmingSettings farming() const { return {farmingLevel, compost, magicSecateurs}; }
   AllocationOptions allocationOptions() const { return {enabledPotionIds, overrides, herbloreLevel, gateByLevel}; }
@@ -33,7 +35,7 @@ struct HerbloreSettings {
 // Each field's local-storage key, in the record's order. Stored values are kept
 // as they are; the calculations read them through the load rule of
 // `herblore.reviveSettings`, where a value of the wrong type gives the default.
-inline constexpr std::array<settings::SettingKey, 9> HERBLORE_SETTINGS_FIELDS{{
+inline constexpr std::array<settings::SettingKey, 10> HERBLORE_SETTINGS_FIELDS{{
     {"bankText", "hc:paste"},
     {"farmingLevel", "hc:farming"},
     {"herbloreLevel", "hc:herblore"},
@@ -43,13 +45,15 @@ inline constexpr std::array<settings::SettingKey, 9> HERBLORE_SETTINGS_FIELDS{{
     {"magicSecateurs", "hc:secateurs"},
     {"enabledPotionIds", "hc:enabled"},
     {"overrides", "hc:overrides"},
+    {"limitToSecondaries", "hc:limitSecondaries"},
 }};
 
 struct BankResult {
   ParseResult parse;
   AggregateResult herbAggregate;
   std::vector<HerbUnits> herbUnits;  // each aggregate's total, in aggregate order
-  AllocationResult allocation;
+  AllocationResult allocation;       // its leftovers are the plan's
+  PortionPlan plan;
   PotionXpResult potions;
   MixologyResult mixology;
   double potionXp = 0;
@@ -58,7 +62,8 @@ struct BankResult {
 };
 
 // Reads farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs,
-// enabledPotionIds and overrides; bankText and targetLevel of `settings` are not used.
+// enabledPotionIds, overrides and limitToSecondaries; bankText and targetLevel
+// of `settings` are not used.
 BankResult compute(std::string_view bankText, const HerbloreSettings& settings);
 
 }  // namespace harthwick::herblore
