@@ -35,7 +35,8 @@ target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core PkgConfi
 add_executable(harthwick main.cpp)
 target_link_libraries(harthwick PRIVATE harthwick_platform_gtk)
 target_compile_definitions(harthwick PRIVATE HARTHWICK_UPDATE_ENDPOINT="${HARTHWICK_UPDATE_ENDPOINT}"
-                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}")
+                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}"
+                                             HARTHWICK_PACKAGED=$<STREQUAL:${HARTHWICK_INSTALL_KIND},package>)
 set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 if(HARTHWICK_TESTS)
