@@ -61,6 +61,21 @@ if(HARTHWICK_TESTS)
   add_dependencies(harthwick_window_e2e harthwick)
 endif()
 
+# The install-kind window test: the program built as a user install and as a packaged one,
+# each asking a loopback update server named at run time.
+if(HARTHWICK_TESTS)
+  target_sources(harthwick_window_e2e PRIVATE e2e/install_kind_e2e_test.cpp)
+  foreach(kind user package)
+    add_executable(harthwick_install_kind_${kind} e2e/install_kind_program.cpp)
+    target_link_libraries(harthwick_install_kind_${kind} PRIVATE harthwick_platform_gtk)
+    target_compile_definitions(harthwick_install_kind_${kind} PRIVATE HARTHWICK_PACKAGED=$<STREQUAL:${kind},package>)
+    add_dependencies(harthwick_window_e2e harthwick_install_kind_${kind})
+  endforeach()
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_USER_INSTALL_PROGRAM="$<TARGET_FILE:harthwick_install_kind_user>"
+    HARTHWICK_PACKAGED_PROGRAM="$<TARGET_FILE:harthwick_install_kind_package>")
+endif()
+
 if(HARTHWICK_TESTS)
   add_executable(harthwick_fixture_program e2e/fixture_program.cpp)
   target_link_libraries(harthwick_fixture_program PRIVATE harthwick_platform_gtk harthwick_bundle_fixture)
