@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `make package` left in BUILD: its control data and
-# file list, lintian, the desktop entry and AppStream metadata, and the extracted
-# program started under a virtual display to its first painted page. Nothing is
+# file list, that apt can install it, lintian, the desktop entry and AppStream metadata,
+# and the extracted program started under a virtual display to its first painted page. Nothing is
 # installed system-wide.
 set -euo pipefail
 build=${1:-build-package}
@@ -71,6 +71,10 @@ awk '$2 != "root/root" {print}' <<<"$contents" | grep . >&2 && fail "files not o
 for program in harthwick harthwick-calc harthwick-serve; do
   grep -q "^-rwxr-xr-x .* ./usr/bin/$program\$" <<<"$contents" || fail "/usr/bin/$program is not mode 0755"
 done
+
+# apt resolves every dependency from the system's sources (a simulation: nothing is installed).
+apt-get install --simulate "./$deb" > "$scratch/apt.out" 2>&1 && grep -q "^Inst harthwick ($version" "$scratch/apt.out" \
+  && pass "apt-get install --simulate: installable" || { fail "apt cannot install it"; cat "$scratch/apt.out" >&2; }
 
 # lintian: no errors (its warnings are printed for the reader).
 if lintian_out=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1); then
