@@ -35,7 +35,8 @@ target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core PkgConfi
 add_executable(harthwick main.cpp)
 target_link_libraries(harthwick PRIVATE harthwick_platform_gtk)
 target_compile_definitions(harthwick PRIVATE HARTHWICK_UPDATE_ENDPOINT="${HARTHWICK_UPDATE_ENDPOINT}"
-                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}")
+                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}"
+                                             HARTHWICK_PACKAGED=$<STREQUAL:${HARTHWICK_INSTALL_KIND},package>)
 set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 if(HARTHWICK_TESTS)
@@ -58,6 +59,21 @@ if(HARTHWICK_TESTS)
   target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json harthwick_version GTest::gtest_main)
   add_dependencies(harthwick_window_e2e harthwick)
+endif()
+
+# The install-kind window test: the program built as a user install and as a packaged one,
+# each asking a loopback update server named at run time.
+if(HARTHWICK_TESTS)
+  target_sources(harthwick_window_e2e PRIVATE e2e/install_kind_e2e_test.cpp)
+  foreach(kind user package)
+    add_executable(harthwick_install_kind_${kind} e2e/install_kind_program.cpp)
+    target_link_libraries(harthwick_install_kind_${kind} PRIVATE harthwick_platform_gtk)
+    target_compile_definitions(harthwick_install_kind_${kind} PRIVATE HARTHWICK_PACKAGED=$<STREQUAL:${kind},package>)
+    add_dependencies(harthwick_window_e2e harthwick_install_kind_${kind})
+  endforeach()
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_USER_INSTALL_PROGRAM="$<TARGET_FILE:harthwick_install_kind_user>"
+    HARTHWICK_PACKAGED_PROGRAM="$<TARGET_FILE:harthwick_install_kind_package>")
 endif()
 
 if(HARTHWICK_TESTS)

@@ -76,10 +76,12 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
   auto resources = std::make_shared<UpdateResources>();
   const auto config = std::make_shared<const update::UpdaterConfig>(configFrom(settings));
   const bool active = settings.active();
+  const char* inactiveReason = settings.packaged ? "this program is updated by its package manager"
+                                                 : "self-update is not configured in this build";
 
-  auto check = [resources, config, active](const json&, HostServices& host, Respond respond) {
+  auto check = [resources, config, active, inactiveReason](const json&, HostServices& host, Respond respond) {
     if (!active) {
-      respond(Result::failure("self-update is not configured in this build"));
+      respond(Result::failure(inactiveReason));
       return;
     }
     std::thread([resources, config, &host, respond] {

@@ -15,7 +15,9 @@ struct UpdaterSettings {
   std::string endpoint;   // the manifest's HTTPS address
   std::string publicKey;  // Base64 of the minisign public-key file; empty: no self-update
   std::string caFile;     // an extra certificate authority, for test builds only
-  bool active() const { return !endpoint.empty() && !publicKey.empty(); }
+  bool packaged = false;  // installed by the package manager, which owns the program's file
+  // A packaged program never checks for, downloads or installs an update.
+  bool active() const { return !packaged && !endpoint.empty() && !publicKey.empty(); }
 };
 
 struct UpdaterExtensions {
