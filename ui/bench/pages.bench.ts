@@ -15,7 +15,7 @@ const TOOL_PAGE = "/woodcutting/logs-to-level";
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const HYDRATION_GOAL_MS = 100;
 const OUT_BUDGET_BYTES = 3.2e6;
-const TOOL_PAGE_BUDGET_GZIP = 250 * 1024;
+const TOOL_PAGE_BUDGET_GZIP = 225 * 1024;
 
 function filesUnder(dir: string): string[] {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) =>
