@@ -5,7 +5,9 @@
 // between two values; each change is bracketed by two user-timing marks and its
 // figure is the longest task between them, everything it set off included (the
 // Monster XP ranking's batches among them). Printed: min, median and max over
-// the changes against one frame (16 ms), and the machine's load before and after.
+// the changes against one frame (16 ms), as the task's main-thread CPU time
+// (hardly changed by other work on the machine) and as wall-clock time (what a
+// user waits, stretched by that work), and the machine's load before and after.
 //
 // Inputs go in through the browser's input events at coordinates looked up
 // before the change starts, so no test-driver script runs inside the window.
@@ -209,6 +211,8 @@ interface TraceEvent {
   pid: number;
   tid: number;
   dur?: number;
+  /** Thread (CPU) duration, µs. */
+  tdur?: number;
   args?: { name?: string };
 }
 
@@ -228,19 +232,31 @@ async function traced(session: CDPSession, run: () => Promise<void>): Promise<Tr
   return events;
 }
 
+interface Longest {
+  /** Wall-clock length (ms): what the user waits, stretched by a busy machine. */
+  wall: number;
+  /** The main thread's own CPU time in the task (ms): the work itself, little changed by load. */
+  cpu: number;
+}
+
 /** The longest task on the renderer main thread between each "change-N-start" and "change-N-end" mark. */
-function longestPerChange(events: TraceEvent[], count: number): number[] {
+function longestPerChange(events: TraceEvent[], count: number): Longest[] {
   const mainThreads = new Set(
     events.filter((e) => e.name === "thread_name" && e.args?.name === "CrRendererMain").map((e) => `${e.pid}:${e.tid}`),
   );
   const mark = (name: string) => events.find((e) => e.name === name)?.ts;
-  const tasks = events.filter((e) => e.name === "RunTask" && e.ph === "X" && mainThreads.has(`${e.pid}:${e.tid}`));
+  // The scheduler's top-level task; older Chromium builds name it "RunTask".
+  const taskNames = new Set(["ThreadControllerImpl::RunTask", "RunTask"]);
+  const tasks = events.filter((e) => taskNames.has(e.name) && e.ph === "X" && mainThreads.has(`${e.pid}:${e.tid}`));
   return Array.from({ length: count }, (_, i) => {
     const start = mark(`change-${i}-start`);
     const end = mark(`change-${i}-end`);
     if (start === undefined || end === undefined) throw new Error(`no marks for change ${i}`);
     const inside = tasks.filter((t) => t.ts + (t.dur ?? 0) > start && t.ts < end);
-    return Math.max(0, ...inside.map((t) => (t.dur ?? 0) / 1000));
+    return {
+      wall: Math.max(0, ...inside.map((t) => (t.dur ?? 0) / 1000)),
+      cpu: Math.max(0, ...inside.map((t) => (t.tdur ?? 0) / 1000)),
+    };
   });
 }
 
@@ -293,11 +309,20 @@ try {
         }
       });
       const longest = longestPerChange(events, RUNS);
-      const { min, median, max } = stats(longest);
-      const count = longest.filter((t) => t > FRAME_MS).length;
-      over += count;
+      const line = (label: string, values: number[]) => {
+        const { min, median, max } = stats(values);
+        const count = values.filter((t) => t > FRAME_MS).length;
+        const verdict = count === 0 ? "ok" : `${count} of ${RUNS} OVER`;
+        return `${label} min ${ms(min)}, median ${ms(median)}, max ${ms(max)}  ${verdict}`;
+      };
+      const cpu = longest.map((t) => t.cpu);
+      over += cpu.filter((t) => t > FRAME_MS).length;
+      console.log(`    ${kind.padEnd(20)}${line("cpu ", cpu)}`);
       console.log(
-        `    ${kind.padEnd(20)} min ${ms(min)}, median ${ms(median)}, max ${ms(max)}  ${count === 0 ? "ok" : `${count} of ${RUNS} OVER`}`,
+        `    ${"".padEnd(20)}${line(
+          "wall",
+          longest.map((t) => t.wall),
+        )}`,
       );
     }
     await page.close();
@@ -307,7 +332,7 @@ try {
   await site.close();
 }
 const load = (values: number[]) => values.map((v) => v.toFixed(2)).join(" ");
-console.log(`  changes over ${FRAME_MS} ms: ${over}`);
+console.log(`  changes whose longest task took over ${FRAME_MS} ms of main-thread CPU: ${over}`);
 console.log(
   `  (machine load, 1/5/15-minute averages on ${cpus().length} cores: ${load(loadBefore)} before, ${load(loadavg())} after; /proc/loadavg)`,
 );
