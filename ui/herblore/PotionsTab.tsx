@@ -1,11 +1,11 @@
 import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
-import { Fragment, useMemo, useState } from "react";
+import { Fragment, memo, useMemo, useState } from "react";
 import { calc } from "../lib/calc";
-import type { Potion } from "../lib/calc/ops/herblore";
+import type { Herb, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
 import { Button } from "../shell/ui/button";
 import { Hint } from "../shell/ui/tooltip";
-import { calculationSettings, type CalculationSettings } from "./calculation-settings";
+import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
@@ -59,7 +59,8 @@ function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; to
 
 interface PotionRowProps {
   potion: Potion;
-  settings: CalculationSettings;
+  /** Above the Herblore level while the level gate is on. */
+  locked: boolean;
   enabled: boolean;
   isChoice: boolean;
   isPinned: boolean;
@@ -67,8 +68,17 @@ interface PotionRowProps {
   actions: HerbloreSettingsActions;
 }
 
-function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, actions }: PotionRowProps) {
-  const locked = settings.gateByLevel && potion.level > settings.herbloreLevel;
+// Every prop is a plain value or a stable object, so flipping one potion redraws
+// only the rows whose state changed, not all of them.
+const PotionRow = memo(function PotionRow({
+  potion,
+  locked,
+  enabled,
+  isChoice,
+  isPinned,
+  canPin,
+  actions,
+}: PotionRowProps) {
   return (
     <li
       className={cn(
@@ -131,13 +141,26 @@ function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, acti
       </span>
     </li>
   );
+});
+
+/** Each herb's potions, highest XP first (herbs without any left out). */
+function potionsPerHerb(): { herb: Herb; potions: Potion[] }[] {
+  const { herbs, potionById, potionsByHerb } = herbloreTables();
+  return herbs.flatMap((herb) => {
+    const potions = (potionsByHerb[herb.id] ?? [])
+      .map((id) => potionById.get(id))
+      .filter((potion): potion is Potion => potion !== undefined)
+      .sort((a, b) => b.xp - a.xp);
+    return potions.length > 0 ? [{ herb, potions }] : [];
+  });
 }
 
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
   const { state, actions } = useHerbloreSettings();
   const settings = calculationSettings(state);
-  const { herbs, potionById, potionsByHerb } = herbloreTables();
+  const { potionById } = herbloreTables();
+  const herbList = useMemo(potionsPerHerb, []);
   const [panelOpen, setPanelOpen] = useState(false);
   const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [state.enabledPotionIds]); // eslint-disable-line react-hooks/exhaustive-deps
   const pins = useMemo(() => new Map(settings.overrides), [state.overrides]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -181,12 +204,7 @@ export function PotionsTab() {
       </div>
       {panelOpen && <IngredientPanel enabled={enabledIds} toggle={actions.bulkToggleCategory} />}
       <div className="flex flex-col">
-        {herbs.map((herb, index) => {
-          const herbPotions = (potionsByHerb[herb.id] ?? [])
-            .map((id) => potionById.get(id))
-            .filter((potion): potion is Potion => potion !== undefined)
-            .sort((a, b) => b.xp - a.xp);
-          if (herbPotions.length === 0) return null;
+        {herbList.map(({ herb, potions: herbPotions }, index) => {
           const choiceId = choices.get(herb.id) ?? null;
           const choice = choiceId ? potionById.get(choiceId) : undefined;
           return (
@@ -209,7 +227,7 @@ export function PotionsTab() {
                     <PotionRow
                       key={potion.id}
                       potion={potion}
-                      settings={settings}
+                      locked={settings.gateByLevel && potion.level > settings.herbloreLevel}
                       enabled={enabledIds.has(potion.id)}
                       isChoice={potion.id === choiceId}
                       isPinned={pins.get(herb.id) === potion.id}

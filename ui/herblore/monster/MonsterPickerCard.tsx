@@ -17,8 +17,9 @@ function monsterOptions(): SelectOption[] {
 
 /** The monster choice and the kill rate. */
 export function MonsterPickerCard() {
-  const { monsterId, killsPerHour, setMonsterId, setKillsPerHour } = useMonster();
-  const options = useMemo(monsterOptions, []);
+  const { core, monsterId, killsPerHour, setMonsterId, setKillsPerHour } = useMonster();
+  // The list fills once the monster table is in (the core module arrives after the page is live).
+  const options = useMemo(() => (core === "ready" ? monsterOptions() : []), [core]);
   return (
     <Card>
       <CardHeader
