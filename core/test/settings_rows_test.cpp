@@ -49,8 +49,9 @@ TEST(SettingsRows, EverySkillAnswersInOneShape) {
       EXPECT_EQ(keys, rowKeys) << row.dump();
       const std::string key = row.at("storageKey");
       EXPECT_TRUE(storageKeys.insert(key).second) << key << " is used twice";
-      EXPECT_TRUE(std::any_of(s.prefixes.begin(), s.prefixes.end(), [&](const std::string& p) { return key.starts_with(p); }))
-          << key;
+      EXPECT_TRUE(std::any_of(s.prefixes.begin(), s.prefixes.end(), [&](const std::string& p) {
+        return key.starts_with(p);
+      })) << key;
       EXPECT_EQ(row.at("default"), defaults.at(row.at("field").get<std::string>())) << key;
       EXPECT_EQ(row.at("keptAsStored"), s.keptAsStored) << key;
       EXPECT_TRUE(row.at("rule").at("kind").is_string()) << key;

@@ -1,11 +1,10 @@
 import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
 import { Fragment, useMemo, useState } from "react";
 import { calc } from "../lib/calc";
-import type { Potion } from "../lib/calc/ops/herblore";
+import type { HerbloreSettingsRecord, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
 import { Button } from "../shell/ui/button";
 import { Hint } from "../shell/ui/tooltip";
-import { calculationSettings, type CalculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
@@ -59,7 +58,7 @@ function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; to
 
 interface PotionRowProps {
   potion: Potion;
-  settings: CalculationSettings;
+  settings: HerbloreSettingsRecord;
   enabled: boolean;
   isChoice: boolean;
   isPinned: boolean;
@@ -135,12 +134,11 @@ function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, acti
 
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
-  const { state, actions } = useHerbloreSettings();
-  const settings = calculationSettings(state);
+  const { state: settings, actions } = useHerbloreSettings();
   const { herbs, potionById, potionsByHerb } = herbloreTables();
   const [panelOpen, setPanelOpen] = useState(false);
-  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [state.enabledPotionIds]); // eslint-disable-line react-hooks/exhaustive-deps
-  const pins = useMemo(() => new Map(settings.overrides), [state.overrides]); // eslint-disable-line react-hooks/exhaustive-deps
+  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
+  const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);
   const choices = new Map(
     calc("herblore.bestPotions", {
       enabledPotionIds: settings.enabledPotionIds,

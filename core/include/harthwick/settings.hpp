@@ -15,17 +15,17 @@
 namespace harthwick::settings {
 
 enum class RuleKind {
-  Integer,             // a number, floored and held to min..max; else the default
-  NullableXp,          // a number, floored and held to min..max; else null
-  Real,                // a number held to min..max, never rounded; else the default
-  Boolean,             // a boolean; else the default
-  OneOf,               // a string among `allowed`; else the default
-  NullableOneOf,       // a string among `allowed`; else null
-  NullableWholeNumber, // a whole number (an id); else null
-  Text,                // a string; else the default
-  IdSet,               // an array: its strings among `allowed` (any string when `allowed` is empty), each once
-  IdMap,               // an object: its keys among `allowed` with a valid value; `valueIds` or a whole number min..max
-  PairList,            // an array: its entries that are two strings
+  Integer,              // a number, floored and held to min..max; else the default
+  NullableXp,           // a number, floored and held to min..max; else null
+  Real,                 // a number held to min..max, never rounded; else the default
+  Boolean,              // a boolean; else the default
+  OneOf,                // a string among `allowed`; else the default
+  NullableOneOf,        // a string among `allowed`; else null
+  NullableWholeNumber,  // a whole number (an id); else null
+  Text,                 // a string; else the default
+  IdSet,                // an array: its strings among `allowed` (any string when `allowed` is empty), each once
+  IdMap,                // an object: its keys among `allowed` with a valid value; `valueIds` or a whole number min..max
+  PairList,             // an array: its entries that are two strings
 };
 
 inline constexpr double UNBOUNDED = std::numeric_limits<double>::infinity();
@@ -45,7 +45,7 @@ struct Rule {
   bool booleanDefault = false;
   std::string_view textDefault{};
   std::span<const std::string_view> allowed{};
-  std::span<const std::string_view> valueIds{};  // IdMap whose values are ids
+  std::span<const std::string_view> valueIds{};             // IdMap whose values are ids
   std::vector<std::string_view> (*defaultIds)() = nullptr;  // IdSet; none: empty
   // The input box's bounds where they differ from the rule's own range.
   std::optional<InputBounds> input{};

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "fletching_settings.hpp"
 #include "harthwick/fletching/settings.hpp"
 #include "harthwick/fletching/vale_totems.hpp"
 #include "registry.hpp"
-#include "fletching_settings.hpp"
 #include "woodcutting_json.hpp"
 
 namespace harthwick::dispatch {

@@ -124,10 +124,9 @@ json revive(const Rule& rule, const json* stored) {
       return value.is_boolean() ? value : json(rule.booleanDefault);
     case RuleKind::OneOf:
       return value.is_string() && isAllowed(rule.allowed, value.get_ref<const std::string&>()) ? value
-                                                                                                : json(rule.textDefault);
+                                                                                               : json(rule.textDefault);
     case RuleKind::NullableOneOf:
-      return value.is_string() && isAllowed(rule.allowed, value.get_ref<const std::string&>()) ? value
-                                                                                                : json(nullptr);
+      return value.is_string() && isAllowed(rule.allowed, value.get_ref<const std::string&>()) ? value : json(nullptr);
     case RuleKind::NullableWholeNumber:
       if (value.is_number() && value.get<double>() == std::floor(value.get<double>()) &&
           std::fabs(value.get<double>()) <= std::numeric_limits<int>::max())
@@ -165,7 +164,8 @@ json ruleJson(const Rule& rule) {
     case RuleKind::IdMap:
       out["keys"] = idArray(rule.allowed);
       if (rule.valueIds.empty()) {
-        out["values"] = {{"kind", kindName(RuleKind::Integer)}, {"min", boundJson(rule.min)}, {"max", boundJson(rule.max)}};
+        out["values"] = {
+            {"kind", kindName(RuleKind::Integer)}, {"min", boundJson(rule.min)}, {"max", boundJson(rule.max)}};
       } else {
         out["values"] = {{"kind", kindName(RuleKind::OneOf)}, {"allowed", idArray(rule.valueIds)}};
       }

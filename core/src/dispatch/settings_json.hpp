@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "args.hpp"
-#include "registry.hpp"
 #include "harthwick/settings.hpp"
+#include "registry.hpp"
 
 namespace harthwick::dispatch {
 
@@ -54,7 +54,7 @@ void assign(std::optional<T>& to, const json& value, const settings::Rule& rule)
 }
 // A one-of into an enumeration whose order is the rule's `allowed` order.
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void assign(E& to, const json& value, const settings::Rule& rule) {
   const auto id = tableId(rule.allowed, value);
   to = static_cast<E>(std::find(rule.allowed.begin(), rule.allowed.end(), id) - rule.allowed.begin());

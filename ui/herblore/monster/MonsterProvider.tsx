@@ -5,14 +5,9 @@
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { calc } from "../../lib/calc";
 import type { Monster, MonsterResult, MonsterSettingsArgs } from "../../lib/calc/ops/monster";
-import { usePersistentState } from "../../shell/persistent-state";
-import { calculationSettings } from "../calculation-settings";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rankFarmableMonsters, type FarmableRanking } from "./farmable-ranking";
 import { findMonster } from "./monster-data";
-
-export const MONSTER_STORAGE_KEYS = { monsterId: "hc:monsterId", killsPerHour: "hc:kph" } as const;
-export const DEFAULT_KILLS_PER_HOUR = 250;
 
 export interface MonsterState {
   monsterId: number | null;
@@ -29,30 +24,24 @@ const MonsterContext = createContext<MonsterState | null>(null);
 
 const inBrowser = typeof window !== "undefined";
 
-/** The farming and potion settings, each of a usable type. */
+/** The farming and potion settings (the bank text, target, monster and kill rate play no part in them). */
 function useMonsterSettings(): MonsterSettingsArgs {
   const { state } = useHerbloreSettings();
   const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
   return useMemo(
-    () => {
-      const { bankText: _bank, targetLevel: _target, ...settings } = calculationSettings(state);
-      return settings;
-    },
-    // The bank text and target level play no part here.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
+    () => ({ farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel }),
     [farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel],
   );
 }
 
 export function MonsterProvider({ children }: { children: ReactNode }) {
   const settings = useMonsterSettings();
-  const [storedMonsterId, setMonsterId] = usePersistentState<number | null>(MONSTER_STORAGE_KEYS.monsterId, null);
-  const [storedKills, setKillsPerHour] = usePersistentState(MONSTER_STORAGE_KEYS.killsPerHour, DEFAULT_KILLS_PER_HOUR);
-  // Stored values are kept as they are; one of the wrong type reads as its default here.
-  const monster = findMonster(storedMonsterId);
+  const { state, actions } = useHerbloreSettings();
+  const { setMonsterId, setKillsPerHour } = actions;
+  // An id the table does not know reads as no monster.
+  const monster = findMonster(state.monsterId);
   const monsterId = monster ? monster.id : null;
-  const killsPerHour =
-    typeof storedKills === "number" && Number.isFinite(storedKills) ? storedKills : DEFAULT_KILLS_PER_HOUR;
+  const { killsPerHour } = state;
 
   const result = useMemo(
     () => (monsterId === null ? null : calc("herblore.monsterResult", { monsterId, killsPerHour, ...settings })),

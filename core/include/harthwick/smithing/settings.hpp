@@ -20,7 +20,7 @@ enum class SortBy : std::uint8_t { NetGp, XpPerHour, TotalCost };  // SORT_OPTIO
 
 inline constexpr int OWNED_BARS_MAX = 1'000'000;
 inline constexpr std::array<std::string_view, SORT_OPTIONS.size()> SORT_IDS{SORT_OPTIONS[0].id, SORT_OPTIONS[1].id,
-                                                                           SORT_OPTIONS[2].id};
+                                                                            SORT_OPTIONS[2].id};
 
 struct SmithingSettings {
   settings::LevelsAndTarget levels{.currentLevel = 15, .targetLevel = 70};

@@ -1,4 +1,5 @@
 // Argument and result types of the herblore operations.
+import type { SettingField } from "./settings";
 
 export type PasteColour = "mox" | "aga" | "lye";
 export type CompostKey = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
@@ -198,7 +199,7 @@ export interface MixologyArgs {
   gateByLevel?: boolean;
 }
 
-/** The Herblore settings as stored (sets and maps as JSON arrays). */
+/** The Herblore settings as the calculations read them (a set and a map as JSON arrays). */
 export interface HerbloreSettingsRecord {
   bankText: string;
   farmingLevel: number;
@@ -209,6 +210,9 @@ export interface HerbloreSettingsRecord {
   magicSecateurs: boolean;
   enabledPotionIds: string[];
   overrides: PotionOverridePairs;
+  /** The Monster XP page's monster, or null. */
+  monsterId: number | null;
+  killsPerHour: number;
 }
 
 export type ComputeArgs = { bankText: string } & FarmingArgs & AllocationArgs;
@@ -217,7 +221,7 @@ export interface HerbloreOperations {
   "herblore.data": { args: Record<string, never>; result: HerbloreData };
   "herblore.settingsFields": {
     args: Record<string, never>;
-    result: { field: keyof HerbloreSettingsRecord; storageKey: string; default: unknown }[];
+    result: SettingField<keyof HerbloreSettingsRecord>[];
   };
   "herblore.defaultSettings": { args: Record<string, never>; result: HerbloreSettingsRecord };
   "herblore.reviveSettings": {
