@@ -1,7 +1,6 @@
 import { ArrowRight, FlaskConical, Info } from "lucide-react";
 import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
-import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { portionLabels, unusedUnfNote } from "./portion-text";
@@ -13,7 +12,7 @@ const plural = (count: number) => (count === 1 ? "" : "s");
 export function BankBreakdown() {
   const { result } = useBank();
   const { state } = useHerbloreSettings();
-  const limited = calculationSettings(state).limitToSecondaries;
+  const limited = state.limitToSecondaries;
   const { potionById, herbById } = herbloreTables();
   // A stable sort keeps potions of equal XP in table order. A herb's choice stays
   // listed when its secondaries let none be made.

@@ -4,7 +4,7 @@
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { calc } from "../lib/calc";
 import type { BankResult } from "../lib/calc/ops/herblore";
-import { calculationSettings, computeArgs } from "./calculation-settings";
+import { computeArgs } from "./compute-args";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 
 export interface Bank {
@@ -27,7 +27,7 @@ export function BankProvider({ children }: { children: ReactNode }) {
     limitToSecondaries,
   } = state;
   const bank = useMemo<Bank>(
-    () => ({ result: calc("herblore.compute", computeArgs(calculationSettings(state))) }),
+    () => ({ result: calc("herblore.compute", computeArgs(state)) }),
     // Only the nine inputs of the calculation: a target level change must not recompute.
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [

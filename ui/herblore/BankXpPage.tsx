@@ -2,7 +2,6 @@ import { PageTail, toolStructuredData } from "../shell/skill/PageTail";
 import { BankBreakdown } from "./BankBreakdown";
 import { BankProvider } from "./BankProvider";
 import { BankXpAbout } from "./BankXpAbout";
-import { calculationSettings } from "./calculation-settings";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { MixologyPanel } from "./MixologyPanel";
 import { SecondariesCard } from "./SecondariesCard";
@@ -17,7 +16,7 @@ const STRUCTURED_DATA = toolStructuredData({
 /** The Bank XP tool: banked Herblore XP of the pasted bank, per potion and through Mixology. */
 export function BankXpPage() {
   const { state } = useHerbloreSettings();
-  const { limitToSecondaries } = calculationSettings(state);
+  const { limitToSecondaries } = state;
   return (
     <BankProvider>
       <TotalSummary />

@@ -5,7 +5,6 @@ import type { Herb, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
 import { Button } from "../shell/ui/button";
 import { Hint } from "../shell/ui/tooltip";
-import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
@@ -157,13 +156,12 @@ function potionsPerHerb(): { herb: Herb; potions: Potion[] }[] {
 
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
-  const { state, actions } = useHerbloreSettings();
-  const settings = calculationSettings(state);
+  const { state: settings, actions } = useHerbloreSettings();
   const { potionById } = herbloreTables();
   const herbList = useMemo(potionsPerHerb, []);
   const [panelOpen, setPanelOpen] = useState(false);
-  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [state.enabledPotionIds]); // eslint-disable-line react-hooks/exhaustive-deps
-  const pins = useMemo(() => new Map(settings.overrides), [state.overrides]); // eslint-disable-line react-hooks/exhaustive-deps
+  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
+  const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);
   const choices = new Map(
     calc("herblore.bestPotions", {
       enabledPotionIds: settings.enabledPotionIds,

@@ -4,7 +4,6 @@ import { calc } from "../lib/calc";
 import { formatInteger } from "../shell/format";
 import { Hint } from "../shell/ui/tooltip";
 import { useBank } from "./BankProvider";
-import { calculationSettings } from "./calculation-settings";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { openHerbloreSettings } from "./settings-opener";
 import { xpShares } from "./summary-figures";
@@ -82,7 +81,7 @@ function ShareBar({ potions, total }: { potions: number; total: number }) {
 export function TotalSummary() {
   const { result } = useBank();
   const { state } = useHerbloreSettings();
-  const { herbloreLevel: current, targetLevel: target, limitToSecondaries } = calculationSettings(state);
+  const { herbloreLevel: current, targetLevel: target, limitToSecondaries } = state;
   const total = result.grandTotal;
   return (
     <Card className="relative gap-5 overflow-hidden border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card px-5">

@@ -70,6 +70,16 @@ describe("usePersistentState", () => {
     expect(stored()).toBe("null");
   });
 
+  it("with keepStored holds a loaded value without saving it back, then saves the next change", () => {
+    window.localStorage.setItem(KEY, '[1, "a"]');
+    const setItem = vi.spyOn(window.localStorage, "setItem");
+    const { drawn, set } = harness<unknown>(null, { keepStored: true });
+    expect(drawn.at(-1)).toEqual([1, "a"]);
+    expect(setItem).not.toHaveBeenCalled();
+    set(["b"]);
+    expect(stored()).toBe('["b"]');
+  });
+
   it.each([
     ["not JSON", "{oops", undefined],
     [

@@ -11,6 +11,8 @@ export interface PersistentStateOptions<T> {
   reviver?: (stored: unknown) => T;
   /** Turns the state value into something JSON can encode. */
   replacer?: (value: T) => unknown;
+  /** Holds a loaded value without saving it back: storage keeps exactly what it holds until the value changes. */
+  keepStored?: boolean;
 }
 
 function readStored(key: string): string | null {
@@ -48,13 +50,15 @@ export function usePersistentState<T>(
   optionsRef.current = options;
   // The value storage is known to agree with (or must not be overwritten by).
   const inSync = useRef<{ key: string; value: T }>({ key, value });
+  // A value loaded with `keepStored`: storage already holds it, so adopting it saves nothing.
+  const adopted = useRef<{ value: T } | null>(null);
 
   useEffect(
     () =>
       whenLive(() => {
         const text = readStored(key);
         if (text === null) return;
-        const { reviver, replacer } = optionsRef.current ?? {};
+        const { reviver, replacer, keepStored } = optionsRef.current ?? {};
         let loaded: T;
         try {
           const parsed: unknown = JSON.parse(text);
@@ -62,10 +66,11 @@ export function usePersistentState<T>(
         } catch {
           return;
         }
+        if (keepStored) adopted.current = { value: loaded };
         setValue((held) => {
           // A corrected value equal to the one held is written back here; a
           // different one is written by the save below.
-          if (Object.is(held, loaded)) {
+          if (Object.is(held, loaded) && !keepStored) {
             const corrected = encode(loaded, replacer);
             if (corrected !== undefined && corrected !== text) store(key, corrected);
           }
@@ -80,6 +85,11 @@ export function usePersistentState<T>(
     const last = inSync.current;
     if (last.key !== key) {
       // A new key: read it before writing anything under it.
+      inSync.current = { key, value };
+      return;
+    }
+    if (adopted.current && Object.is(adopted.current.value, value)) {
+      adopted.current = null;
       inSync.current = { key, value };
       return;
     }

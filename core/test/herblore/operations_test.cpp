@@ -178,11 +178,16 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
 
 TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   const json fields = callOk("herblore.settingsFields", json::object());
-  ASSERT_EQ(fields.size(), 10u);
-  EXPECT_EQ(fields[1], (json{{"field", "farmingLevel"}, {"storageKey", "hc:farming"}, {"default", 99}}));
-  EXPECT_EQ(fields[8], (json{{"field", "overrides"}, {"storageKey", "hc:overrides"}, {"default", json::array()}}));
-  EXPECT_EQ(fields[9],
-            (json{{"field", "limitToSecondaries"}, {"storageKey", "hc:limitSecondaries"}, {"default", false}}));
+  ASSERT_EQ(fields.size(), 12u);
+  EXPECT_EQ(fields[1], json::parse(R"({"field":"farmingLevel","storageKey":"hc:farming","default":99,
+      "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":1,"max":99,"whole":false},"keptAsStored":true})"));
+  EXPECT_EQ(fields[8], json::parse(R"({"field":"overrides","storageKey":"hc:overrides","default":[],
+      "rule":{"kind":"pairList"},"input":null,"keptAsStored":true})"));
+  EXPECT_EQ(fields[9], json::parse(R"({"field":"monsterId","storageKey":"hc:monsterId","default":null,
+      "rule":{"kind":"wholeNumberOrNull"},"input":null,"keptAsStored":true})"));
+  EXPECT_EQ(fields[10], json::parse(R"({"field":"killsPerHour","storageKey":"hc:kph","default":250,
+      "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":0,"max":10000,"whole":false},
+      "keptAsStored":true})"));
   const json defaults = callOk("herblore.defaultSettings", json::object());
   for (const auto& field : fields) EXPECT_EQ(field["default"], defaults[field["field"].get<std::string>()]);
 }

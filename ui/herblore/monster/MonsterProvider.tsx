@@ -13,14 +13,9 @@ import { createContext, useContext, useDeferredValue, useMemo, type ReactNode } 
 import { calc } from "../../lib/calc";
 import { useCalcModule, type CalcModuleStatus } from "../../lib/calc/use-calc-module";
 import type { Monster, MonsterResult, MonsterSettingsArgs } from "../../lib/calc/ops/monster";
-import { usePersistentState } from "../../shell/persistent-state";
-import { calculationSettings } from "../calculation-settings";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rankFarmableMonsters, type FarmableRanking } from "./farmable-ranking";
 import { findMonster } from "./monster-data";
-
-export const MONSTER_STORAGE_KEYS = { monsterId: "hc:monsterId", killsPerHour: "hc:kph" } as const;
-export const DEFAULT_KILLS_PER_HOUR = 250;
 
 export interface MonsterState {
   /** The monster operations' core module: nothing below but the inputs is known until it is "ready". */
@@ -44,22 +39,12 @@ const MonsterContext = createContext<MonsterState | null>(null);
 
 const inBrowser = typeof window !== "undefined";
 
-/** The farming and potion settings, each of a usable type. */
+/** The farming and potion settings (the bank text, target, monster and kill rate play no part in them). */
 function useMonsterSettings(): MonsterSettingsArgs {
   const { state } = useHerbloreSettings();
   const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
   return useMemo(
-    () => {
-      const {
-        bankText: _bank,
-        targetLevel: _target,
-        limitToSecondaries: _limit,
-        ...settings
-      } = calculationSettings(state);
-      return settings;
-    },
-    // The bank text, the target level and the limit to the bank's secondaries play no part here.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
+    () => ({ farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel }),
     [farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel],
   );
 }
@@ -68,14 +53,13 @@ export function MonsterProvider({ children }: { children: ReactNode }) {
   const core = useCalcModule("monsters");
   const ready = core === "ready";
   const settings = useMonsterSettings();
-  const [storedMonsterId, setMonsterId] = usePersistentState<number | null>(MONSTER_STORAGE_KEYS.monsterId, null);
-  const [storedKills, setKillsPerHour] = usePersistentState(MONSTER_STORAGE_KEYS.killsPerHour, DEFAULT_KILLS_PER_HOUR);
-  // Stored values are kept as they are; one of the wrong type reads as its default here.
-  const monster = ready ? findMonster(storedMonsterId) : null;
-  // Until the monster table is in, a stored number is taken as the selection it will most likely be.
-  const monsterId = ready ? (monster?.id ?? null) : typeof storedMonsterId === "number" ? storedMonsterId : null;
-  const killsPerHour =
-    typeof storedKills === "number" && Number.isFinite(storedKills) ? storedKills : DEFAULT_KILLS_PER_HOUR;
+  const { state, actions } = useHerbloreSettings();
+  const { setMonsterId, setKillsPerHour } = actions;
+  // An id the table does not know reads as no monster; until the monster table
+  // is in, the stored id is taken as the selection it will most likely be.
+  const monster = ready ? findMonster(state.monsterId) : null;
+  const monsterId = ready ? (monster?.id ?? null) : state.monsterId;
+  const { killsPerHour } = state;
 
   const inputs = useMemo(
     () => ({ monsterId: ready ? monsterId : null, killsPerHour, settings }),

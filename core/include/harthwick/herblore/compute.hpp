@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,15 @@
 #include "harthwick/herblore/bank.hpp"
 #include "harthwick/herblore/mixology.hpp"
 #include "harthwick/herblore/portions.hpp"
-#include "harthwick/settings.hpp"
 
 namespace harthwick::herblore {
 
-// The settings shared by both Herblore tools, with their defaults.
+// The Monster XP tool's kill rate: its default and the most its box takes.
+inline constexpr double KILLS_PER_HOUR_DEFAULT = 250;
+inline constexpr double KILLS_PER_HOUR_MAX = 10'000;
+
+// The settings shared by both Herblore tools, with their defaults (their
+// storage keys and load rules are the dispatch layer's rows).
 struct HerbloreSettings {
   std::string bankText;
   double farmingLevel = 99;
@@ -26,27 +31,13 @@ struct HerbloreSettings {
   PotionIdSet enabledPotionIds = PotionIdSet::defaults();
   PotionOverrides overrides;
   bool limitToSecondaries = false;
+  std::optional<int> monsterId;  // the Monster XP tool's monster
+  double killsPerHour = KILLS_PER_HOUR_DEFAULT;
 
   FarmingSettings farming() const { return {farmingLevel, compost, magicSecateurs}; }
   AllocationOptions allocationOptions() const { return {enabledPotionIds, overrides, herbloreLevel, gateByLevel}; }
   MixologyOptions mixologyOptions() const { return {herbloreLevel, gateByLevel}; }
 };
-
-// Each field's local-storage key, in the record's order. Stored values are kept
-// as they are; the calculations read them through the load rule of
-// `herblore.reviveSettings`, where a value of the wrong type gives the default.
-inline constexpr std::array<settings::SettingKey, 10> HERBLORE_SETTINGS_FIELDS{{
-    {"bankText", "hc:paste"},
-    {"farmingLevel", "hc:farming"},
-    {"herbloreLevel", "hc:herblore"},
-    {"targetLevel", "hc:target"},
-    {"gateByLevel", "hc:gate"},
-    {"compost", "hc:compost"},
-    {"magicSecateurs", "hc:secateurs"},
-    {"enabledPotionIds", "hc:enabled"},
-    {"overrides", "hc:overrides"},
-    {"limitToSecondaries", "hc:limitSecondaries"},
-}};
 
 struct BankResult {
   ParseResult parse;

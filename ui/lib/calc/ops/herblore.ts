@@ -1,4 +1,5 @@
 // Argument and result types of the herblore operations.
+import type { SettingField } from "./settings";
 
 export type PasteColour = "mox" | "aga" | "lye";
 export type CompostKey = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
@@ -247,7 +248,7 @@ export interface MixologyArgs {
   gateByLevel?: boolean;
 }
 
-/** The Herblore settings as stored (sets and maps as JSON arrays). */
+/** The Herblore settings as the calculations read them (a set and a map as JSON arrays). */
 export interface HerbloreSettingsRecord {
   bankText: string;
   farmingLevel: number;
@@ -259,6 +260,9 @@ export interface HerbloreSettingsRecord {
   enabledPotionIds: string[];
   overrides: PotionOverridePairs;
   limitToSecondaries: boolean;
+  /** The Monster XP page's monster, or null. */
+  monsterId: number | null;
+  killsPerHour: number;
 }
 
 export type ComputeArgs = { bankText: string; limitToSecondaries?: boolean } & FarmingArgs & AllocationArgs;
@@ -267,7 +271,7 @@ export interface HerbloreOperations {
   "herblore.data": { args: Record<string, never>; result: HerbloreData };
   "herblore.settingsFields": {
     args: Record<string, never>;
-    result: { field: keyof HerbloreSettingsRecord; storageKey: string; default: unknown }[];
+    result: SettingField<keyof HerbloreSettingsRecord>[];
   };
   "herblore.defaultSettings": { args: Record<string, never>; result: HerbloreSettingsRecord };
   "herblore.reviveSettings": {

@@ -1,0 +1,15 @@
+// How the Herblore rows whose values are not plain members reach the struct.
+#include "herblore_settings.hpp"
+
+namespace harthwick::dispatch::herblore_rows {
+
+void storeEnabledPotions(H& settings, const json& revived, const settings::Rule&) {
+  settings.enabledPotionIds = herblore::PotionIdSet::of(revived.get<std::vector<std::string>>());
+}
+
+void storeOverrides(H& settings, const json& revived, const settings::Rule&) {
+  settings.overrides = {};
+  for (const auto& pin : revived) settings.overrides.set(pin[0].get<std::string>(), pin[1].get<std::string>());
+}
+
+}  // namespace harthwick::dispatch::herblore_rows
