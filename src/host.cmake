@@ -52,7 +52,7 @@ endif()
 
 # Window tests: the real program under Xvfb, driven by WebKitWebDriver (make test-host).
 if(HARTHWICK_TESTS)
-  add_executable(harthwick_window_e2e e2e/window_e2e_test.cpp e2e/close_window.cpp)
+  add_executable(harthwick_window_e2e e2e/window_e2e_test.cpp e2e/close_window.cpp e2e/desktop.cpp)
   target_compile_definitions(harthwick_window_e2e PRIVATE
     HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HARTHWICK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
@@ -74,6 +74,21 @@ if(HARTHWICK_TESTS)
   target_compile_definitions(harthwick_window_e2e PRIVATE
     HARTHWICK_USER_INSTALL_PROGRAM="$<TARGET_FILE:harthwick_install_kind_user>"
     HARTHWICK_PACKAGED_PROGRAM="$<TARGET_FILE:harthwick_install_kind_package>")
+endif()
+
+# The self-update window test: the program built twice with a loopback update server,
+# a lower and a higher version (cmake/update_test_program.cmake).
+if(HARTHWICK_TESTS)
+  include(${PROJECT_SOURCE_DIR}/cmake/update_test_program.cmake)
+  harthwick_add_update_test_program(harthwick_update_test_program VERSION ${PROJECT_VERSION})
+  harthwick_add_update_test_program(harthwick_update_test_program_next VERSION 0.2.0)
+  target_sources(harthwick_window_e2e PRIVATE e2e/update_e2e_test.cpp e2e/update_server.cpp)
+  add_dependencies(harthwick_window_e2e harthwick_update_test_program harthwick_update_test_program_next)
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_UPDATE_TEST_DIR="${HARTHWICK_UPDATE_TEST_DIR}"
+    HARTHWICK_TEST_UPDATE_PORT=${HARTHWICK_TEST_UPDATE_PORT}
+    HARTHWICK_UPDATE_TEST_PROGRAM="$<TARGET_FILE:harthwick_update_test_program>"
+    HARTHWICK_UPDATE_TEST_PROGRAM_NEXT="$<TARGET_FILE:harthwick_update_test_program_next>")
 endif()
 
 if(HARTHWICK_TESTS)
