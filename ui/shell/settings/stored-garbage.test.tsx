@@ -52,6 +52,7 @@ const STORED_KEYS: Record<Skill, readonly string[]> = {
     "hc:overrides",
     "hc:monsterId",
     "hc:kph",
+    "hc:limitSecondaries",
   ],
   smithing: [
     "gf:v1:level",
