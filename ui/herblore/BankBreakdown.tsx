@@ -3,6 +3,9 @@ import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
 import { herbloreTables } from "./herblore-data";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
+import { cn } from "../shell/cn";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { TableScroll } from "../shell/ui/table-scroll";
 
 const plural = (count: number) => (count === 1 ? "" : "s");
 
@@ -26,32 +29,34 @@ export function BankBreakdown() {
         {rows.length === 0 ? (
           <p className="text-sm text-muted-foreground">No potions yet. Add your bank in Settings → Bank export.</p>
         ) : (
-          <table className="w-full table-fixed text-sm" data-testid="breakdown">
-            <thead>
-              <tr className="border-b text-xs text-muted-foreground">
-                <th className="pb-2 text-left font-normal">Potion</th>
-                <th className="w-24 pb-2 text-right font-normal">Units</th>
-                <th className="w-28 pb-2 text-right font-normal">XP</th>
-              </tr>
-            </thead>
-            <tbody className="tabular-nums">
-              {rows.map((row) => {
-                const potion = potionById.get(row.potionId);
-                return (
-                  <tr key={row.potionId}>
-                    <td className="truncate py-1.5 pr-2">
-                      {potion?.name ?? row.potionId}{" "}
-                      <span className="text-xs text-muted-foreground">
-                        {potion && herbById.get(potion.herbId)?.name}
-                      </span>
-                    </td>
-                    <td className="py-1.5 text-right">{formatNumber(row.units)}</td>
-                    <td className="py-1.5 text-right font-medium text-primary">{formatInteger(row.xp)}</td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
+          <TableScroll label="Potion XP breakdown">
+            <table className={cn("w-full", TABLE_TEXT)} data-testid="breakdown">
+              <thead>
+                <tr className="border-b text-xs text-muted-foreground">
+                  <th className={cn(CELL_X, "pb-2 text-left align-bottom font-normal")}>Potion</th>
+                  <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>Units</th>
+                  <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>XP</th>
+                </tr>
+              </thead>
+              <tbody className="tabular-nums">
+                {rows.map((row) => {
+                  const potion = potionById.get(row.potionId);
+                  return (
+                    <tr key={row.potionId}>
+                      <td className={cn(CELL_X, "py-1.5")}>
+                        {potion?.name ?? row.potionId}{" "}
+                        <span className="text-xs text-muted-foreground">
+                          {potion && herbById.get(potion.herbId)?.name}
+                        </span>
+                      </td>
+                      <td className={cn(FIGURE_CELL, "py-1.5")}>{formatNumber(row.units)}</td>
+                      <td className={cn(FIGURE_CELL, "py-1.5 font-medium text-primary")}>{formatInteger(row.xp)}</td>
+                    </tr>
+                  );
+                })}
+              </tbody>
+            </table>
+          </TableScroll>
         )}
         {leftovers.length > 0 && (
           <p

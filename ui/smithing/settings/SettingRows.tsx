@@ -50,7 +50,7 @@ export function BoundedBox({
   min,
   max,
   onCommit,
-  className = "h-8 w-20 text-center font-mono tabular-nums",
+  className = "h-8 w-20 shrink-0 text-center font-mono tabular-nums",
 }: {
   id: string;
   value: number;
