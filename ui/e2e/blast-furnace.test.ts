@@ -82,7 +82,7 @@ describe("Blast Furnace page", () => {
       ["bronze", true],
     ] as const) {
       expect(await row(page, bar).getByRole("radio").isDisabled()).toBe(!eligible);
-      expect(await row(page, bar).evaluate((tr) => getComputedStyle(tr).opacity)).toBe(eligible ? "1" : "0.6");
+      expect(await row(page, bar).evaluate((tr) => tr.classList.contains("dimmed"))).toBe(!eligible);
     }
     expect(await detail(page)).toContain("Pick a bar above to see your ore shopping list.");
     expect(await page.getByTestId("bf-reached").count()).toBe(0);

@@ -43,9 +43,9 @@ async function figures(page: Page, log: string): Promise<string[]> {
 const badges = (page: Page, log: string) => row(page, log).getByTestId("badges").locator(":scope > *").allInnerTexts();
 const lockBanner = (page: Page) => page.locator("p", { hasText: "Vale Totems needs 20 Fletching" });
 const targetBanner = (page: Page) => page.locator("p", { hasText: "You're already there" });
-/** "dimmed" when the row is drawn faded (60% opacity), else "full". */
+/** "dimmed" when the row is drawn dimmed (in the muted colour), else "full". */
 const dimmed = (page: Page, log: string) =>
-  row(page, log).evaluate((tr) => (getComputedStyle(tr).opacity === "0.6" ? "dimmed" : "full"));
+  row(page, log).evaluate((tr) => (tr.classList.contains("dimmed") ? "dimmed" : "full"));
 
 async function chooseMode(page: Page, name: "Logs already banked" | "Chop during the activity") {
   await page.getByRole("group", { name: "Log supply mode" }).getByRole("button", { name }).click();

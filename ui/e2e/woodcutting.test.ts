@@ -45,7 +45,7 @@ async function rows(page: Page): Promise<Row[]> {
           .map((line) => line.trim())
           .filter(Boolean),
         figures,
-        dimmed: getComputedStyle(tr).opacity === "0.6",
+        dimmed: tr.classList.contains("dimmed"),
       };
     }),
   );

@@ -42,8 +42,8 @@ export function ValeTotemsTab() {
         onCheckedChange={actions.setFletchDecorations}
         disabled={chopDuring}
       />
-      {/* Only chop-during mode uses these; they stay editable in banked mode, drawn faded. */}
-      <div className={cn("flex flex-col gap-3", !chopDuring && "opacity-50")}>
+      {/* Only chop-during mode uses these; they stay editable in banked mode, drawn dimmed. */}
+      <div className={cn("flex flex-col gap-3", !chopDuring && "dimmed")}>
         <AxeCaption>Woodcutting</AxeCaption>
         <LevelField
           label="Woodcutting level"

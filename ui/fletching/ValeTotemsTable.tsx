@@ -2,6 +2,8 @@ import type { SupplyMode, ValeTotemCellValues, ValeTotemsPlanRow } from "../lib/
 import { cn } from "../shell/cn";
 import { formatNumber } from "../shell/format";
 import { Badge } from "../shell/ui/badge";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { TableScroll } from "../shell/ui/table-scroll";
 import { formatHours, formatSeconds } from "./vale-totems-text";
 
 const DASH = "—";
@@ -9,9 +11,14 @@ const shown = (value: number | null, format: (value: number) => string) => (valu
 const oneDecimal = (value: number) => formatNumber(value, 1);
 const whole = (value: number) => formatNumber(value, 0);
 
-const NUMBER = "px-3 py-2 text-right whitespace-nowrap tabular-nums";
-/** Column visibility by viewport width: the run figures from 768 px, the chop ones as the mode and width allow. */
-const FROM_MD = "hidden md:table-cell";
+const NUMBER = FIGURE_CELL;
+/**
+ * Column visibility by viewport width. The run figures show from 768 px in banked mode; in chop-during mode, whose
+ * two extra columns leave them no room beside the sidebar, from 1024 px. The line under the log's name stands in
+ * for them wherever they are hidden.
+ */
+const runColumns = (mode: SupplyMode) => (mode === "selfSufficient" ? "hidden lg:table-cell" : "hidden md:table-cell");
+const runLine = (mode: SupplyMode) => (mode === "selfSufficient" ? "lg:hidden" : "md:hidden");
 const FROM_SM = "hidden sm:table-cell";
 const FROM_LG = "hidden lg:table-cell";
 
@@ -42,11 +49,11 @@ function LogCell({ row, cells, mode }: { row: ValeTotemsPlanRow; cells: ValeTote
     ),
   ].filter(Boolean);
   return (
-    <td className="px-3 py-2">
+    <td className={cn(CELL_X, "py-2")}>
       <div className="font-medium">{log.name}</div>
       <div className="text-xs text-muted-foreground">
         Fletching {log.fletchingLevel}
-        <span className="md:hidden"> · {compact}</span>
+        <span className={runLine(mode)}> · {compact}</span>
       </div>
       {badges.length > 0 && (
         <div className="mt-1 flex flex-wrap gap-1" data-testid="badges">
@@ -63,11 +70,11 @@ function RateRow({ row, mode, targetReached }: { row: ValeTotemsPlanRow; mode: S
   const woodcuttingShort = chopDuring && row.rates.selfSufficient?.woodcuttingEligible === false;
   const usable = row.fletchingEligible && !woodcuttingShort;
   return (
-    <tr className={cn("border-b last:border-0", !usable && "opacity-60")} data-testid={`row-${row.totemLog.id}`}>
+    <tr className={cn("border-b last:border-0", !usable && "dimmed")} data-testid={`row-${row.totemLog.id}`}>
       <LogCell row={row} cells={cells} mode={mode} />
-      <td className={cn(NUMBER, FROM_MD)}>{shown(cells.xpPerRun, oneDecimal)}</td>
-      <td className={cn(NUMBER, FROM_MD)}>{shown(cells.cycleSeconds, formatSeconds)}</td>
-      <td className={cn(NUMBER, FROM_MD)}>{shown(cells.runsPerHour, oneDecimal)}</td>
+      <td className={cn(NUMBER, runColumns(mode))}>{shown(cells.xpPerRun, oneDecimal)}</td>
+      <td className={cn(NUMBER, runColumns(mode))}>{shown(cells.cycleSeconds, formatSeconds)}</td>
+      <td className={cn(NUMBER, runColumns(mode))}>{shown(cells.runsPerHour, oneDecimal)}</td>
       {chopDuring && <td className={cn(NUMBER, FROM_SM)}>{shown(cells.gatherSecondsPerRun, formatSeconds)}</td>}
       <td className={cn(NUMBER, "font-semibold")}>{shown(cells.fletchingXpPerHour, oneDecimal)}</td>
       {chopDuring && (
@@ -95,18 +102,18 @@ export function ValeTotemsTable({
   targetReached: boolean;
 }) {
   const chopDuring = mode === "selfSufficient";
-  const head = "px-3 py-2 text-right font-medium whitespace-nowrap";
+  const head = FIGURE_HEADER;
   return (
-    <div className="overflow-x-auto">
-      <table className="w-full text-sm" data-testid="vale-totems-table">
+    <TableScroll label="Vale Totems rates by log">
+      <table className={cn("w-full", TABLE_TEXT)} data-testid="vale-totems-table">
         <thead className="border-b text-muted-foreground">
           <tr>
-            <th className="px-3 py-2 text-left font-medium">Log</th>
-            <th className={cn(head, FROM_MD)}>XP/run</th>
-            <th className={cn(head, FROM_MD)}>Cycle</th>
-            <th className={cn(head, FROM_MD)}>Runs/h</th>
+            <th className={cn(CELL_X, "py-2 text-left align-bottom font-medium")}>Log</th>
+            <th className={cn(head, runColumns(mode))}>XP/run</th>
+            <th className={cn(head, runColumns(mode))}>Cycle</th>
+            <th className={cn(head, runColumns(mode))}>Runs/h</th>
             {chopDuring && <th className={cn(head, FROM_SM)}>Gather/run</th>}
-            <th className={cn(head, "text-foreground")}>Fletching XP/h</th>
+            <th className={cn(head, "font-semibold text-foreground")}>Fletching XP/h</th>
             {chopDuring && <th className={cn(head, FROM_LG)}>Woodcutting XP/h</th>}
             <th className={head}>Logs</th>
             <th className={head}>Hours</th>
@@ -118,6 +125,6 @@ export function ValeTotemsTable({
           ))}
         </tbody>
       </table>
-    </div>
+    </TableScroll>
   );
 }

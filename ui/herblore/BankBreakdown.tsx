@@ -5,6 +5,9 @@ import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { portionLabels, unusedUnfNote } from "./portion-text";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
+import { cn } from "../shell/cn";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { TableScroll } from "../shell/ui/table-scroll";
 
 const plural = (count: number) => (count === 1 ? "" : "s");
 
@@ -35,36 +38,36 @@ export function BankBreakdown() {
         {rows.length === 0 ? (
           <p className="text-sm text-muted-foreground">No potions yet. Add your bank in Settings → Bank export.</p>
         ) : (
-          <table className="w-full table-fixed text-sm" data-testid="breakdown">
-            <thead>
-              <tr className="border-b text-xs text-muted-foreground">
-                <th className="pb-2 text-left font-normal">Potion</th>
-                <th className={limited ? "w-36 pb-2 text-right font-normal" : "w-24 pb-2 text-right font-normal"}>
-                  {limited ? "Made / possible" : "Units"}
-                </th>
-                <th className="w-28 pb-2 text-right font-normal">XP</th>
-              </tr>
-            </thead>
-            <tbody className="tabular-nums">
-              {rows.map((row) => {
-                const potion = potionById.get(row.potionId);
-                const herb = potion && herbById.get(potion.herbId)?.name;
-                const from = forms.get(row.potionId);
-                return (
-                  <tr key={row.potionId}>
-                    <td className="truncate py-1.5 pr-2">
-                      {potion?.name ?? row.potionId}{" "}
-                      <span className="text-xs text-muted-foreground">{from ? `${herb} · ${from}` : herb}</span>
-                    </td>
-                    <td className="py-1.5 text-right">
-                      {limited ? `${formatNumber(row.made)} / ${formatNumber(row.units)}` : formatNumber(row.units)}
-                    </td>
-                    <td className="py-1.5 text-right font-medium text-primary">{formatInteger(row.xp)}</td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
+          <TableScroll label="Potion XP breakdown">
+            <table className={cn("w-full", TABLE_TEXT)} data-testid="breakdown">
+              <thead>
+                <tr className="border-b text-xs text-muted-foreground">
+                  <th className={cn(CELL_X, "pb-2 text-left align-bottom font-normal")}>Potion</th>
+                  <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>{limited ? "Made / possible" : "Units"}</th>
+                  <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>XP</th>
+                </tr>
+              </thead>
+              <tbody className="tabular-nums">
+                {rows.map((row) => {
+                  const potion = potionById.get(row.potionId);
+                  const herb = potion && herbById.get(potion.herbId)?.name;
+                  const from = forms.get(row.potionId);
+                  return (
+                    <tr key={row.potionId}>
+                      <td className={cn(CELL_X, "py-1.5")}>
+                        {potion?.name ?? row.potionId}{" "}
+                        <span className="text-xs text-muted-foreground">{from ? `${herb} · ${from}` : herb}</span>
+                      </td>
+                      <td className={cn(FIGURE_CELL, "py-1.5")}>
+                        {limited ? `${formatNumber(row.made)} / ${formatNumber(row.units)}` : formatNumber(row.units)}
+                      </td>
+                      <td className={cn(FIGURE_CELL, "py-1.5 font-medium text-primary")}>{formatInteger(row.xp)}</td>
+                    </tr>
+                  );
+                })}
+              </tbody>
+            </table>
+          </TableScroll>
         )}
         {leftovers.length > 0 && (
           <p

@@ -25,7 +25,7 @@ const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
     answer: (
       <>
         Use the{" "}
-        <Link to="/herblore/monster-xp" className="text-primary hover:underline">
+        <Link to="/herblore/monster-xp" className="text-primary underline underline-offset-2 hover:decoration-2">
           Monster XP tool
         </Link>{" "}
         to see herb and seed drops per kill and the Herblore XP per hour they add up to.

@@ -28,7 +28,7 @@ function XpLine({
     <div className={cn("flex items-baseline justify-between gap-3", className)}>
       <span>
         {label}
-        {detail && <span className="text-xs text-muted-foreground/70"> · {detail}</span>}
+        {detail && <span className="text-xs text-muted-foreground"> · {detail}</span>}
       </span>
       <span className="tabular-nums">{formatInteger(xp)}</span>
     </div>

@@ -42,7 +42,7 @@ function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; to
                 className={cn(
                   "rounded-full border px-2.5 py-0.5 text-xs transition-colors",
                   state === "on" && "border-primary/40 bg-primary/15 text-primary",
-                  state === "off" && "text-muted-foreground line-through opacity-60",
+                  state === "off" && "text-muted-foreground line-through",
                   state === "mixed" && "border-lye/40 bg-lye/15 text-lye",
                 )}
               >
@@ -83,8 +83,7 @@ const PotionRow = memo(function PotionRow({
       className={cn(
         "flex flex-wrap items-center gap-x-2.5 gap-y-1 rounded-md px-2 py-1.5 text-sm",
         isChoice && "bg-primary/5 ring-1 ring-primary/30",
-        !enabled && "opacity-50",
-        locked && "opacity-40",
+        (!enabled || locked) && "dimmed",
       )}
       data-testid={`potion-${potion.id}`}
     >

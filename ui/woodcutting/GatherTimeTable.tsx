@@ -2,6 +2,7 @@ import { Timer } from "lucide-react";
 import type { GatherTimeRow } from "../lib/calc/ops/woodcutting";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { cn } from "../shell/cn";
+import { CELL_X } from "../shell/ui/table-classes";
 import { formatNumber } from "../shell/format";
 import { GatherQuantityBox } from "./GatherQuantityBox";
 import { useGatherTimePlan } from "./GatherTimePlanProvider";
@@ -41,7 +42,7 @@ export function GatherTimeTable() {
           <TableBox label="Gather time by tree">
             <thead className="border-b text-muted-foreground">
               <tr>
-                <th className="px-2 py-2 text-left font-medium">Tree</th>
+                <th className={cn(CELL_X, "py-2 text-left align-bottom font-medium")}>Tree</th>
                 <HeaderCell className="hidden md:table-cell">Logs/h</HeaderCell>
                 <HeaderCell>Kept logs/h</HeaderCell>
                 <HeaderCell className="font-semibold text-foreground">
@@ -56,7 +57,7 @@ export function GatherTimeTable() {
                 <tr
                   key={tree.id}
                   data-tree={tree.id}
-                  className={cn("border-b last:border-0", !rates.eligible && "opacity-60")}
+                  className={cn("border-b last:border-0", !rates.eligible && "dimmed")}
                 >
                   <TreeCell tree={tree} eligible={rates.eligible} blanked={blanked} narrowLine={gatherSubLine(cells)} />
                   <NumberCell className="hidden md:table-cell">{shown(cells.chopRatePerHour, 1)}</NumberCell>

@@ -3,6 +3,7 @@ import type { LogsToLevelRow } from "../lib/calc/ops/woodcutting";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { TargetReachedBanner } from "../shell/skill/TargetReachedBanner";
 import { cn } from "../shell/cn";
+import { CELL_X } from "../shell/ui/table-classes";
 import { useLogsToLevelPlan } from "./LogsToLevelPlanProvider";
 import { formatHours, HeaderCell, NumberCell, shown, TableBox, TreeCell } from "./table-cells";
 import { WoodcuttingTableFrame } from "./WoodcuttingTableFrame";
@@ -44,7 +45,7 @@ export function LogsToLevelRateTable() {
           <TableBox label="Logs to level by tree">
             <thead className="border-b text-muted-foreground">
               <tr>
-                <th className="px-2 py-2 text-left font-medium">Tree</th>
+                <th className={cn(CELL_X, "py-2 text-left align-bottom font-medium")}>Tree</th>
                 <HeaderCell className="hidden md:table-cell">XP/log</HeaderCell>
                 <HeaderCell className="hidden md:table-cell">Logs/h</HeaderCell>
                 <HeaderCell className="font-semibold text-foreground">XP/h</HeaderCell>
@@ -57,7 +58,7 @@ export function LogsToLevelRateTable() {
                 <tr
                   key={tree.id}
                   data-tree={tree.id}
-                  className={cn("border-b last:border-0", !rates.eligible && "opacity-60")}
+                  className={cn("border-b last:border-0", !rates.eligible && "dimmed")}
                 >
                   <TreeCell
                     tree={tree}

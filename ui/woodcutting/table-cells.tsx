@@ -1,6 +1,8 @@
 import type { ReactNode } from "react";
 import type { WoodcuttingTree } from "../lib/calc/ops/woodcutting";
 import { Badge } from "../shell/ui/badge";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { TableScroll } from "../shell/ui/table-scroll";
 import { cn } from "../shell/cn";
 import { formatNumber } from "../shell/format";
 import { NOT_IN_GUILD_BADGE_LABEL } from "./texts";
@@ -12,11 +14,11 @@ export const shown = (value: number | null, digits: number) => (value === null ?
 export const formatHours = (hours: number) => formatNumber(hours, 1);
 
 export function NumberCell({ children, className }: { children: ReactNode; className?: string }) {
-  return <td className={cn("px-2 py-2 text-right tabular-nums", className)}>{children}</td>;
+  return <td className={cn(FIGURE_CELL, className)}>{children}</td>;
 }
 
 export function HeaderCell({ children, className }: { children: ReactNode; className?: string }) {
-  return <th className={cn("px-2 py-2 text-right font-medium", className)}>{children}</th>;
+  return <th className={cn(FIGURE_HEADER, className)}>{children}</th>;
 }
 
 export interface TreeCellProps {
@@ -30,7 +32,7 @@ export interface TreeCellProps {
 /** The tree's name, its level line and, when needed, its level and guild badges. */
 export function TreeCell({ tree, eligible, blanked, narrowLine }: TreeCellProps) {
   return (
-    <td className="px-2 py-2 text-left">
+    <td className={cn(CELL_X, "py-2 text-left")}>
       <div className="font-medium">{tree.name}</div>
       <div className="text-xs text-muted-foreground">
         Woodcutting {tree.woodcuttingLevel}
@@ -46,13 +48,13 @@ export function TreeCell({ tree, eligible, blanked, narrowLine }: TreeCellProps)
   );
 }
 
-/** The scrolling box and the text sizes both tables use. */
+/** The box and the text sizes both tables use. */
 export function TableBox({ children, label }: { children: ReactNode; label: string }) {
   return (
-    <div className="w-full overflow-x-auto">
-      <table aria-label={label} className="w-full text-xs sm:text-sm">
+    <TableScroll label={label}>
+      <table aria-label={label} className={cn("w-full", TABLE_TEXT)}>
         {children}
       </table>
-    </div>
+    </TableScroll>
   );
 }

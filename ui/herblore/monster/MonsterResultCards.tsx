@@ -2,7 +2,10 @@ import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "lucide-react";
 import { memo } from "react";
 import type { MonsterResult } from "../../lib/calc/ops/monster";
 import { formatInteger, formatNumber } from "../../shell/format";
+import { cn } from "../../shell/cn";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import { TableScroll } from "../../shell/ui/table-scroll";
 import { StatTile } from "./StatTile";
 
 function Summary({ result, killsPerHour }: { result: MonsterResult; killsPerHour: number }) {
@@ -31,29 +34,35 @@ function Breakdown({ result }: { result: MonsterResult }) {
         description="Herbs include both grimy drops and herbs grown from dropped seeds."
       />
       <CardContent>
-        <table className="w-full table-fixed text-sm" data-testid="herb-breakdown">
-          <thead>
-            <tr className="border-b text-xs text-muted-foreground">
-              <th className="pb-2 text-left font-normal">Herb</th>
-              <th className="w-20 pb-2 text-right font-normal">Seeds/hr</th>
-              <th className="w-20 pb-2 text-right font-normal">Herbs/hr</th>
-              <th className="w-24 pb-2 text-right font-normal">Potion XP/hr</th>
-            </tr>
-          </thead>
-          <tbody className="tabular-nums">
-            {result.rows.map((row) => (
-              <tr key={row.herbId}>
-                <td className="truncate py-1.5 pr-2">
-                  {row.herbName}
-                  {row.bestPotionName && <span className="text-xs text-muted-foreground"> → {row.bestPotionName}</span>}
-                </td>
-                <td className="py-1.5 text-right">{row.seedsPerHour === 0 ? "—" : formatNumber(row.seedsPerHour)}</td>
-                <td className="py-1.5 text-right">{formatNumber(row.herbsPerHour)}</td>
-                <td className="py-1.5 text-right">{formatInteger(row.potionXpPerHour)}</td>
+        <TableScroll label="Per-herb breakdown">
+          <table className={cn("w-full", TABLE_TEXT)} data-testid="herb-breakdown">
+            <thead>
+              <tr className="border-b text-xs text-muted-foreground">
+                <th className={cn(CELL_X, "pb-2 text-left align-bottom font-normal")}>Herb</th>
+                <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>Seeds/hr</th>
+                <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>Herbs/hr</th>
+                <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>Potion XP/hr</th>
               </tr>
-            ))}
-          </tbody>
-        </table>
+            </thead>
+            <tbody className="tabular-nums">
+              {result.rows.map((row) => (
+                <tr key={row.herbId}>
+                  <td className={cn(CELL_X, "py-1.5")}>
+                    {row.herbName}
+                    {row.bestPotionName && (
+                      <span className="text-xs text-muted-foreground"> → {row.bestPotionName}</span>
+                    )}
+                  </td>
+                  <td className={cn(FIGURE_CELL, "py-1.5")}>
+                    {row.seedsPerHour === 0 ? "—" : formatNumber(row.seedsPerHour)}
+                  </td>
+                  <td className={cn(FIGURE_CELL, "py-1.5")}>{formatNumber(row.herbsPerHour)}</td>
+                  <td className={cn(FIGURE_CELL, "py-1.5")}>{formatInteger(row.potionXpPerHour)}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </TableScroll>
       </CardContent>
     </Card>
   );
@@ -80,7 +89,7 @@ export const MonsterResultCards = memo(function MonsterResultCards({
       </div>
       <section className="flex flex-col gap-2">
         <h3 className="text-xs font-medium text-muted-foreground">Herblore XP / hr</h3>
-        <div className="grid gap-3 sm:grid-cols-3">
+        <div className="grid gap-3 sm:grid-cols-3 lg:grid-cols-1 xl:grid-cols-3">
           <StatTile
             label="All as potions"
             icon={<FlaskConical aria-hidden />}

@@ -38,7 +38,7 @@ export function MonsterXpAbout() {
       </p>
       <p>
         Herb drops are valued through the same model as the{" "}
-        <Link to="/herblore/bank-xp" className="text-primary hover:underline">
+        <Link to="/herblore/bank-xp" className="text-primary underline underline-offset-2 hover:decoration-2">
           Bank XP calculator
         </Link>
         : each herb goes to the highest-XP potion you have enabled, seed drops are grown into expected herbs with your

@@ -40,3 +40,30 @@ export function fuzzyScore(label: string, search: string): number {
   const ceiling = m * PER_CHARACTER_MAX - CONSECUTIVE_BONUS;
   return Math.max(0.01, Math.min(1, best / ceiling));
 }
+
+/** True when `query` occurs in order in `text` (both lower case). */
+function isSubsequence(text: string, query: string): boolean {
+  let at = 0;
+  for (const character of query) {
+    at = text.indexOf(character, at) + 1;
+    if (at === 0) return false;
+  }
+  return true;
+}
+
+/**
+ * The filterable lists' order: 0 when nothing matches, else the label's exact
+ * name first (3 + …), then a label that begins with the whole search (2 + …),
+ * then one whose first letter begins the match (1 + …), then a match inside
+ * the label; `fuzzyScore` orders within each tier.
+ */
+export function matchScore(label: string, search: string): number {
+  const fuzzy = fuzzyScore(label, search);
+  const query = search.trim().toLowerCase();
+  if (fuzzy === 0 || query === "") return fuzzy;
+  const text = label.trim().toLowerCase();
+  if (text === query) return 3 + fuzzy;
+  if (text.startsWith(query)) return 2 + fuzzy;
+  if (text[0] === query[0] && isSubsequence(text.slice(1), query.slice(1))) return 1 + fuzzy;
+  return fuzzy;
+}

@@ -40,3 +40,15 @@ describe("command menu order", () => {
     expect(shown("zz")).toEqual([]);
   });
 });
+
+describe("command menu order by where the match begins", () => {
+  it.each([
+    ["ve", "Vale Totems"],
+    ["vale totems", "Vale Totems"],
+    ["lo", "Logs to Level"],
+    ["d", "Download"],
+    ["dark", "Dark mode"],
+  ])("%j highlights %s first", (search, first) => {
+    expect(rankGroups(MENU, search)[0].items[0].label).toBe(first);
+  });
+});

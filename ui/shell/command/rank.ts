@@ -1,7 +1,7 @@
 // Orders the command menu for a search: only matching items, the best match
 // first. Groups keep their headings and move up by their best item's score, so
 // the first item shown (the one Enter runs) is always the best match of all.
-import { fuzzyScore } from "./fuzzy";
+import { matchScore } from "./fuzzy";
 
 export interface RankedGroup<Item> {
   heading: string;
@@ -15,7 +15,7 @@ export function rankGroups<Item extends { label: string }>(
 ): RankedGroup<Item>[] {
   const scored = groups.map((group) => {
     const items = group.items
-      .map((item) => ({ item, score: fuzzyScore(item.label, search) }))
+      .map((item) => ({ item, score: matchScore(item.label, search) }))
       .filter(({ score }) => score > 0)
       .sort((a, b) => b.score - a.score);
     return { heading: group.heading, items, best: items[0]?.score ?? 0 };

@@ -15,7 +15,7 @@ function NavPanel({ onNavigate }: { onNavigate?: () => void }) {
       <Brand size={36} onNavigate={onNavigate} />
       {SECTIONS.map((section) => (
         <div key={section.id} className="flex flex-col gap-1.5">
-          <h2 className="flex items-center gap-1.5 px-2 text-[11px] font-semibold tracking-widest text-muted-foreground/70 uppercase">
+          <h2 className="flex items-center gap-1.5 px-2 text-[11px] font-semibold tracking-widest text-muted-foreground uppercase">
             <section.icon className="size-3" aria-hidden />
             {section.label}
           </h2>

@@ -74,6 +74,29 @@ describe("SettingsDialogControl", () => {
     expect(panel()).toBe("axe");
   });
 
+  it("focuses the tab it opened on, and gives focus back to the card control that opened it", async () => {
+    const opener = createSettingsOpener<Tab>("levels");
+    const { load, release } = slowModule();
+    release();
+    mount(
+      <>
+        <SettingsDialogControl load={load} initialTab="levels" opener={opener} />
+        <button type="button" onClick={() => opener.open("axe")}>
+          Axe chip
+        </button>
+      </>,
+    );
+    const chip = [...document.querySelectorAll("button")].find((b) => b.textContent === "Axe chip")!;
+    chip.focus();
+    act(() => chip.click());
+    await settle();
+    expect(document.activeElement).toBe(tab("Axe & modifiers"));
+    act(() => document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })));
+    await settle();
+    expect(panel()).toBeNull();
+    expect(document.activeElement).toBe(chip);
+  });
+
   it("reopens on the last tab when asked to keep it", async () => {
     const { load, release } = slowModule();
     release();

@@ -41,12 +41,16 @@ export function SettingsDialogControl<Tab extends string>({
   const [tab, setTab] = useState<Tab>(initialTab);
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
+  // Focus goes back to whatever opened the dialog: the button, or the card control that called the opener.
+  const returnTarget = useRef<HTMLElement | null>(null);
   const Dialog = lazyDialog(load);
   usePrefetchWhenIdle(load);
 
   useEffect(() => {
     if (!opener) return;
     return opener.register((requested) => {
+      const focused = document.activeElement;
+      returnTarget.current = focused instanceof HTMLElement && focused !== document.body ? focused : button.current;
       setTab(requested);
       setOpen(true);
     });
@@ -59,13 +63,14 @@ export function SettingsDialogControl<Tab extends string>({
         aria-haspopup="dialog"
         aria-expanded={open}
         onClick={() => {
+          returnTarget.current = button.current;
           if (!keepLastTab) setTab(initialTab);
           setOpen(true);
         }}
       />
       {open && (
         <Suspense fallback={null}>
-          <Dialog tab={tab} onTabChange={setTab} close={() => setOpen(false)} returnFocusTo={button} />
+          <Dialog tab={tab} onTabChange={setTab} close={() => setOpen(false)} returnFocusTo={returnTarget} />
         </Suspense>
       )}
     </>

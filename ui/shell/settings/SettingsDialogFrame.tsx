@@ -1,4 +1,5 @@
-import type { ReactNode, RefObject } from "react";
+import { Tabs } from "radix-ui";
+import { useRef, type ReactNode, type RefObject } from "react";
 import { cn } from "../cn";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "../ui/dialog";
 import { SegmentedControl, type SegmentOption } from "../ui/segmented";
@@ -9,12 +10,12 @@ export interface SettingsDialogProps<Tab extends string> {
   tab: Tab;
   onTabChange: (tab: Tab) => void;
   close: () => void;
-  /** The "Settings" button, focused again when the dialog closes. */
-  returnFocusTo: RefObject<HTMLButtonElement | null>;
+  /** The control that opened the dialog (the "Settings" button or a card's opener), focused again when it closes. */
+  returnFocusTo: RefObject<HTMLElement | null>;
 }
 
 export interface SettingsDialogFrameProps<Tab extends string> extends SettingsDialogProps<Tab> {
-  /** Prefix of the tab and panel ids: "herblore" gives "herblore-tab-bank" and "herblore-panel". */
+  /** Names the dialog's tab panel for tests: "herblore" gives the test id "herblore-panel". */
   idPrefix: string;
   title: string;
   description: string;
@@ -24,7 +25,10 @@ export interface SettingsDialogFrameProps<Tab extends string> extends SettingsDi
   className?: string;
 }
 
-/** A skill's settings dialog: title, description, tab strip and the active tab's content in a scrolling body. */
+/**
+ * A skill's settings dialog: title, description, tab strip and the active tab's content in a scrolling body.
+ * It opens with focus on the active tab and gives focus back to the control that opened it.
+ */
 export function SettingsDialogFrame<Tab extends string>({
   idPrefix,
   title,
@@ -37,35 +41,42 @@ export function SettingsDialogFrame<Tab extends string>({
   children,
   className,
 }: SettingsDialogFrameProps<Tab>) {
+  const tabList = useRef<HTMLDivElement>(null);
   return (
     <Dialog open onOpenChange={(open) => open || close()}>
       <DialogContent
-        className={cn("sm:max-w-2xl", className)}
+        className={cn("flex flex-col sm:max-w-2xl", className)}
+        onOpenAutoFocus={(event) => {
+          const active = tabList.current?.querySelector<HTMLElement>('[role="tab"][aria-selected="true"]');
+          if (!active) return;
+          event.preventDefault();
+          active.focus();
+        }}
         onCloseAutoFocus={(event) => {
           event.preventDefault();
           returnFocusTo.current?.focus();
         }}
       >
-        <div className="flex flex-col gap-2 pr-6">
+        <div className="flex min-w-0 shrink-0 flex-col gap-2 pr-6">
           <DialogTitle>{title}</DialogTitle>
           <DialogDescription>{description}</DialogDescription>
         </div>
-        <SegmentedControl
-          kind="tabs"
-          idPrefix={idPrefix}
-          label="Settings sections"
-          options={tabs}
+        <Tabs.Root
           value={tab}
-          onChange={onTabChange}
-        />
-        <div
-          role="tabpanel"
-          id={`${idPrefix}-panel`}
-          aria-labelledby={`${idPrefix}-tab-${tab}`}
-          className="-mx-1 max-h-[60vh] overflow-y-auto px-1"
+          onValueChange={(next) => onTabChange(next as Tab)}
+          className="flex min-h-0 min-w-0 flex-col gap-4"
         >
-          {children}
-        </div>
+          <div ref={tabList} className="min-w-0 shrink-0">
+            <SegmentedControl kind="tabs" label="Settings sections" options={tabs} value={tab} onChange={onTabChange} />
+          </div>
+          <Tabs.Content
+            value={tab}
+            data-testid={`${idPrefix}-panel`}
+            className="-mx-1 max-h-[60vh] min-h-0 min-w-0 flex-1 overflow-x-hidden overflow-y-auto px-1 focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-none"
+          >
+            {children}
+          </Tabs.Content>
+        </Tabs.Root>
       </DialogContent>
     </Dialog>
   );

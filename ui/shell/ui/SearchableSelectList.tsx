@@ -4,7 +4,7 @@ import { Command } from "cmdk";
 import { Check } from "lucide-react";
 import { Popover } from "radix-ui";
 import type { RefObject } from "react";
-import { fuzzyScore } from "../command/fuzzy";
+import { matchScore } from "../command/fuzzy";
 import { cn } from "../cn";
 
 export interface SelectOption {
@@ -24,7 +24,7 @@ interface SearchableSelectListProps {
 }
 
 // Items carry their option's value (unique) and are matched on their label alone.
-const byLabel = (_value: string, search: string, keywords?: string[]) => fuzzyScore(keywords?.[0] ?? "", search);
+const byLabel = (_value: string, search: string, keywords?: string[]) => matchScore(keywords?.[0] ?? "", search);
 
 export default function SearchableSelectList({
   anchor,
@@ -42,6 +42,7 @@ export default function SearchableSelectList({
         <Popover.Content
           align="start"
           sideOffset={4}
+          aria-label={searchPlaceholder.replace(/…$/, "")}
           className="z-50 w-[var(--radix-popover-trigger-width)] overflow-hidden rounded-md border bg-popover p-0 text-popover-foreground shadow-md"
           // The button toggles the list itself: a press on it is not a press outside.
           onInteractOutside={(event) => {

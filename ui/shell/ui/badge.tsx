@@ -4,7 +4,7 @@ import { cn } from "../cn";
 const VARIANTS = {
   secondary: "border-transparent bg-secondary text-secondary-foreground",
   outline: "text-foreground",
-  destructive: "border-transparent bg-destructive text-white",
+  destructive: "border-transparent bg-destructive text-white dark:text-background",
 } as const;
 
 export function Badge({
@@ -15,7 +15,7 @@ export function Badge({
   return (
     <span
       className={cn(
-        "inline-flex w-fit shrink-0 items-center justify-center gap-1 rounded-md border px-2 py-0.5 text-xs font-medium whitespace-nowrap",
+        "inline-flex w-fit max-w-full shrink-0 items-center justify-center gap-1 rounded-md border px-2 py-0.5 text-xs font-medium",
         VARIANTS[variant],
         className,
       )}

@@ -13,7 +13,7 @@ export function Card({ className, ...props }: ComponentProps<"section">) {
 /** A card's title row (icon and title) with its muted description under it. */
 export function CardHeader({ icon, title, description }: { icon: ReactNode; title: string; description: string }) {
   return (
-    <div className="flex flex-col gap-1 px-5">
+    <div className="flex flex-col gap-1 px-4 sm:px-5">
       <h2 className="flex items-center gap-2 leading-none font-semibold [&_svg]:size-4 [&_svg]:text-muted-foreground">
         {icon}
         {title}
@@ -24,5 +24,5 @@ export function CardHeader({ icon, title, description }: { icon: ReactNode; titl
 }
 
 export function CardContent({ className, ...props }: ComponentProps<"div">) {
-  return <div className={cn("px-5", className)} {...props} />;
+  return <div className={cn("px-4 sm:px-5", className)} {...props} />;
 }

@@ -1,3 +1,4 @@
+import { Tabs } from "radix-ui";
 import { cn } from "../cn";
 
 export interface SegmentOption<T> {
@@ -14,10 +15,9 @@ interface CommonProps<T> {
   className?: string;
 }
 
-/** Tab buttons of a tab list whose panel carries the id `${idPrefix}-panel`; button ids are `${idPrefix}-tab-${value}`. */
+/** The tab list of an enclosing `Tabs.Root` (arrow keys, Home and End move between the tabs; one Tab stop). */
 interface TabsProps<T> extends CommonProps<T> {
   kind: "tabs";
-  idPrefix: string;
 }
 
 interface ToggleProps<T> extends CommonProps<T> {
@@ -31,36 +31,46 @@ interface ToggleProps<T> extends CommonProps<T> {
  */
 export function SegmentedControl<T extends string | boolean>(props: TabsProps<T> | ToggleProps<T>) {
   const { options, value, onChange, label, className } = props;
-  const tabs = props.kind === "tabs" ? props : null;
-  return (
-    <div role={tabs ? "tablist" : "group"} aria-label={label} className={cn("flex rounded-lg bg-muted p-1", className)}>
-      {options.map((option) => {
-        const active = option.value === value;
-        const a11y = tabs
-          ? {
-              role: "tab",
-              id: `${tabs.idPrefix}-tab-${String(option.value)}`,
-              "aria-selected": active,
-              "aria-controls": `${tabs.idPrefix}-panel`,
-            }
-          : { "aria-pressed": active };
-        return (
-          <button
+  const tabs = props.kind === "tabs";
+  // A two-way switch keeps each label on one line where there is room; a dialog's tabs wrap theirs to fit.
+  const strip = cn("flex max-w-full rounded-lg bg-muted p-1", !tabs && "sm:shrink-0", className);
+  const button = (active: boolean) =>
+    cn(
+      "min-w-0 flex-1 rounded-md px-3 py-1.5 text-sm transition-colors",
+      !tabs && "sm:whitespace-nowrap",
+      "focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-none",
+      active ? "bg-background font-semibold text-foreground shadow-sm" : "text-muted-foreground hover:text-foreground",
+    );
+  if (tabs) {
+    return (
+      <Tabs.List aria-label={label} className={strip}>
+        {options.map((option) => (
+          <Tabs.Trigger
             key={String(option.value)}
-            type="button"
-            {...a11y}
+            value={String(option.value)}
+            // The list's own activation is on press and focus; a click alone (assistive technology) selects too.
             onClick={() => onChange(option.value)}
-            className={cn(
-              "flex-1 rounded-md px-3 py-1.5 text-sm transition-colors",
-              active
-                ? "bg-background font-semibold text-foreground shadow-sm"
-                : "text-muted-foreground hover:text-foreground",
-            )}
+            className={button(option.value === value)}
           >
             {option.label}
-          </button>
-        );
-      })}
+          </Tabs.Trigger>
+        ))}
+      </Tabs.List>
+    );
+  }
+  return (
+    <div role="group" aria-label={label} className={strip}>
+      {options.map((option) => (
+        <button
+          key={String(option.value)}
+          type="button"
+          aria-pressed={option.value === value}
+          onClick={() => onChange(option.value)}
+          className={button(option.value === value)}
+        >
+          {option.label}
+        </button>
+      ))}
     </div>
   );
 }

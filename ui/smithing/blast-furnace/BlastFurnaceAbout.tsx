@@ -14,7 +14,7 @@ const FAQ: readonly { question: string; answer: ReactNode }[] = [
       <>
         Gold with goldsmith gauntlets is the fastest XP; iron is the cheapest per XP early on. The table sorts it out
         for your levels. If you would rather train at Giants' Foundry with shop-bought meltables, compare with the{" "}
-        <Link to="/smithing/giants-foundry" className="text-primary hover:underline">
+        <Link to="/smithing/giants-foundry" className="text-primary underline underline-offset-2 hover:decoration-2">
           Giants' Foundry planner
         </Link>
         .

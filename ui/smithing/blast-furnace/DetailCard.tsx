@@ -43,19 +43,23 @@ function ShoppingList({ row, result, charos }: { row: BlastFurnaceRow; result: B
         <table className="w-full text-sm" data-testid="bf-ores">
           <thead>
             <tr className="text-left text-xs text-muted-foreground">
-              <th className="pb-1 font-normal">Ore</th>
-              <th className="pb-1 text-right font-normal">Buy</th>
-              <th className="pb-1 text-right font-normal">Worlds</th>
-              <th className="pb-1 text-right font-normal">gp</th>
+              <th className="pr-2 pb-1 font-normal">Ore</th>
+              <th className="pb-1 pl-2 text-right align-bottom font-normal">Buy</th>
+              <th className="pb-1 pl-2 text-right align-bottom font-normal">Worlds</th>
+              <th className="pb-1 pl-2 text-right align-bottom font-normal">gp</th>
             </tr>
           </thead>
           <tbody className="tabular-nums">
             {plan.ores.map((ore) => (
               <tr key={ore.oreId}>
-                <td className="py-0.5">{ore.name}</td>
-                <td className="py-0.5 text-right font-semibold">{formatInteger(ore.count)}</td>
-                <td className="py-0.5 text-right text-muted-foreground">{formatInteger(ore.worlds)}</td>
-                <td className="py-0.5 text-right">{formatInteger(ore.gp)}</td>
+                <td className="py-0.5 pr-2">{ore.name}</td>
+                <td className="py-0.5 pl-2 text-right whitespace-nowrap tabular-nums font-semibold">
+                  {formatInteger(ore.count)}
+                </td>
+                <td className="py-0.5 pl-2 text-right whitespace-nowrap tabular-nums text-muted-foreground">
+                  {formatInteger(ore.worlds)}
+                </td>
+                <td className="py-0.5 pl-2 text-right whitespace-nowrap tabular-nums">{formatInteger(ore.gp)}</td>
               </tr>
             ))}
           </tbody>

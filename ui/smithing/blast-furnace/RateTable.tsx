@@ -4,6 +4,8 @@ import { formatInteger, formatNumber } from "../../shell/format";
 import { Badge } from "../../shell/ui/badge";
 import { Button } from "../../shell/ui/button";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { CELL_X, FIGURE_CELL, TABLE_TEXT } from "../../shell/ui/table-classes";
+import { TableScroll } from "../../shell/ui/table-scroll";
 import type { BlastFurnaceRow } from "../../lib/calc/ops/smithing";
 import { formatGpPerXp } from "../format";
 import { openSmithingSettings } from "../settings-opener";
@@ -15,7 +17,7 @@ const DASH = "—";
 function BarCell({ row, picked, gauntlets }: { row: BlastFurnaceRow; picked: boolean; gauntlets: boolean }) {
   const { bar } = row;
   return (
-    <td className="py-2 pr-3">
+    <td className={cn(CELL_X, "py-2")}>
       <div className="font-medium">{bar.name}</div>
       <div className="text-xs text-muted-foreground">{formatNumber(row.rates.xpPerBar, 2)} xp/bar</div>
       {(bar.xpWithGauntlets !== null || !row.eligible) && (
@@ -63,18 +65,20 @@ export function RateTable() {
             </span>
           </p>
         )}
-        <div className="overflow-x-auto">
-          <table className="w-full text-sm" data-testid="bf-rates">
+        <TableScroll label="Blast Furnace rates by bar" stickyColumns={2}>
+          <table className={cn("w-full", TABLE_TEXT)} data-testid="bf-rates">
             <thead>
               <tr className="border-b text-left text-xs text-muted-foreground">
-                <th className="w-8 pb-2 font-normal" aria-label="Select" />
-                <th className="pb-2 font-normal">Bar</th>
-                <th className="hidden pb-2 text-right font-normal md:table-cell">Bars/h</th>
-                <th className="pb-2 text-right font-normal">XP/h</th>
-                <th className="hidden pb-2 text-right font-normal lg:table-cell">Total gp/h</th>
-                <th className="hidden pb-2 text-right font-normal sm:table-cell">gp/XP</th>
-                <th className="hidden pb-2 text-right font-normal md:table-cell">Hours</th>
-                <th className="pb-2 text-right font-normal">Total gp</th>
+                <th className={cn(CELL_X, "w-8 pb-2 font-normal")} aria-label="Select" />
+                <th className={cn(CELL_X, "pb-2 align-bottom font-normal")}>Bar</th>
+                <th className={cn(CELL_X, "hidden pb-2 text-right align-bottom font-normal md:table-cell")}>Bars/h</th>
+                <th className={cn(CELL_X, "pb-2 text-right align-bottom font-normal")}>XP/h</th>
+                <th className={cn(CELL_X, "hidden pb-2 text-right align-bottom font-normal lg:table-cell")}>
+                  Total gp/h
+                </th>
+                <th className={cn(CELL_X, "hidden pb-2 text-right align-bottom font-normal sm:table-cell")}>gp/XP</th>
+                <th className={cn(CELL_X, "hidden pb-2 text-right align-bottom font-normal md:table-cell")}>Hours</th>
+                <th className={cn(CELL_X, "pb-2 text-right align-bottom font-normal")}>Total gp</th>
               </tr>
             </thead>
             <tbody className="tabular-nums">
@@ -89,12 +93,12 @@ export function RateTable() {
                     onClick={pick}
                     className={cn(
                       "border-b last:border-b-0",
-                      row.eligible ? "cursor-pointer hover:bg-muted/50" : "opacity-60",
+                      row.eligible ? "cursor-pointer hover:bg-muted/50" : "dimmed",
                       picked && "bg-primary/5",
                       picked && !row.eligible && "shadow-[inset_3px_0_0_var(--destructive)]",
                     )}
                   >
-                    <td className="py-2 pl-2">
+                    <td className={cn(CELL_X, "py-2")}>
                       <input
                         type="radio"
                         name="bf-bar"
@@ -102,26 +106,26 @@ export function RateTable() {
                         checked={picked}
                         disabled={!row.eligible}
                         onChange={pick}
-                        className="size-4 accent-primary"
+                        className="radio-mark"
                       />
                     </td>
                     <BarCell row={row} picked={picked} gauntlets={state.blastFurnaceGauntlets} />
-                    <td className="hidden py-2 text-right md:table-cell">{formatInteger(row.rates.barsPerHour)}</td>
-                    <td className="py-2 text-right font-medium">{formatNumber(row.rates.xpPerHour, 1)}</td>
-                    <td className="hidden py-2 text-right lg:table-cell">{formatInteger(row.totalGpPerHour)}</td>
-                    <td className="hidden py-2 text-right sm:table-cell">
+                    <td className={cn(FIGURE_CELL, "hidden md:table-cell")}>{formatInteger(row.rates.barsPerHour)}</td>
+                    <td className={cn(FIGURE_CELL, "font-medium")}>{formatNumber(row.rates.xpPerHour, 1)}</td>
+                    <td className={cn(FIGURE_CELL, "hidden lg:table-cell")}>{formatInteger(row.totalGpPerHour)}</td>
+                    <td className={cn(FIGURE_CELL, "hidden sm:table-cell")}>
                       {row.gpPerXp === null ? DASH : formatGpPerXp(row.gpPerXp)}
                     </td>
-                    <td className="hidden py-2 text-right md:table-cell">
+                    <td className={cn(FIGURE_CELL, "hidden md:table-cell")}>
                       {planned ? formatNumber(row.plan.hours, 1) : DASH}
                     </td>
-                    <td className="py-2 text-right">{planned ? formatInteger(row.plan.totalGp) : DASH}</td>
+                    <td className={FIGURE_CELL}>{planned ? formatInteger(row.plan.totalGp) : DASH}</td>
                   </tr>
                 );
               })}
             </tbody>
           </table>
-        </div>
+        </TableScroll>
       </CardContent>
     </Card>
   );

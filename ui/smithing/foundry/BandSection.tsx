@@ -5,21 +5,33 @@ import type { BandKey, StrategyBand, StrategyRow } from "../../lib/calc/ops/smit
 import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";
 import { Hint } from "../../shell/ui/tooltip";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import { TableScroll } from "../../shell/ui/table-scroll";
 import { bandRange, formatHoursSplit, formatTotalHours } from "./display";
 import { alloyLabel, formatSignedGp, formatSignedNumber } from "../format";
 
 const signColour = (x: number) => (x < 0 ? "text-destructive" : "text-primary");
 
+// Columns shown by window width. Beside the sidebar (48 to 64 rem) the XP/sword and Hours columns leave the
+// others no room, so they join from 64 rem; below 40 rem the gp columns other than net gp move into the line
+// under the alloy, which stands in for every hidden column.
+const FROM_SM = "hidden sm:table-cell";
+const FROM_LG = "hidden lg:table-cell";
+
 function RowCells({ row }: { row: StrategyRow }) {
   return (
     <>
-      <td className="px-2 py-2">
+      <td className={cn(CELL_X, "py-2")}>
         <div className="font-medium">{alloyLabel(row.alloy)}</div>
         <div className="text-xs text-muted-foreground">
           score {row.alloy.score}
-          <span className="md:hidden">
+          <span className="lg:hidden">
             {" · "}
             {formatInteger(row.xpPerSword)} xp/sword · {formatHoursSplit(row)}
+          </span>
+          <span className="sm:hidden">
+            {" · "}
+            {formatInteger(row.materialGp)} mat gp · {formatInteger(row.commissionGp)} gp back
           </span>
         </div>
         {!row.supplyOk && row.missingUnlockHint && (
@@ -28,24 +40,20 @@ function RowCells({ row }: { row: StrategyRow }) {
           </Badge>
         )}
       </td>
-      <td
-        className={cn("hidden px-2 py-2 text-right sm:table-cell", row.quality <= 0 && "font-medium text-destructive")}
-      >
+      <td className={cn(FIGURE_CELL, FROM_SM, row.quality <= 0 && "font-medium text-destructive")}>
         {formatInteger(row.quality)}
       </td>
-      <td className="hidden px-2 py-2 text-right md:table-cell">{formatInteger(row.xpPerSword)}</td>
-      <td className="px-2 py-2 text-right">{formatInteger(row.swords)}</td>
-      <td className="hidden px-2 py-2 text-right md:table-cell">
+      <td className={cn(FIGURE_CELL, FROM_LG)}>{formatInteger(row.xpPerSword)}</td>
+      <td className={FIGURE_CELL}>{formatInteger(row.swords)}</td>
+      <td className={cn(FIGURE_CELL, FROM_LG)}>
         <Hint label={formatHoursSplit(row)}>
           <span tabIndex={0}>{formatTotalHours(row)}</span>
         </Hint>
       </td>
-      <td className="px-2 py-2 text-right">{formatInteger(row.materialGp)}</td>
-      <td className="px-2 py-2 text-right">{formatInteger(row.commissionGp)}</td>
-      <td className={cn("px-2 py-2 text-right font-medium", signColour(row.netGp))}>{formatSignedGp(row.netGp)}</td>
-      <td className={cn("hidden px-2 py-2 text-right lg:table-cell", signColour(row.netGp))}>
-        {formatSignedNumber(row.netGpPerXp, 2)}
-      </td>
+      <td className={cn(FIGURE_CELL, FROM_SM)}>{formatInteger(row.materialGp)}</td>
+      <td className={cn(FIGURE_CELL, FROM_SM)}>{formatInteger(row.commissionGp)}</td>
+      <td className={cn(FIGURE_CELL, "font-medium", signColour(row.netGp))}>{formatSignedGp(row.netGp)}</td>
+      <td className={cn(FIGURE_CELL, FROM_LG, signColour(row.netGp))}>{formatSignedNumber(row.netGpPerXp, 2)}</td>
     </>
   );
 }
@@ -53,14 +61,14 @@ function RowCells({ row }: { row: StrategyRow }) {
 const HEADERS = ["Alloy", "Quality", "XP/sword", "Swords", "Hours", "Mat gp", "Gp back", "Net gp", "gp/XP"] as const;
 const HEADER_SHOWN: Record<(typeof HEADERS)[number], string> = {
   Alloy: "text-left",
-  Quality: "hidden sm:table-cell",
-  "XP/sword": "hidden md:table-cell",
+  Quality: FROM_SM,
+  "XP/sword": FROM_LG,
   Swords: "",
-  Hours: "hidden md:table-cell",
-  "Mat gp": "",
-  "Gp back": "",
+  Hours: FROM_LG,
+  "Mat gp": FROM_SM,
+  "Gp back": FROM_SM,
   "Net gp": "",
-  "gp/XP": "hidden lg:table-cell",
+  "gp/XP": FROM_LG,
 };
 
 interface BandProps {
@@ -73,15 +81,15 @@ interface BandProps {
 
 function StrategyTable({ band, pickId, onPick }: Omit<BandProps, "grog">) {
   return (
-    <div className="overflow-x-auto">
-      <table className="w-full text-sm tabular-nums" data-testid={`band-table-${band.key}`}>
+    <TableScroll label={`Strategies for levels ${bandRange(band)}`} stickyColumns={2}>
+      <table className={cn("w-full tabular-nums", TABLE_TEXT)} data-testid={`band-table-${band.key}`}>
         <thead>
           <tr className="border-b text-xs text-muted-foreground">
-            <th className="w-8 px-2 py-2">
+            <th className={cn(CELL_X, "w-8 py-2")}>
               <span className="sr-only">Select</span>
             </th>
             {HEADERS.map((header) => (
-              <th key={header} className={cn("px-2 py-2 text-right font-medium", HEADER_SHOWN[header])}>
+              <th key={header} className={cn(FIGURE_HEADER, HEADER_SHOWN[header])}>
                 {header}
               </th>
             ))}
@@ -98,12 +106,12 @@ function StrategyTable({ band, pickId, onPick }: Omit<BandProps, "grog">) {
                 onClick={pick}
                 className={cn(
                   "border-b last:border-b-0",
-                  row.supplyOk ? "cursor-pointer hover:bg-muted/50" : "opacity-60",
+                  row.supplyOk ? "cursor-pointer hover:bg-muted/50" : "dimmed",
                   picked && "bg-primary/5",
                   picked && !row.supplyOk && "border-l-2 border-l-destructive",
                 )}
               >
-                <td className="px-2 py-2">
+                <td className={cn(CELL_X, "py-2")}>
                   <input
                     type="radio"
                     name={`gf-band-${band.key}`}
@@ -111,7 +119,7 @@ function StrategyTable({ band, pickId, onPick }: Omit<BandProps, "grog">) {
                     disabled={!row.supplyOk}
                     onChange={pick}
                     aria-label={`Use ${label} for levels ${bandRange(band)}`}
-                    className="accent-primary"
+                    className="radio-mark"
                   />
                 </td>
                 <RowCells row={row} />
@@ -120,7 +128,7 @@ function StrategyTable({ band, pickId, onPick }: Omit<BandProps, "grog">) {
           })}
         </tbody>
       </table>
-    </div>
+    </TableScroll>
   );
 }
 
@@ -140,14 +148,14 @@ export const BandSection = memo(function BandSection({ band, pickId, grog, onPic
       className="group rounded-lg border"
       data-testid={`band-${band.key}`}
     >
-      <summary className="flex cursor-pointer list-none items-center gap-2 px-3 py-2 text-sm [&::-webkit-details-marker]:hidden">
+      <summary className="flex cursor-pointer list-none flex-wrap items-center gap-2 px-2 py-2 sm:px-3 text-sm [&::-webkit-details-marker]:hidden">
         <ChevronRight className="size-4 text-muted-foreground transition-transform group-open:rotate-90" aria-hidden />
         <span className="font-semibold">{bandRange(band)}</span>
         {grog && <Badge>grog: −4 lvl</Badge>}
         {pickRow && !blocked && <span className="text-muted-foreground">· {alloyLabel(pickRow.alloy)}</span>}
         {blocked && <Badge variant="destructive">needs re-selection</Badge>}
       </summary>
-      <div className="flex flex-col gap-3 border-t px-3 py-3">
+      <div className="flex flex-col gap-3 border-t px-2 py-3 sm:px-3">
         {blocked && (
           <p
             className="flex items-start gap-2 rounded-lg border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive"

@@ -7,7 +7,7 @@ const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
     answer: (
       <>
         That is a different training loop with its own economics; see the{" "}
-        <Link to="/smithing/blast-furnace" className="text-primary hover:underline">
+        <Link to="/smithing/blast-furnace" className="text-primary underline underline-offset-2 hover:decoration-2">
           Blast Furnace calculator
         </Link>{" "}
         for the ironman-honest version of it. This planner deliberately sticks to shop-bought meltables, which is the

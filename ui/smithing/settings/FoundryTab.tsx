@@ -9,12 +9,12 @@ import { useSmithingSettings } from "../SmithingSettingsProvider";
 import { BoundedBox, RowTitle, SwitchRow } from "./SettingRows";
 
 const SELECT_CLASS =
-  "h-8 rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50";
+  "h-8 max-w-full rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50";
 
 /** A labelled row with its bounded box on the right. */
 function BoxRow({ id, label, children }: { id: string; label: ReactNode; children: ReactNode }) {
   return (
-    <div className="flex items-center justify-between gap-3">
+    <div className="flex flex-wrap items-center justify-between gap-x-3 gap-y-1">
       <label htmlFor={id} className="min-w-0">
         {label}
       </label>

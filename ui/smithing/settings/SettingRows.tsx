@@ -46,7 +46,7 @@ export function BoundedBox({
   value,
   bounds,
   onCommit,
-  className = "h-8 w-20 text-center font-mono tabular-nums",
+  className = "h-8 w-20 shrink-0 text-center font-mono tabular-nums",
 }: {
   id: string;
   value: number;

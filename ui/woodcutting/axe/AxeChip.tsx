@@ -17,7 +17,12 @@ export interface AxeChipProps {
 /** The chip naming the axe actually used: "Woodcutting 60 · rune axe (dragon needs 61)". */
 export function AxeChip({ level, axe, effectiveAxe, onOpen }: AxeChipProps) {
   return (
-    <Button variant="outline" size="sm" className="h-7 text-xs" onClick={onOpen}>
+    <Button
+      variant="outline"
+      size="sm"
+      className="h-auto min-h-7 max-w-full py-1 text-left text-xs whitespace-normal"
+      onClick={onOpen}
+    >
       <Axe aria-hidden />
       {effectiveAxeChipLabel(woodcuttingAxes(), level, axe, effectiveAxe)}
     </Button>

@@ -1,0 +1,88 @@
+// axe-core on every page and every open dialog, in both themes: no serious or critical violation.
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { EXAMPLE_BANK } from "../herblore/example-bank";
+import { seriousViolations } from "./support/axe";
+import { openWithStorage, useSession } from "./support/session";
+
+const session = useSession();
+const json = JSON.stringify;
+const THEMES = ["dark", "light"] as const;
+// axe reads every element of the page: give it time on a busy machine.
+const AXE_TIMEOUT = 120_000;
+
+// Each page with stored settings that show its dimmed rows, badges and results, so those are checked too.
+const PAGES: { path: string; heading: string; storage: Record<string, string> }[] = [
+  { path: "/", heading: "Harthwick", storage: {} },
+  { path: "/download", heading: "Download Harthwick", storage: {} },
+  { path: "/no-such-page", heading: "Page not found", storage: {} },
+  { path: "/herblore/bank-xp", heading: "Bank XP", storage: { "hc:paste": json(EXAMPLE_BANK) } },
+  { path: "/herblore/monster-xp", heading: "Monster XP", storage: { "hc:monsterId": "2" } },
+  {
+    path: "/smithing/giants-foundry",
+    heading: "Giants' Foundry",
+    storage: { "gf:v1:selections": json({ "1": "bronze-iron-9-19", "30": "iron-steel-14-14" }) },
+  },
+  { path: "/smithing/blast-furnace", heading: "Blast Furnace", storage: { "bf:v1:bar": json("gold") } },
+  {
+    path: "/fletching/vale-totems",
+    heading: "Vale Totems",
+    storage: { "fletching:v1:supplyMode": json("selfSufficient"), "fletching:v1:woodcuttingLevel": "1" },
+  },
+  { path: "/woodcutting/logs-to-level", heading: "Logs to Level", storage: { "woodcutting:v1:level": "1" } },
+  { path: "/woodcutting/gather-time", heading: "Gather Time", storage: { "woodcutting:v1:level": "1" } },
+];
+
+const openIn = (theme: string, path: string, heading: string, storage: Record<string, string>) =>
+  openWithStorage(session, path, heading, { theme, ...storage });
+
+describe.each(THEMES)("axe-core in the %s theme", (theme) => {
+  it.each(PAGES)("$path", async ({ path, heading, storage }) => {
+    const page = await openIn(theme, path, heading, storage);
+    const violations = await seriousViolations(page);
+    expect(violations, violations.join("\n")).toEqual([]);
+    await page.close();
+  }, AXE_TIMEOUT);
+
+  it.each([
+    { path: "/herblore/bank-xp", heading: "Bank XP", tabs: ["Bank export", "Levels & farming", "Potions"] },
+    {
+      path: "/smithing/blast-furnace",
+      heading: "Blast Furnace",
+      tabs: ["Levels & target", "Foundry", "Foundry unlocks", "Blast Furnace"],
+    },
+    { path: "/fletching/vale-totems", heading: "Vale Totems", tabs: ["Levels & target", "Vale Totems"] },
+    { path: "/woodcutting/gather-time", heading: "Gather Time", tabs: ["Levels & target", "Axe & modifiers"] },
+  ])("the settings dialog of $path, every tab", async ({ path, heading, tabs }) => {
+    const page = await openIn(theme, path, heading, {});
+    await page.getByRole("button", { name: "Settings", exact: true }).click();
+    const found: string[] = [];
+    for (const tab of tabs) {
+      await page.getByRole("tab", { name: tab, exact: true }).click();
+      await page.getByRole("tab", { name: tab, exact: true, selected: true }).waitFor();
+      found.push(...(await seriousViolations(page, '[role="dialog"]')).map((line) => `${tab}: ${line}`));
+    }
+    expect(found, found.join("\n")).toEqual([]);
+    await page.close();
+  }, AXE_TIMEOUT);
+
+  it("the command menu, the monster list and the navigation drawer", async () => {
+    const page: Page = await openIn(theme, "/herblore/monster-xp", "Monster XP", {});
+    const found: string[] = [];
+    await page.keyboard.press("Control+k");
+    await page.getByRole("dialog", { name: "Command menu" }).waitFor();
+    await page.keyboard.type("o");
+    found.push(...(await seriousViolations(page, '[role="dialog"]')));
+    await page.keyboard.press("Escape");
+    await page.getByRole("combobox", { name: "Monster" }).click();
+    await page.getByPlaceholder("Search monsters…").fill("spectre");
+    found.push(...(await seriousViolations(page, "[data-radix-popper-content-wrapper]")));
+    await page.keyboard.press("Escape");
+    await page.setViewportSize({ width: 390, height: 800 });
+    await page.getByRole("button", { name: "Open menu" }).click();
+    await page.getByRole("dialog").waitFor();
+    found.push(...(await seriousViolations(page, '[role="dialog"]')));
+    expect(found, found.join("\n")).toEqual([]);
+    await page.close();
+  }, AXE_TIMEOUT);
+});
