@@ -37,12 +37,16 @@ const openIn = (theme: string, path: string, heading: string, storage: Record<st
   openWithStorage(session, path, heading, { theme, ...storage });
 
 describe.each(THEMES)("axe-core in the %s theme", (theme) => {
-  it.each(PAGES)("$path", async ({ path, heading, storage }) => {
-    const page = await openIn(theme, path, heading, storage);
-    const violations = await seriousViolations(page);
-    expect(violations, violations.join("\n")).toEqual([]);
-    await page.close();
-  }, AXE_TIMEOUT);
+  it.each(PAGES)(
+    "$path",
+    async ({ path, heading, storage }) => {
+      const page = await openIn(theme, path, heading, storage);
+      const violations = await seriousViolations(page);
+      expect(violations, violations.join("\n")).toEqual([]);
+      await page.close();
+    },
+    AXE_TIMEOUT,
+  );
 
   it.each([
     { path: "/herblore/bank-xp", heading: "Bank XP", tabs: ["Bank export", "Levels & farming", "Potions"] },
@@ -53,36 +57,44 @@ describe.each(THEMES)("axe-core in the %s theme", (theme) => {
     },
     { path: "/fletching/vale-totems", heading: "Vale Totems", tabs: ["Levels & target", "Vale Totems"] },
     { path: "/woodcutting/gather-time", heading: "Gather Time", tabs: ["Levels & target", "Axe & modifiers"] },
-  ])("the settings dialog of $path, every tab", async ({ path, heading, tabs }) => {
-    const page = await openIn(theme, path, heading, {});
-    await page.getByRole("button", { name: "Settings", exact: true }).click();
-    const found: string[] = [];
-    for (const tab of tabs) {
-      await page.getByRole("tab", { name: tab, exact: true }).click();
-      await page.getByRole("tab", { name: tab, exact: true, selected: true }).waitFor();
-      found.push(...(await seriousViolations(page, '[role="dialog"]')).map((line) => `${tab}: ${line}`));
-    }
-    expect(found, found.join("\n")).toEqual([]);
-    await page.close();
-  }, AXE_TIMEOUT);
+  ])(
+    "the settings dialog of $path, every tab",
+    async ({ path, heading, tabs }) => {
+      const page = await openIn(theme, path, heading, {});
+      await page.getByRole("button", { name: "Settings", exact: true }).click();
+      const found: string[] = [];
+      for (const tab of tabs) {
+        await page.getByRole("tab", { name: tab, exact: true }).click();
+        await page.getByRole("tab", { name: tab, exact: true, selected: true }).waitFor();
+        found.push(...(await seriousViolations(page, '[role="dialog"]')).map((line) => `${tab}: ${line}`));
+      }
+      expect(found, found.join("\n")).toEqual([]);
+      await page.close();
+    },
+    AXE_TIMEOUT,
+  );
 
-  it("the command menu, the monster list and the navigation drawer", async () => {
-    const page: Page = await openIn(theme, "/herblore/monster-xp", "Monster XP", {});
-    const found: string[] = [];
-    await page.keyboard.press("Control+k");
-    await page.getByRole("dialog", { name: "Command menu" }).waitFor();
-    await page.keyboard.type("o");
-    found.push(...(await seriousViolations(page, '[role="dialog"]')));
-    await page.keyboard.press("Escape");
-    await page.getByRole("combobox", { name: "Monster" }).click();
-    await page.getByPlaceholder("Search monsters…").fill("spectre");
-    found.push(...(await seriousViolations(page, "[data-radix-popper-content-wrapper]")));
-    await page.keyboard.press("Escape");
-    await page.setViewportSize({ width: 390, height: 800 });
-    await page.getByRole("button", { name: "Open menu" }).click();
-    await page.getByRole("dialog").waitFor();
-    found.push(...(await seriousViolations(page, '[role="dialog"]')));
-    expect(found, found.join("\n")).toEqual([]);
-    await page.close();
-  }, AXE_TIMEOUT);
+  it(
+    "the command menu, the monster list and the navigation drawer",
+    async () => {
+      const page: Page = await openIn(theme, "/herblore/monster-xp", "Monster XP", {});
+      const found: string[] = [];
+      await page.keyboard.press("Control+k");
+      await page.getByRole("dialog", { name: "Command menu" }).waitFor();
+      await page.keyboard.type("o");
+      found.push(...(await seriousViolations(page, '[role="dialog"]')));
+      await page.keyboard.press("Escape");
+      await page.getByRole("combobox", { name: "Monster" }).click();
+      await page.getByPlaceholder("Search monsters…").fill("spectre");
+      found.push(...(await seriousViolations(page, "[data-radix-popper-content-wrapper]")));
+      await page.keyboard.press("Escape");
+      await page.setViewportSize({ width: 390, height: 800 });
+      await page.getByRole("button", { name: "Open menu" }).click();
+      await page.getByRole("dialog").waitFor();
+      found.push(...(await seriousViolations(page, '[role="dialog"]')));
+      expect(found, found.join("\n")).toEqual([]);
+      await page.close();
+    },
+    AXE_TIMEOUT,
+  );
 });

@@ -82,12 +82,14 @@ describe("settings dialogs and their openers", () => {
     ];
     for (const [key, tab] of moves) {
       await page.keyboard.press(key);
-      await expect.poll(async () => ({ key, ...(await focused(page)) })).toEqual({
-        key,
-        role: "tab",
-        text: tab,
-        selected: "true",
-      });
+      await expect
+        .poll(async () => ({ key, ...(await focused(page)) }))
+        .toEqual({
+          key,
+          role: "tab",
+          text: tab,
+          selected: "true",
+        });
     }
     await page.keyboard.press("ArrowRight");
     await page.getByLabel("Mould score").waitFor();

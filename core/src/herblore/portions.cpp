@@ -12,9 +12,7 @@ namespace {
 // Amounts within this share of their scale are rounding, not potions.
 constexpr double RELATIVE_ROUNDING = 1e-9;
 
-bool negligible(double amount, double scale) {
-  return !(amount > RELATIVE_ROUNDING * std::max(1.0, std::fabs(scale)));
-}
+bool negligible(double amount, double scale) { return !(amount > RELATIVE_ROUNDING * std::max(1.0, std::fabs(scale))); }
 
 bool isCandidate(const Potion& potion, const AllocationOptions& options) {
   if (!potion.allocationEligible || !options.enabledPotionIds.contains(potion)) return false;
@@ -227,8 +225,8 @@ PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOption
 
   double xp = 0;
   lp::Simplex solver = programme.simplex(stock, SUPPLY_COUNT);
-  const std::vector<double> x = programme.variables.empty() ? std::vector<double>()
-                                                            : solveWithTieBreaks(programme, solver, xp);
+  const std::vector<double> x =
+      programme.variables.empty() ? std::vector<double>() : solveWithTieBreaks(programme, solver, xp);
 
   // Portions by source, potions in table order, Mixology last.
   std::size_t next = 0;
@@ -265,7 +263,7 @@ PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOption
   for (std::size_t supply = 0; supply < SUPPLY_COUNT; ++supply) {
     if (!programme.needed[supply]) continue;
     SupplyUse use{supply, stock[supply], programme.usage(x, supply)};
-    if (!negligible(stock[supply] - use.used, stock[supply]) ) {
+    if (!negligible(stock[supply] - use.used, stock[supply])) {
       plan.supplies.push_back(use);
       continue;
     }
@@ -273,7 +271,8 @@ PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOption
     const double more = relaxed.maximise(programme.xpObjective()) - xp;
     if (!negligible(more, xp)) {
       std::vector<double> fewest(programme.variables.size());
-      for (std::size_t j = 0; j < fewest.size(); ++j) fewest[j] = programme.uses(programme.variables[j], supply) ? -1 : 0;
+      for (std::size_t j = 0; j < fewest.size(); ++j)
+        fewest[j] = programme.uses(programme.variables[j], supply) ? -1 : 0;
       relaxed.maximise(fewest);
       use.xpIfUnlimited = more;
       use.shortBy = std::max(0.0, programme.usage(relaxed.solution(), supply) - stock[supply]);

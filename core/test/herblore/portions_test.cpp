@@ -24,8 +24,7 @@ hb::BankResult computeWith(const std::string& bank, const std::function<void(hb:
   return hb::compute(bank, settings);
 }
 
-hb::BankResult computeLimited(const std::string& bank,
-                              const std::function<void(hb::HerbloreSettings&)>& change = {}) {
+hb::BankResult computeLimited(const std::string& bank, const std::function<void(hb::HerbloreSettings&)>& change = {}) {
   return computeWith(bank, [&](hb::HerbloreSettings& settings) {
     settings.limitToSecondaries = true;
     if (change) change(settings);
@@ -63,9 +62,10 @@ TEST(Portions, ExampleBankKeepsEveryFigureWithTheLimitOff) {
   const auto result = computeWith(harthwick::test::exampleBank());
   std::vector<std::string> portions;
   for (const auto& portion : result.plan.portions) portions.push_back(describe(portion));
-  EXPECT_THAT(portions, testing::ElementsAre("ranarr herb -> prayer-potion", "snapdragon herb -> super-restore",
-                                             "dwarf-weed herb -> menaphite-remedy", "harralander herb -> goading-potion",
-                                             "harralander waterUnf -> goading-potion", "torstol herb -> surge-potion"));
+  EXPECT_THAT(portions,
+              testing::ElementsAre("ranarr herb -> prayer-potion", "snapdragon herb -> super-restore",
+                                   "dwarf-weed herb -> menaphite-remedy", "harralander herb -> goading-potion",
+                                   "harralander waterUnf -> goading-potion", "torstol herb -> surge-potion"));
   for (const auto& entry : result.potions.results) EXPECT_EQ(entry.made, entry.units) << entry.potion->id;
   EXPECT_EQ(potion(result, "goading-potion").units, 154);
   const double y = 6 / (1 - 89.0 / 256);
@@ -126,20 +126,36 @@ TEST(Portions, UnfinishedPotionsBecomeOnlyWhatTheirBaseAllows) {
        {"irit waterUnf -> super-attack"},
        {{"super-attack", 5}},
        0},
-      {"no water potion usable: Mixology", "3002\tToadflax potion (unf)\t7",
-       disable({"saradomin-brew", "agility-potion"}), {"toadflax waterUnf -> mixology"}, {}, 7},
-      {"blood unfinished: Bastion by the tie-break", "22443\tCadantine blood potion (unf)\t24", {},
-       {"cadantine baseUnf -> bastion-potion"}, {{"bastion-potion", 24}}, 0},
-      {"blood unfinished pinned to Battlemage", "22443\tCadantine blood potion (unf)\t24",
+      {"no water potion usable: Mixology",
+       "3002\tToadflax potion (unf)\t7",
+       disable({"saradomin-brew", "agility-potion"}),
+       {"toadflax waterUnf -> mixology"},
+       {},
+       7},
+      {"blood unfinished: Bastion by the tie-break",
+       "22443\tCadantine blood potion (unf)\t24",
+       {},
+       {"cadantine baseUnf -> bastion-potion"},
+       {{"bastion-potion", 24}},
+       0},
+      {"blood unfinished pinned to Battlemage",
+       "22443\tCadantine blood potion (unf)\t24",
        [](hb::HerbloreSettings& s) { s.overrides.set("cadantine", "battlemage-potion"); },
-       {"cadantine baseUnf -> battlemage-potion"}, {{"battlemage-potion", 24}}, 0},
+       {"cadantine baseUnf -> battlemage-potion"},
+       {{"battlemage-potion", 24}},
+       0},
       {"coconut unfinished go to their own potion even when the herb goes elsewhere",
-       "3049\tGrimy toadflax\t3\n5942\tAntidote+ (unf)\t4", {},
+       "3049\tGrimy toadflax\t3\n5942\tAntidote+ (unf)\t4",
+       {},
        {"toadflax herb -> saradomin-brew", "toadflax baseUnf -> antidote-plus"},
-       {{"saradomin-brew", 3}, {"antidote-plus", 4}}, 0},
+       {{"saradomin-brew", 3}, {"antidote-plus", 4}},
+       0},
       {"Antidote++ off: its unfinished potions make nothing and never reach Mixology",
-       "5951\tAntidote++ (unf)\t24\n209\tGrimy irit leaf\t2", disable({"antidote-plus-plus"}),
-       {"irit herb -> superantipoison"}, {{"superantipoison", 2}}, 0},
+       "5951\tAntidote++ (unf)\t24\n209\tGrimy irit leaf\t2",
+       disable({"antidote-plus-plus"}),
+       {"irit herb -> superantipoison"},
+       {{"superantipoison", 2}},
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,9 +217,9 @@ TEST(Supplies, CountedByItemThroughRawFormsAndPacks) {
       "2150\tSwamp toad\t2\n9735\tDesert goat horn\t3\n10109\tKebbit teeth\t4\n5935\tCoconut milk\t9\n"
       "22446\tVial of blood\t11\n231\tSnape grass\t229\n231\tSnape grass\t1\n995\tCoins\t100");
   const std::map<std::string, double> expected = {
-      {"eye of newt", 207},       {"unicorn horn dust", 7}, {"crushed nest", 5},  {"nihil dust", 6},
-      {"dragon scale dust", 8},   {"chocolate dust", 1},    {"toad's legs", 2},   {"goat horn dust", 3},
-      {"kebbit teeth dust", 4},   {"coconut milk", 9},      {"vial of blood", 11}, {"snape grass", 230}};
+      {"eye of newt", 207},     {"unicorn horn dust", 7}, {"crushed nest", 5},   {"nihil dust", 6},
+      {"dragon scale dust", 8}, {"chocolate dust", 1},    {"toad's legs", 2},    {"goat horn dust", 3},
+      {"kebbit teeth dust", 4}, {"coconut milk", 9},      {"vial of blood", 11}, {"snape grass", 230}};
   for (std::size_t supply = 0; supply < hb::SUPPLY_COUNT; ++supply) {
     const std::string key(hb::supplyKey(supply));
     EXPECT_EQ(parse.supplies[supply], expected.contains(key) ? expected.at(key) : 0) << key;
@@ -271,18 +287,20 @@ TEST(LimitToSecondaries, SharedSecondariesWhereGreedyIsWrong) {
       {"coconut unfinished need no coconut milk",
        "5951\tAntidote++ (unf)\t5\n209\tGrimy irit leaf\t5\n6051\tMagic roots\t10\n5935\tCoconut milk\t2",
        {{"antidote-plus-plus", 7}}},
-      {"blood unfinished: Bastion on a tie", "22443\tCadantine blood potion (unf)\t10\n245\tWine of zamorak\t20\n"
+      {"blood unfinished: Bastion on a tie",
+       "22443\tCadantine blood potion (unf)\t10\n245\tWine of zamorak\t20\n"
        "3138\tPotato cactus\t20",
        {{"bastion-potion", 10}}},
       {"blood unfinished: Battlemage when only potato cactus is banked",
-       "22443\tCadantine blood potion (unf)\t10\n3138\tPotato cactus\t6", {{"battlemage-potion", 6}}},
+       "22443\tCadantine blood potion (unf)\t10\n3138\tPotato cactus\t6",
+       {{"battlemage-potion", 6}}},
       {"wine of zamorak to the dwarf weed, potato cactus to the cadantine",
        "215\tGrimy cadantine\t10\n217\tGrimy dwarf weed\t10\n22446\tVial of blood\t10\n245\tWine of zamorak\t10\n"
        "3138\tPotato cactus\t10",
        {{"ranging-potion", 10}, {"battlemage-potion", 10}}},
       {"herbs split between potions by what the bank holds",
-       "207\tGrimy ranarr weed\t10\n231\tSnape grass\t4\n239\tWhite berries\t3", {{"prayer-potion", 4},
-       {"defence-potion", 3}}},
+       "207\tGrimy ranarr weed\t10\n231\tSnape grass\t4\n239\tWhite berries\t3",
+       {{"prayer-potion", 4}, {"defence-potion", 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -338,8 +356,8 @@ TEST(LimitToSecondaries, MatchesBruteForceOnRandomSmallBanks) {
       const hb::Herb& herb = *hb::herbById(id);
       bank += std::to_string(herb.grimyId) + "\tx\t" + std::to_string(draw(3)) + "\n";
       bank += std::to_string(herb.unfPotionId) + "\tx\t" + std::to_string(draw(2)) + "\n";
-      if (const auto* item = hb::baseUnfItemOf(herb)) bank += std::to_string(item->itemId) + "\tx\t" +
-                                                              std::to_string(draw(2)) + "\n";
+      if (const auto* item = hb::baseUnfItemOf(herb))
+        bank += std::to_string(item->itemId) + "\tx\t" + std::to_string(draw(2)) + "\n";
     }
     for (int item : group.supplyItems) bank += std::to_string(item) + "\tx\t" + std::to_string(draw(4)) + "\n";
     SCOPED_TRACE(bank);
@@ -355,8 +373,8 @@ TEST(LimitToSecondaries, MatchesBruteForceOnRandomSmallBanks) {
     for (const auto& source : sources) candidates.push_back(hb::portionCandidates(source, options));
     hb::SupplyStock stock = result.parse.supplies;
     double best = 0;
-    std::function<void(std::size_t, std::size_t, double, double)> visit = [&](std::size_t s, std::size_t k,
-                                                                              double left, double xp) {
+    std::function<void(std::size_t, std::size_t, double, double)> visit = [&](std::size_t s, std::size_t k, double left,
+                                                                              double xp) {
       if (s == sources.size()) {
         best = std::max(best, xp);
         return;

@@ -61,7 +61,7 @@ struct UnusedUnf {
 };
 
 struct SupplyUse {
-  std::size_t supply;    // index of supplyKey
+  std::size_t supply;  // index of supplyKey
   double inBank = 0;
   double used = 0;
   double shortBy = 0;        // how much more would be used with this supply unlimited
