@@ -12,8 +12,11 @@ namespace {
 class CountingHost final : public bridge::HostServices {
  public:
   void emit(std::uint64_t, const nlohmann::json&) override { ++calls; }
-  void restart() override { ++calls; }
-  void post(std::function<void()>) override { ++calls; }
+  void restart(const std::string&) override { ++calls; }
+  bridge::MainThreadPost mainThread() override {
+    ++calls;
+    return bridge::MainThreadPost([](std::function<void()> task) { task(); });
+  }
   int calls = 0;
 };
 
