@@ -2,6 +2,18 @@
 
 export type PasteColour = "mox" | "aga" | "lye";
 export type CompostKey = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
+export type KandarinDiaryKey = "none" | "medium" | "hard" | "elite";
+export type HerbPatchId =
+  | "falador"
+  | "catherby"
+  | "ardougne"
+  | "port-phasmatys"
+  | "hosidius"
+  | "farming-guild"
+  | "troll-stronghold"
+  | "weiss"
+  | "harmony-island"
+  | "civitas-illa-fortis";
 export type ItemKind = "seed" | "grimy" | "clean" | "unf" | PasteColour | "ignore";
 
 export interface Herb {
@@ -67,6 +79,18 @@ export interface HerbloreData {
   compostKeys: CompostKey[];
   compostLabels: Record<CompostKey, string>;
   compostLives: Record<CompostKey, number>;
+  /** The ten herb patches, in the order the patch choice lists them. */
+  herbPatches: { id: HerbPatchId; name: string }[];
+  kandarinDiaryKeys: KandarinDiaryKey[];
+  kandarinDiaryLabels: Record<KandarinDiaryKey, string>;
+  /** Bonuses to the chance to save a harvest life, in whole percent (Kandarin: at Catherby only). */
+  saveBonusPercent: {
+    magicSecateurs: number;
+    farmingCape: number;
+    attasPlant: number;
+    kandarinDiary: Record<KandarinDiaryKey, number>;
+    kourendHardDiary: number;
+  };
   mixologyMinLevel: number;
   pasteItemIds: PasteAmounts;
   refiningXpPerHerb: number;
@@ -183,6 +207,12 @@ export interface FarmingArgs {
   farmingLevel?: number;
   compost?: CompostKey;
   magicSecateurs?: boolean;
+  farmingCape?: boolean;
+  attasPlant?: boolean;
+  kandarinDiary?: KandarinDiaryKey;
+  kourendHardDiary?: boolean;
+  /** The patches of the run; empty reads as all ten. */
+  herbPatches?: HerbPatchId[];
 }
 
 /** Omitted fields take the settings' defaults (every potion but the quest-locked ones, no pins, 99, off). */
