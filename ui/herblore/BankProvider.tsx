@@ -17,11 +17,26 @@ export function BankProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
   const { bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides } =
     state;
+  const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
   const bank = useMemo<Bank>(
     () => ({ result: calc("herblore.compute", computeArgs(calculationSettings(state))) }),
-    // Only the eight inputs of the calculation: a target level change must not recompute.
+    // Only the inputs of the calculation: a target level change must not recompute.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides],
+    [
+      bankText,
+      farmingLevel,
+      herbloreLevel,
+      gateByLevel,
+      compost,
+      magicSecateurs,
+      enabledPotionIds,
+      overrides,
+      farmingCape,
+      attasPlant,
+      kandarinDiary,
+      kourendHardDiary,
+      herbPatches,
+    ],
   );
   return <BankContext.Provider value={bank}>{children}</BankContext.Provider>;
 }

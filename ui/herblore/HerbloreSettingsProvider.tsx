@@ -3,7 +3,7 @@
 // beyond turning the stored arrays back into a set and a map); the calculations
 // read them through `calculationSettings`. Keys and defaults come from the core.
 import { calc } from "../lib/calc";
-import type { CompostKey } from "../lib/calc/ops/herblore";
+import type { CompostKey, HerbPatchId, KandarinDiaryKey } from "../lib/calc/ops/herblore";
 import { storageKeysOf, type SettingsDescription } from "../shell/settings/description";
 import { createSettingsHolder, type SkillSettings } from "../shell/settings/create-settings-holder";
 
@@ -18,6 +18,12 @@ export interface HerbloreSettingsState {
   enabledPotionIds: ReadonlySet<string>;
   /** Pinned potion per herb: herb id → potion id. */
   overrides: ReadonlyMap<string, string>;
+  farmingCape: boolean;
+  attasPlant: boolean;
+  kandarinDiary: KandarinDiaryKey;
+  kourendHardDiary: boolean;
+  /** The patches of the run as stored; the calculation reads an empty set as all ten. */
+  herbPatches: HerbPatchId[];
 }
 
 interface HerbloreUpdates {

@@ -1,4 +1,4 @@
-import { Leaf, Scissors, Sprout, Target, TrendingUp } from "lucide-react";
+import { Leaf, Sprout, Target, TrendingUp } from "lucide-react";
 import type { CompostKey } from "../lib/calc/ops/herblore";
 import { LevelField } from "../lib/LevelField";
 import { calculationSettings } from "./calculation-settings";
@@ -6,6 +6,7 @@ import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { limitLevel } from "./summary-figures";
 import { Switch } from "../shell/ui/switch";
+import { YieldBonusControls } from "./YieldBonusControls";
 
 /** Levels, the level gate, the target, and the farming setup of the seed yield model. */
 export function LevelsFarmingTab() {
@@ -67,13 +68,7 @@ export function LevelsFarmingTab() {
           ))}
         </select>
       </div>
-      <label htmlFor="herblore-secateurs" className="flex cursor-pointer items-center justify-between gap-3">
-        <span className="flex items-center gap-1.5 text-sm font-medium">
-          <Scissors className="size-4 text-muted-foreground" aria-hidden />
-          Magic secateurs
-        </span>
-        <Switch id="herblore-secateurs" checked={settings.magicSecateurs} onCheckedChange={actions.setMagicSecateurs} />
-      </label>
+      <YieldBonusControls />
     </div>
   );
 }

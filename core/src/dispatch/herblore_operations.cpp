@@ -88,6 +88,8 @@ json defaultSettingsJson() {
   const hb::HerbloreSettings defaults;
   json enabled = json::array();
   for (auto id : hb::defaultEnabledPotionIds()) enabled.push_back(std::string(id));
+  json patches = json::array();
+  for (const auto& patch : hb::HERB_PATCHES) patches.push_back(std::string(patch.id));
   return {{"bankText", defaults.bankText},
           {"farmingLevel", number(defaults.farmingLevel)},
           {"herbloreLevel", number(defaults.herbloreLevel)},
@@ -96,7 +98,12 @@ json defaultSettingsJson() {
           {"compost", std::string(hb::COMPOST_KEYS[hb::compostIndex(defaults.compost)])},
           {"magicSecateurs", defaults.magicSecateurs},
           {"enabledPotionIds", std::move(enabled)},
-          {"overrides", json::array()}};
+          {"overrides", json::array()},
+          {"farmingCape", defaults.farmingCape},
+          {"attasPlant", defaults.attasPlant},
+          {"kandarinDiary", std::string(hb::KANDARIN_DIARY_KEYS[hb::kandarinDiaryIndex(defaults.kandarinDiary)])},
+          {"kourendHardDiary", defaults.kourendHardDiary},
+          {"herbPatches", std::move(patches)}};
 }
 
 json defaultSettings(const json& a) {
@@ -118,13 +125,14 @@ json settingsFields(const json& a) {
 // its entries of the right shape.
 json reviveSettings(const json& a) {
   const Args args(a, {"bankText", "farmingLevel", "herbloreLevel", "targetLevel", "gateByLevel", "compost",
-                      "magicSecateurs", "enabledPotionIds", "overrides"});
+                      "magicSecateurs", "enabledPotionIds", "overrides", "farmingCape", "attasPlant", "kandarinDiary",
+                      "kourendHardDiary", "herbPatches"});
   json out = defaultSettingsJson();
   for (const char* key : {"farmingLevel", "herbloreLevel", "targetLevel"}) {
     const json* v = args.optional(key);
     if (v && v->is_number() && std::isfinite(v->get<double>())) out[key] = *v;
   }
-  for (const char* key : {"gateByLevel", "magicSecateurs"}) {
+  for (const char* key : {"gateByLevel", "magicSecateurs", "farmingCape", "attasPlant", "kourendHardDiary"}) {
     if (const json* v = args.optional(key); v && v->is_boolean()) out[key] = *v;
   }
   if (const json* v = args.optional("bankText"); v && v->is_string()) out["bankText"] = *v;
@@ -132,6 +140,22 @@ json reviveSettings(const json& a) {
     const auto& text = v->get_ref<const std::string&>();
     if (std::find(hb::COMPOST_KEYS.begin(), hb::COMPOST_KEYS.end(), text) != hb::COMPOST_KEYS.end())
       out["compost"] = text;
+  }
+  if (const json* v = args.optional("kandarinDiary");
+      v && v->is_string() && hb::kandarinDiaryFromKey(v->get<std::string>()))
+    out["kandarinDiary"] = *v;
+  // The known patch ids in table order; an empty or unreadable set reads as all ten.
+  if (const json* v = args.optional("herbPatches"); v && v->is_array()) {
+    hb::HerbPatchSet chosen;
+    for (const auto& id : *v) {
+      if (!id.is_string()) continue;
+      if (const auto patch = hb::herbPatchFromId(id.get<std::string>())) chosen.add(*patch);
+    }
+    json ids = json::array();
+    for (std::size_t i = 0; i < hb::HERB_PATCH_COUNT; ++i) {
+      if (chosen.includes(static_cast<hb::HerbPatch>(i))) ids.push_back(std::string(hb::HERB_PATCHES[i].id));
+    }
+    out["herbPatches"] = std::move(ids);
   }
   if (const json* v = args.optional("enabledPotionIds"); v && v->is_array()) {
     json ids = json::array();

@@ -170,9 +170,12 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
 
 TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   const json fields = callOk("herblore.settingsFields", json::object());
-  ASSERT_EQ(fields.size(), 9u);
+  ASSERT_EQ(fields.size(), 14u);
   EXPECT_EQ(fields[1], (json{{"field", "farmingLevel"}, {"storageKey", "hc:farming"}, {"default", 99}}));
   EXPECT_EQ(fields[8], (json{{"field", "overrides"}, {"storageKey", "hc:overrides"}, {"default", json::array()}}));
+  EXPECT_EQ(fields[11], (json{{"field", "kandarinDiary"}, {"storageKey", "hc:kandarinDiary"}, {"default", "none"}}));
+  EXPECT_EQ(fields[13]["storageKey"], "hc:patches");
+  EXPECT_EQ(fields[13]["default"].size(), 10u);
   const json defaults = callOk("herblore.defaultSettings", json::object());
   for (const auto& field : fields) EXPECT_EQ(field["default"], defaults[field["field"].get<std::string>()]);
 }
@@ -199,6 +202,17 @@ TEST(HerbloreOperations, TheCalculationReadsValuesOfTheWrongTypeAsTheirDefaults)
       {"overrides", json{json{"ranarr", 7}, json{"ranarr", "prayer-potion"}, "x", json{"a", "b", "c"}},
        json::array({json::array({"ranarr", "prayer-potion"})})},
       {"overrides", json::object(), nullptr},
+      {"farmingCape", "true", nullptr},
+      {"farmingCape", true, true},
+      {"attasPlant", 1, nullptr},
+      {"kourendHardDiary", json::array(), nullptr},
+      {"kandarinDiary", "master", nullptr},
+      {"kandarinDiary", 3, nullptr},
+      {"kandarinDiary", "elite", "elite"},
+      {"herbPatches", "falador", nullptr},
+      {"herbPatches", json::array(), nullptr},
+      {"herbPatches", json{"moon", 4}, nullptr},
+      {"herbPatches", json{"weiss", 4, "falador", "weiss"}, json{"falador", "weiss"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.stored.dump());

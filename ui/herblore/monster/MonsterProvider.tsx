@@ -33,6 +33,7 @@ const inBrowser = typeof window !== "undefined";
 function useMonsterSettings(): MonsterSettingsArgs {
   const { state } = useHerbloreSettings();
   const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
+  const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
   return useMemo(
     () => {
       const { bankText: _bank, targetLevel: _target, ...settings } = calculationSettings(state);
@@ -40,7 +41,20 @@ function useMonsterSettings(): MonsterSettingsArgs {
     },
     // The bank text and target level play no part here.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel],
+    [
+      farmingLevel,
+      compost,
+      magicSecateurs,
+      enabledPotionIds,
+      overrides,
+      herbloreLevel,
+      gateByLevel,
+      farmingCape,
+      attasPlant,
+      kandarinDiary,
+      kourendHardDiary,
+      herbPatches,
+    ],
   );
 }
 

@@ -41,7 +41,7 @@ struct HerbloreSettings {
 // Each field's local-storage key, in the record's order. Stored values are kept
 // as they are; the calculations read them through the load rule of
 // `herblore.reviveSettings`, where a value of the wrong type gives the default.
-inline constexpr std::array<settings::SettingKey, 9> HERBLORE_SETTINGS_FIELDS{{
+inline constexpr std::array<settings::SettingKey, 14> HERBLORE_SETTINGS_FIELDS{{
     {"bankText", "hc:paste"},
     {"farmingLevel", "hc:farming"},
     {"herbloreLevel", "hc:herblore"},
@@ -51,6 +51,11 @@ inline constexpr std::array<settings::SettingKey, 9> HERBLORE_SETTINGS_FIELDS{{
     {"magicSecateurs", "hc:secateurs"},
     {"enabledPotionIds", "hc:enabled"},
     {"overrides", "hc:overrides"},
+    {"farmingCape", "hc:farmingCape"},
+    {"attasPlant", "hc:attas"},
+    {"kandarinDiary", "hc:kandarinDiary"},
+    {"kourendHardDiary", "hc:kourendHard"},
+    {"herbPatches", "hc:patches"},
 }};
 
 struct BankResult {

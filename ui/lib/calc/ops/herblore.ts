@@ -239,6 +239,12 @@ export interface HerbloreSettingsRecord {
   magicSecateurs: boolean;
   enabledPotionIds: string[];
   overrides: PotionOverridePairs;
+  farmingCape: boolean;
+  attasPlant: boolean;
+  kandarinDiary: KandarinDiaryKey;
+  kourendHardDiary: boolean;
+  /** The patches of the run, in table order; never empty once revived. */
+  herbPatches: HerbPatchId[];
 }
 
 export type ComputeArgs = { bankText: string } & FarmingArgs & AllocationArgs;
