@@ -3,10 +3,11 @@
 SHELL := /bin/bash
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-format test-core test-types test-ui test-e2e test-host format fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-format test-core test-types test-ui test-e2e test-host package test-package format fuzz run serve bench clean
 
 all: build
 
@@ -49,6 +50,17 @@ test-e2e: build
 test-host: build
 	scripts/test-host.sh $(BUILD)
 
+# The Debian package, harthwick_<version>_amd64.deb in $(PACKAGE_BUILD): the programs built
+# as an install of kind "package" (the package manager updates them; they never update themselves).
+package: ui
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DHARTHWICK_INSTALL_KIND=package \
+	  -DHARTHWICK_WASM=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+test-package: package
+	scripts/test-package.sh $(PACKAGE_BUILD)
+
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DHARTHWICK_FUZZ=ON -DHARTHWICK_WASM=OFF -DHARTHWICK_HOST=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
@@ -68,7 +80,7 @@ test-format: setup
 	@cd ui && npx prettier --log-level warn --check $(addprefix ../,$(WEB_SOURCES))
 	@echo "formatting: every file as clang-format and Prettier write it"
 
-test: test-format test-core test-types test-ui test-e2e test-host fuzz
+test: test-format test-core test-types test-ui test-e2e test-host test-package fuzz
 	@echo "make test: every suite passed"
 
 run: build
@@ -81,4 +93,4 @@ bench: build
 	scripts/bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) out ui/generated
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) out ui/generated

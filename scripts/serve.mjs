@@ -1,7 +1,7 @@
 // A small static server for out/ on 127.0.0.1 that behaves like the static web host
 // the site is published on: it honours the export's _redirects (clean-URL rewrites,
-// the www redirect) and _headers (cache rules); other clean URLs map to .html files;
-// unknown paths get the not-found page. Usage: node scripts/serve.mjs DIR [PORT]
+// the www redirect) and _headers (cache rules, every matching rule applies); other
+// clean URLs map to .html files; unknown paths get the not-found page. Usage: node scripts/serve.mjs DIR [PORT]
 import { createReadStream, existsSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve } from "node:path";
@@ -66,9 +66,17 @@ const server = createServer((req, res) => {
     res.writeHead(404, { "content-type": "text/plain" }).end("not found");
     return;
   }
+  let headers;
+  try {
+    headers = headersFor(rules("_headers", parseHeaders), url.pathname);
+  } catch (error) {
+    // Hosts would disagree about this path: show the fault instead of picking one reading.
+    res.writeHead(500, { "content-type": "text/plain" }).end(String(error.message));
+    return;
+  }
   res.writeHead(found ? 200 : 404, {
     "content-type": types[extname(file)] ?? "application/octet-stream",
-    ...headersFor(rules("_headers", parseHeaders), url.pathname),
+    ...headers,
   });
   createReadStream(file).pipe(res);
 });

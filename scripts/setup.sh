@@ -13,8 +13,10 @@ packages=(
   emscripten nodejs npm
   # the desktop host and its updater
   libwebkitgtk-6.0-dev libbrotli-dev libcurl4-openssl-dev libsodium-dev libzip-dev libcpp-httplib-dev
-  # end-to-end tests: browser, virtual display, window tools, signatures
-  chromium xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver minisign dbus
+  # end-to-end tests: browser, virtual display, window tools, signatures, release archives
+  chromium xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver minisign openssl zip dbus
+  # the Debian package and its checks (dpkg-shlibdeps comes with build-essential's dpkg-dev)
+  lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -5,6 +5,7 @@ export interface RedirectRule {
   status: number;
 }
 export interface HeaderRule {
+  pattern: string;
   match: (path: string) => string | null;
   headers: [string, string][];
 }
@@ -15,4 +16,6 @@ export function findRedirect(
   path: string,
 ): { status: number; location: string } | null;
 export function parseHeaders(text: string): HeaderRule[];
+export function patternsOverlap(a: string, b: string): boolean;
+export function headerConflicts(rules: readonly HeaderRule[]): { first: string; second: string; header: string }[];
 export function headersFor(rules: readonly HeaderRule[], path: string): Record<string, string>;

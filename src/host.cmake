@@ -35,7 +35,8 @@ target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core PkgConfi
 add_executable(harthwick main.cpp)
 target_link_libraries(harthwick PRIVATE harthwick_platform_gtk)
 target_compile_definitions(harthwick PRIVATE HARTHWICK_UPDATE_ENDPOINT="${HARTHWICK_UPDATE_ENDPOINT}"
-                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}")
+                                             HARTHWICK_UPDATE_PUBLIC_KEY="${HARTHWICK_UPDATE_PUBLIC_KEY}"
+                                             HARTHWICK_PACKAGED=$<STREQUAL:${HARTHWICK_INSTALL_KIND},package>)
 set_target_properties(harthwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 if(HARTHWICK_TESTS)
@@ -51,13 +52,43 @@ endif()
 
 # Window tests: the real program under Xvfb, driven by WebKitWebDriver (make test-host).
 if(HARTHWICK_TESTS)
-  add_executable(harthwick_window_e2e e2e/window_e2e_test.cpp e2e/close_window.cpp)
+  add_executable(harthwick_window_e2e e2e/window_e2e_test.cpp e2e/close_window.cpp e2e/desktop.cpp)
   target_compile_definitions(harthwick_window_e2e PRIVATE
     HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HARTHWICK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
   target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json harthwick_version GTest::gtest_main)
   add_dependencies(harthwick_window_e2e harthwick)
+endif()
+
+# The install-kind window test: the program built as a user install and as a packaged one,
+# each asking a loopback update server named at run time.
+if(HARTHWICK_TESTS)
+  target_sources(harthwick_window_e2e PRIVATE e2e/install_kind_e2e_test.cpp)
+  foreach(kind user package)
+    add_executable(harthwick_install_kind_${kind} e2e/install_kind_program.cpp)
+    target_link_libraries(harthwick_install_kind_${kind} PRIVATE harthwick_platform_gtk)
+    target_compile_definitions(harthwick_install_kind_${kind} PRIVATE HARTHWICK_PACKAGED=$<STREQUAL:${kind},package>)
+    add_dependencies(harthwick_window_e2e harthwick_install_kind_${kind})
+  endforeach()
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_USER_INSTALL_PROGRAM="$<TARGET_FILE:harthwick_install_kind_user>"
+    HARTHWICK_PACKAGED_PROGRAM="$<TARGET_FILE:harthwick_install_kind_package>")
+endif()
+
+# The self-update window test: the program built twice with a loopback update server,
+# a lower and a higher version (cmake/update_test_program.cmake).
+if(HARTHWICK_TESTS)
+  include(${PROJECT_SOURCE_DIR}/cmake/update_test_program.cmake)
+  harthwick_add_update_test_program(harthwick_update_test_program VERSION ${PROJECT_VERSION})
+  harthwick_add_update_test_program(harthwick_update_test_program_next VERSION 0.2.0)
+  target_sources(harthwick_window_e2e PRIVATE e2e/update_e2e_test.cpp e2e/update_server.cpp)
+  add_dependencies(harthwick_window_e2e harthwick_update_test_program harthwick_update_test_program_next)
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_UPDATE_TEST_DIR="${HARTHWICK_UPDATE_TEST_DIR}"
+    HARTHWICK_TEST_UPDATE_PORT=${HARTHWICK_TEST_UPDATE_PORT}
+    HARTHWICK_UPDATE_TEST_PROGRAM="$<TARGET_FILE:harthwick_update_test_program>"
+    HARTHWICK_UPDATE_TEST_PROGRAM_NEXT="$<TARGET_FILE:harthwick_update_test_program_next>")
 endif()
 
 if(HARTHWICK_TESTS)

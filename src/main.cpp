@@ -3,7 +3,9 @@
 #include "lib/startup.hpp"
 
 int main() {
-  return harthwick::lib::start(
-      harthwick::bundle::siteBundle(), harthwick::platform::createWindowHost,
-      {.endpoint = HARTHWICK_UPDATE_ENDPOINT, .publicKey = HARTHWICK_UPDATE_PUBLIC_KEY, .caFile = ""});
+  return harthwick::lib::start(harthwick::bundle::siteBundle(), harthwick::platform::createWindowHost,
+                               {.endpoint = HARTHWICK_UPDATE_ENDPOINT,
+                                .publicKey = HARTHWICK_UPDATE_PUBLIC_KEY,
+                                .caFile = "",
+                                .packaged = HARTHWICK_PACKAGED != 0});
 }

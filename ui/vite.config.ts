@@ -3,9 +3,18 @@ import tailwindcss from "@tailwindcss/vite";
 import { readFileSync } from "node:fs";
 import { defineConfig, type Plugin } from "vitest/config";
 
+// The program's version from its one source, CMakeLists.txt; it names the Linux package.
+function programVersion(): string {
+  const cmake = readFileSync(new URL("../CMakeLists.txt", import.meta.url), "utf8");
+  const version = /^project\(harthwick VERSION ([0-9.]+)/m.exec(cmake)?.[1];
+  if (!version) throw new Error("CMakeLists.txt names no project version");
+  return version;
+}
+
 // The release information the download page reads, generated at build time.
 // HARTHWICK_RELEASE_FILE may name a JSON file with { version, releasedAt,
-// windows, macos, linux }; without it nothing is released yet.
+// windows, macos, linux }; without it nothing is released yet. The module also
+// exports the program's version as programVersion.
 function releaseInfoPlugin(): Plugin {
   const id = "virtual:release-info";
   return {
@@ -23,7 +32,7 @@ function releaseInfoPlugin(): Plugin {
         macos: raw.macos === true,
         linux: raw.linux === true,
       };
-      return `export default ${JSON.stringify(release)};`;
+      return `export default ${JSON.stringify(release)};\nexport const programVersion = ${JSON.stringify(programVersion())};`;
     },
   };
 }

@@ -11,8 +11,8 @@ using namespace harthwick::smithing;
 // Five picked bands from level 1 to 99 with every unlock and tier-C shops.
 SmithingSettings fiveBandsEveryUnlock() {
   SmithingSettings settings;
-  settings.currentLevel = 1;
-  settings.targetLevel = 99;
+  settings.levels.currentLevel = 1;
+  settings.levels.targetLevel = 99;
   settings.unlocks = ALL_UNLOCKS;
   settings.includeTierC = true;
   settings.ownedBars[metalIndex(Metal::Iron)] = 500;

@@ -14,7 +14,7 @@ void BM_LogsToLevelPlan(benchmark::State& state) {
   WoodcuttingSettings settings;
   for (auto _ : state) {
     benchmark::DoNotOptimize(harthwick::woodcutting::logsToLevelPlan(settings));
-    settings.currentLevel = settings.currentLevel % 99 + 1;
+    settings.levels.currentLevel = settings.levels.currentLevel % 99 + 1;
   }
 }
 BENCHMARK(BM_LogsToLevelPlan);
@@ -24,7 +24,7 @@ void BM_GatherTimePlan(benchmark::State& state) {
   settings.fellingAxeRations = true;
   for (auto _ : state) {
     benchmark::DoNotOptimize(harthwick::woodcutting::gatherTimePlan(settings));
-    settings.currentLevel = settings.currentLevel % 99 + 1;
+    settings.levels.currentLevel = settings.levels.currentLevel % 99 + 1;
   }
 }
 BENCHMARK(BM_GatherTimePlan);

@@ -6,6 +6,27 @@ namespace harthwick::bridge {
 
 using nlohmann::json;
 
+MainThreadPost::MainThreadPost(Schedule schedule) : state_(std::make_shared<State>()) {
+  state_->schedule = std::move(schedule);
+}
+
+void MainThreadPost::operator()(std::function<void()> task) const {
+  std::lock_guard lock(state_->mutex);
+  if (!state_->open) return;
+  state_->schedule([state = state_, task = std::move(task)] {
+    {
+      std::lock_guard lock(state->mutex);
+      if (!state->open) return;
+    }
+    task();
+  });
+}
+
+void MainThreadPost::close() const {
+  std::lock_guard lock(state_->mutex);
+  state_->open = false;
+}
+
 Bridge::Bridge(PermissionSet permissions, std::string appOrigin, std::vector<Extension> extensions)
     : permissions_(std::move(permissions)), appOrigin_(std::move(appOrigin)), extensions_(std::move(extensions)) {}
 

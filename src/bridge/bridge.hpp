@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -32,16 +34,36 @@ struct Result {
 
 using Respond = std::function<void(Result)>;
 
+// Hands tasks to the main thread from any thread for as long as the host that made it
+// is open. A worker thread may keep a copy past the window's end: once the host has
+// closed it, new tasks are dropped and queued ones no longer run.
+class MainThreadPost {
+ public:
+  using Schedule = std::function<void(std::function<void()>)>;  // queues a task on the main loop
+  explicit MainThreadPost(Schedule schedule);
+
+  void operator()(std::function<void()> task) const;
+  void close() const;  // on the main thread, when the host ends
+
+ private:
+  struct State {
+    std::mutex mutex;
+    bool open = true;
+    Schedule schedule;
+  };
+  std::shared_ptr<State> state_;
+};
+
 // What commands may ask of the host beyond their reply.
 class HostServices {
  public:
   virtual ~HostServices() = default;
   // Sends a message to a channel the page passed as an argument ({"__channel": id}).
   virtual void emit(std::uint64_t channel, const nlohmann::json& message) = 0;
-  // Ends this process and starts a new copy of the program.
-  virtual void restart() = 0;
-  // Runs `task` on the main thread; may be called from any thread.
-  virtual void post(std::function<void()> task) = 0;
+  // Ends this process and, once it has left, starts the program file `program`.
+  virtual void restart(const std::string& program) = 0;
+  // The way back to the main thread; a copy may be kept and used from any thread.
+  virtual MainThreadPost mainThread() = 0;
 };
 
 // A command may answer at once or keep `respond` and answer later on the main thread.

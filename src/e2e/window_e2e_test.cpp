@@ -3,11 +3,9 @@
 // window, and a setting kept across restarts (driven like a user, since pages
 // under automation get a throwaway profile).
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "e2e/close_window.hpp"
+#include "e2e/desktop.hpp"
 #include "e2e/webdriver_session.hpp"
 #include "harthwick/version.hpp"
 
@@ -33,53 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string run(const std::string& command) {
-  std::unique_ptr<FILE, decltype(&pclose)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), &pclose);
-  std::string out;
-  char buffer[4096];
-  while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-  return out;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// True once the process has exited (a zombie nobody reaped counts as exited).
-bool processEnded(const std::string& pid) {
-  std::ifstream stat("/proc/" + pid + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const auto close = line.rfind(')');
-  return close != std::string::npos && line.compare(close + 1, 3, " Z ") == 0;
-}
-
-int freePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
-// The program's main window, once it is on screen.
-std::string waitForWindow() {
-  for (int i = 0; i < 600; ++i) {
-    const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
-    if (!id.empty()) return id;
-    std::this_thread::sleep_for(50ms);
-  }
-  return {};
-}
 
 // A program started without automation, reporting its first painted page.
 class ProgramProcess {
@@ -150,48 +102,27 @@ class WindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!std::getenv("DISPLAY")) return;
-    home_ = fs::temp_directory_path() / ("harthwick-e2e-" + std::to_string(getpid()));
-    for (const char* dir : {"run", "data", "cache"}) fs::create_directories(home_ / dir);
-    fs::permissions(home_ / "run", fs::perms::owner_all, fs::perm_options::replace);
-    // Inherited by the driver and through it by the program.
-    setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
-    setenv("GSK_RENDERER", "cairo", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    setenv("HARTHWICK_ALLOW_AUTOMATION", "1", 1);
-
-    driverPort_ = freePort();
-    const std::string portArgument = "--port=" + std::to_string(driverPort_);
-    char* argv[] = {const_cast<char*>("WebKitWebDriver"), const_cast<char*>(portArgument.c_str()), nullptr};
-    if (posix_spawnp(&driver_, "WebKitWebDriver", nullptr, nullptr, argv, environ) != 0) driver_ = 0;
-    httplib::Client status("127.0.0.1", driverPort_);
-    for (int i = 0; i < 100 && driver_; ++i) {
-      if (auto reply = status.Get("/status"); reply && reply->status == 200) return;
-      std::this_thread::sleep_for(50ms);
-    }
+    home_ = makePrivateHome("harthwick-e2e");
+    setenv("HARTHWICK_ALLOW_AUTOMATION", "1", 1);  // inherited by the driver and through it by the program
+    driver_ = std::make_unique<WebDriverService>();
   }
 
   static void TearDownTestSuite() {
-    if (driver_) {
-      kill(driver_, SIGTERM);
-      waitpid(driver_, nullptr, 0);
-    }
+    driver_.reset();
     if (!home_.empty() && !std::getenv("HARTHWICK_E2E_KEEP")) fs::remove_all(home_);
   }
 
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (make test-host runs these under Xvfb)";
-    ASSERT_NE(driver_, 0) << "WebKitWebDriver did not start";
+    ASSERT_TRUE(driver_ && driver_->running()) << "WebKitWebDriver did not start";
   }
 
   static std::unique_ptr<WebDriverSession> startProgram() {
-    return std::make_unique<WebDriverSession>(driverPort_, HARTHWICK_PROGRAM);
+    return std::make_unique<WebDriverSession>(driver_->port(), HARTHWICK_PROGRAM);
   }
 
   static inline fs::path home_;
-  static inline pid_t driver_ = 0;
-  static inline int driverPort_ = 0;
+  static inline std::unique_ptr<WebDriverService> driver_;
 };
 
 constexpr const char* kInvoke = R"js(

@@ -1,5 +1,8 @@
 #include "lib/extensions.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "lib/identity.hpp"
 
 namespace harthwick::lib {
@@ -21,11 +24,20 @@ bridge::Extension appExtension() {
            {"identifier", constant(kIdentity.identifier)}}};
 }
 
-bridge::Extension processExtension() {
-  return {"process", {{"restart", [](const nlohmann::json&, bridge::HostServices& host, bridge::Respond respond) {
-                         respond(bridge::Result::success(nullptr));
-                         host.restart();
-                       }}}};
+bridge::Extension processExtension(std::string program) {
+  return {"process",
+          {{"restart", [program](const nlohmann::json&, bridge::HostServices& host, bridge::Respond respond) {
+              // Checked before anything ends, so a failure reaches the page while it is still there.
+              struct stat info {};
+              if (program.empty() || stat(program.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+                  access(program.c_str(), X_OK) != 0) {
+                respond(bridge::Result::failure("cannot restart: the program file `" + program +
+                                                "` is missing or not executable"));
+                return;
+              }
+              respond(bridge::Result::success(nullptr));
+              host.restart(program);
+            }}}};
 }
 
 }  // namespace harthwick::lib

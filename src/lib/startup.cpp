@@ -13,12 +13,13 @@ namespace harthwick::lib {
 int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)(),
           const UpdaterSettings& updater) {
   AppDescription app = AppDescription::withDefaults();
+  // The program file as it is now: an update replaces it, and the restart starts it again.
   std::error_code error;
-  auto [updaterCommands, resources] =
-      updaterExtensions(updater, std::filesystem::read_symlink("/proc/self/exe", error));
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error);
+  auto [updaterCommands, resources] = updaterExtensions(updater, program);
   app.registerExtension(std::move(updaterCommands));
   app.registerExtension(std::move(resources));
-  app.registerExtension(processExtension());
+  app.registerExtension(processExtension(program));
   app.setStartupHook([] { return true; });
 
   ContextOutcome built = buildOnContextThread([&assets, &updater] { return buildGeneratedContext(assets, updater); });

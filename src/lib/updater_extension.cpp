@@ -48,14 +48,14 @@ update::UpdaterConfig configFrom(const UpdaterSettings& settings) {
   config.endpoint = settings.endpoint;
   config.publicKey = settings.publicKey;
   config.caFile = settings.caFile;
-  config.currentVersion = std::string(kIdentity.version);
+  config.currentVersion = settings.version;
   config.platform = kPlatform;
   return config;
 }
 
-json updateHandle(std::uint64_t rid, const update::Release& release) {
+json updateHandle(std::uint64_t rid, const std::string& currentVersion, const update::Release& release) {
   return {{"rid", rid},
-          {"currentVersion", kIdentity.version},
+          {"currentVersion", currentVersion},
           {"version", release.version},
           {"date", release.date ? json(*release.date) : json(nullptr)},
           {"body", release.notes},
@@ -76,19 +76,22 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
   auto resources = std::make_shared<UpdateResources>();
   const auto config = std::make_shared<const update::UpdaterConfig>(configFrom(settings));
   const bool active = settings.active();
+  const char* inactiveReason = settings.packaged ? "this program is updated by its package manager"
+                                                 : "self-update is not configured in this build";
 
-  auto check = [resources, config, active](const json&, HostServices& host, Respond respond) {
+  auto check = [resources, config, active, inactiveReason](const json&, HostServices& host, Respond respond) {
     if (!active) {
-      respond(Result::failure("self-update is not configured in this build"));
+      respond(Result::failure(inactiveReason));
       return;
     }
-    std::thread([resources, config, &host, respond] {
+    // The thread may outlive the window: it reaches the page only through mainThread.
+    std::thread([resources, config, mainThread = host.mainThread(), respond] {
       auto result = update::checkForUpdate(*config);
-      host.post([resources, respond, result = std::move(result)] {
+      mainThread([resources, config, respond, result = std::move(result)] {
         if (std::holds_alternative<update::NoUpdate>(result)) {
           respond(Result::success(nullptr));
         } else if (const auto* release = std::get_if<update::Release>(&result)) {
-          respond(Result::success(updateHandle(resources->add(*release), *release)));
+          respond(Result::success(updateHandle(resources->add(*release), config->currentVersion, *release)));
         } else {
           respond(Result::failure(std::get<std::string>(result)));
         }
@@ -103,10 +106,12 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
       return;
     }
     const auto channel = channelOf(args);
-    auto emit = [&host, channel](json message) {
-      if (channel) host.post([&host, channel, message = std::move(message)] { host.emit(*channel, message); });
+    const bridge::MainThreadPost mainThread = host.mainThread();
+    // `host` is used only in tasks that run on the main thread while the host is open.
+    auto emit = [&host, mainThread, channel](json message) {
+      if (channel) mainThread([&host, channel, message = std::move(message)] { host.emit(*channel, message); });
     };
-    std::thread([resources, config, release = *release, &host, respond, emit] {
+    std::thread([resources, config, release = *release, mainThread, respond, emit] {
       update::DownloadEvents events{
           .started =
               [&](std::optional<std::uint64_t> length) {
@@ -122,7 +127,7 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
               },
       };
       auto result = update::downloadUpdate(*config, release, events);
-      host.post([resources, respond, result = std::move(result)]() mutable {
+      mainThread([resources, respond, result = std::move(result)]() mutable {
         if (auto* bytes = std::get_if<std::vector<std::uint8_t>>(&result)) {
           respond(Result::success(resources->add(std::move(*bytes))));
         } else {
@@ -132,7 +137,7 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
     }).detach();
   };
 
-  auto install = [resources, executable](const json& args, HostServices&, Respond respond) {
+  auto install = [resources, config, executable](const json& args, HostServices&, Respond respond) {
     const auto* release = resources->find<update::Release>(args.value("updateRid", json()));
     const auto* payload = resources->find<std::vector<std::uint8_t>>(args.value("bytesRid", json()));
     if (!release || !payload) {
@@ -143,7 +148,7 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
       respond(Result::failure("the update is not a ZIP archive of the program"));
       return;
     }
-    const auto program = update::programFromZip(*payload, kProgramInArchive);
+    const auto program = update::programFromZip(*payload, kProgramInArchive, config->maxPayloadBytes);
     if (const auto* error = std::get_if<std::string>(&program)) {
       respond(Result::failure(*error));
       return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bridge/bridge.hpp"
+#include "lib/identity.hpp"
 
 namespace harthwick::lib {
 
@@ -15,7 +16,10 @@ struct UpdaterSettings {
   std::string endpoint;   // the manifest's HTTPS address
   std::string publicKey;  // Base64 of the minisign public-key file; empty: no self-update
   std::string caFile;     // an extra certificate authority, for test builds only
-  bool active() const { return !endpoint.empty() && !publicKey.empty(); }
+  std::string version = std::string(kIdentity.version);  // the running version releases are compared with
+  bool packaged = false;  // installed by the package manager, which owns the program's file
+  // A packaged program never checks for, downloads or installs an update.
+  bool active() const { return !packaged && !endpoint.empty() && !publicKey.empty(); }
 };
 
 struct UpdaterExtensions {

@@ -1,7 +1,11 @@
 #include "bridge/bridge.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -15,11 +19,16 @@ namespace {
 class RecordingHost : public HostServices {
  public:
   void emit(std::uint64_t channel, const nlohmann::json& message) override { events.emplace_back(channel, message); }
-  void restart() override { ++restarts; }
-  void post(std::function<void()> task) override { task(); }
+  void restart(const std::string& program) override { restarts.push_back(program); }
+  MainThreadPost mainThread() override {
+    return MainThreadPost([](std::function<void()> task) { task(); });
+  }
   std::vector<std::pair<std::uint64_t, nlohmann::json>> events;
-  int restarts = 0;
+  std::vector<std::string> restarts;
 };
+
+// The test program itself stands for the program file found at start-up.
+std::string thisProgram() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
 Extension progressExtension() {
   return {"updater", {{"download", [](const nlohmann::json& args, HostServices& host, Respond respond) {
@@ -32,7 +41,7 @@ Extension progressExtension() {
 struct Fixture {
   Bridge bridge{PermissionSet("main", grantedGroups()),
                 std::string(serve::kAppOrigin),
-                {lib::appExtension(), lib::processExtension(), progressExtension()}};
+                {lib::appExtension(), lib::processExtension(thisProgram()), progressExtension()}};
   RecordingHost host;
 
   Result call(std::string_view message, std::string_view page = "harthwick://localhost/herblore/bank-xp",
@@ -81,7 +90,7 @@ TEST(Bridge, RefusesEverythingElseAndDoesNothing) {
     EXPECT_FALSE(r.ok) << message;
     EXPECT_EQ(r.value, error);
   }
-  EXPECT_EQ(f.host.restarts, 0);
+  EXPECT_TRUE(f.host.restarts.empty());
 }
 
 TEST(Bridge, OnlyTheMainWindowShowingAnAppPageMayCall) {
@@ -98,11 +107,65 @@ TEST(Bridge, OnlyTheMainWindowShowingAnAppPageMayCall) {
     EXPECT_FALSE(r.ok) << page;
     EXPECT_EQ(r.value, refusal) << page;
   }
-  EXPECT_EQ(f.host.restarts, 0);
+  EXPECT_TRUE(f.host.restarts.empty());
 
   EXPECT_TRUE(f.call(restart, "harthwick://localhost").ok);
   EXPECT_TRUE(f.call(restart, "harthwick://localhost/?q=1").ok);
-  EXPECT_EQ(f.host.restarts, 2);
+  EXPECT_EQ(f.host.restarts, (std::vector<std::string>{thisProgram(), thisProgram()}));
+}
+
+// After an update the process's own link names a deleted file: the restart starts the
+// file found at start-up, and answers with an error (the program staying open) when
+// that is not a runnable program file.
+TEST(Bridge, RestartStartsTheProgramFileFoundAtStartUpOrSaysWhyNot) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("harthwick-restart-" + std::to_string(getpid()));
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "plain") << "not executable";
+  std::ofstream(dir / "program") << "#!/bin/sh\n";
+  fs::permissions(dir / "program", fs::perms::owner_all);
+  fs::create_symlink("/proc/self/exe (deleted)", dir / "dangling");
+  const struct {
+    fs::path program;
+    bool ok;
+  } cases[] = {{dir / "program", true},  {dir / "plain", false},    {dir / "folder", false},
+               {dir / "missing", false}, {dir / "dangling", false}, {"", false}};
+  for (const auto& c : cases) {
+    const Bridge bridge(PermissionSet("main", grantedGroups()), std::string(serve::kAppOrigin),
+                        {lib::processExtension(c.program.string())});
+    RecordingHost host;
+    std::optional<Result> answer;
+    bridge.handle(Caller{"main", "harthwick://localhost/"}, R"({"cmd":"plugin:process|restart"})", host,
+                  [&](Result r) { answer = std::move(r); });
+    ASSERT_TRUE(answer) << c.program;
+    EXPECT_EQ(answer->ok, c.ok) << c.program << ": " << answer->value;
+    if (c.ok) {
+      EXPECT_EQ(host.restarts, std::vector<std::string>{c.program.string()});
+    } else {
+      EXPECT_EQ(answer->value,
+                "cannot restart: the program file `" + c.program.string() + "` is missing or not executable");
+      EXPECT_TRUE(host.restarts.empty()) << c.program;
+    }
+  }
+  fs::remove_all(dir);
+}
+
+// Worker threads keep their way back to the main thread past the host's end; once the
+// host has closed it, neither new nor already queued tasks reach it.
+TEST(MainThreadPost, DropsEverythingOnceClosed) {
+  std::vector<std::function<void()>> queue;
+  int ran = 0;
+  const MainThreadPost post([&](std::function<void()> task) { queue.push_back(std::move(task)); });
+  const MainThreadPost kept = post;  // as a worker thread holds it
+  kept([&] { ++ran; });
+  kept([&] { ++ran; });
+  queue.front()();
+  EXPECT_EQ(ran, 1);
+  post.close();
+  queue.back()();  // queued before the close, run after it
+  kept([&] { ++ran; });
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(queue.size(), 2u);
 }
 
 TEST(Bridge, CommandsSendEventsThroughThePagesChannel) {

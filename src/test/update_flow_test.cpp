@@ -4,13 +4,16 @@
 #include <signal.h>
 #include <sodium.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -49,6 +52,26 @@ std::string base64(std::string_view bytes) {
 
 void run(const std::string& command) { ASSERT_EQ(std::system((command + " > /dev/null 2>&1").c_str()), 0) << command; }
 
+// What the release signing step writes into each signature: the release and its platform.
+const std::string kComment = "harthwick 0.2.0 linux-x86_64";
+const std::string kProgram = std::string(
+                                 "\x7F"
+                                 "ELF\x02\x01\x01",
+                                 7) +
+                             " the new program";
+
+// A ZIP archive holding `content` as the program, recorded with the Unix `mode`.
+void zipProgram(const fs::path& path, const std::string& content, mode_t mode) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  const zip_int64_t index =
+      zip_file_add(archive, "harthwick", zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+  ASSERT_GE(index, 0);
+  zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, zip_uint32_t{mode} << 16);
+  ASSERT_EQ(zip_close(archive), 0);
+}
+
 class UpdateFlowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -62,21 +85,17 @@ class UpdateFlowTest : public testing::Test {
     for (const char* name : {"release", "other"})
       run("minisign -G -W -f -p " + d + "/" + name + ".pub -s " + d + "/" + name + ".key");
 
-    // The release: a ZIP holding the new program.
-    int error = 0;
-    zip_t* archive = zip_open((d + "/payload.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    static const std::string program = "#!/bin/sh\necho new program\n";
-    zip_file_add(archive, "harthwick", zip_source_buffer(archive, program.data(), program.size(), 0), 0);
-    zip_close(archive);
+    // The release: a ZIP holding the new program; and one whose program entry is a link.
+    zipProgram(dir_ / "payload.zip", kProgram, S_IFREG | 0755);
+    zipProgram(dir_ / "link.zip", "/bin/sh", S_IFLNK | 0777);
     std::string tampered = readText(dir_ / "payload.zip");
     tampered[tampered.size() / 2] ^= 1;
     writeText(dir_ / "tampered.zip", tampered);
     writeText(dir_ / "big.bin", std::string(4096, 'x'));
-    for (const char* key : {"release", "other"}) {
-      run("minisign -S -s " + d + "/" + key + ".key -t 'harthwick 0.2.0' -m " + d + "/payload.zip -x " + d + "/" + key +
-          ".minisig < /dev/null");
-    }
-    run("minisign -S -s " + d + "/release.key -m " + d + "/big.bin -x " + d + "/big.minisig < /dev/null");
+    for (const char* key : {"release", "other"}) sign(key, "payload.zip", key, kComment);
+    sign("release", "payload.zip", "old", "harthwick 0.1.4 linux-x86_64");  // an older signed release
+    sign("release", "link.zip", "link", kComment);
+    sign("release", "big.bin", "big", kComment);
 
     writeText(dir_ / "routes.json", "{}");
     int out[2];
@@ -106,11 +125,21 @@ class UpdateFlowTest : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  static std::string url(const std::string& path) { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  // `file`.minisig made with `key`.key, carrying `comment` as its trusted comment, saved as `name`.minisig.
+  static void sign(const char* key, const char* file, const char* name, const std::string& comment) {
+    const std::string d = dir_.string();
+    run("minisign -S -s " + d + "/" + key + ".key -t '" + comment + "' -m " + d + "/" + file + " -x " + d + "/" + name +
+        ".minisig < /dev/null");
+  }
+
+  static std::string url(const std::string& path, const char* scheme = "https", const char* host = "127.0.0.1") {
+    return std::string(scheme) + "://" + host + ":" + std::to_string(port_) + path;
+  }
   static std::string signature(const char* name) { return base64(readText(dir_ / name)); }
 
   static UpdaterConfig config() {
     UpdaterConfig c;
+    c.stallTime = std::chrono::seconds(1);  // a stalled server gives up within seconds
     c.endpoint = url("/downloads/latest.json");
     c.publicKey = base64(readText(dir_ / "release.pub"));
     c.caFile = (dir_ / "cert.pem").string();
@@ -155,6 +184,24 @@ TEST_F(UpdateFlowTest, CheckAsksOnceAndFindsOnlyNewerReleasesForThisPlatform) {
        {{"body",
          json{{"version", "0.2.0"}, {"platforms", {{"windows-x86_64", {{"url", "u"}, {"signature", "s"}}}}}}.dump()}},
        "the platform `linux-x86_64-zip` or `linux-x86_64` was not found in the response `platforms` object"},
+      {"redirect to plain HTTP",
+       {{"status", 302}, {"location", url("/downloads/latest.json", "http")}},
+       "update check failed: Unsupported protocol"},
+      {"deeply nested manifest",
+       {{"body", R"({"version":"0.2.0","x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"}},
+       "failed to deserialize update response: nested deeper than 16 levels"},
+      {"very long pub_date",
+       {{"body",
+         json{{"version", "0.2.0"}, {"pub_date", "2026-12-01T10:00:00." + std::string(100000, '9') + "Z"}}.dump()}},
+       "failed to deserialize update response: invalid value for `pub_date`: \"2026-12-01T10:00:00." +
+           std::string(44, '9') + "… (100021 characters)\""},
+      {"very long version",
+       {{"body", json{{"version", "1" + std::string(100000, '0') + ".0.0"}}.dump()}},
+       "failed to deserialize update response: invalid semantic version `1" + std::string(63, '0') +
+           "… (100005 characters)`"},
+      {"stalled server",
+       {{"body", std::string(2000, ' ')}, {"stall", true}},
+       "update check failed: Timeout was reached"},
   };
   for (const auto& c : cases) {
     serve({{"/downloads/latest.json", c.route}});
@@ -168,18 +215,26 @@ TEST_F(UpdateFlowTest, CheckAsksOnceAndFindsOnlyNewerReleasesForThisPlatform) {
       ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
       EXPECT_EQ(std::get<std::string>(result), c.expect) << c.name;
     }
-    EXPECT_EQ(readText(dir_ / "requests.log"), "/downloads/latest.json\tapplication/json\t" + userAgent() + "\n")
+    EXPECT_EQ(readText(dir_ / "requests.log"), "/downloads/latest.json\tapplication/json\t" + userAgent("0.1.5") + "\n")
         << c.name;
   }
 }
 
-TEST_F(UpdateFlowTest, ReleaseBuildsTrustOnlyTheSystemsAuthorities) {
+// Release builds trust only the system's authorities; test builds add one, and even then
+// a certificate must name the host asked for (the server's names 127.0.0.1, not localhost).
+TEST_F(UpdateFlowTest, CertificatesMustBeTrustedAndNameTheServer) {
   serve({{"/downloads/latest.json", {{"body", manifest("0.2.0", "payload.zip", "release.minisig").dump()}}}});
   auto untrusting = config();
   untrusting.caFile.clear();
-  const auto result = checkForUpdate(untrusting);
-  ASSERT_TRUE(std::holds_alternative<std::string>(result));
-  EXPECT_TRUE(std::get<std::string>(result).starts_with("update check failed: ")) << std::get<std::string>(result);
+  auto otherName = config();
+  otherName.endpoint = url("/downloads/latest.json", "https", "localhost");
+  for (const auto& c : {untrusting, otherName}) {
+    const auto result = checkForUpdate(c);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.endpoint;
+    EXPECT_EQ(std::get<std::string>(result), "update check failed: SSL peer certificate or SSH remote key was not OK")
+        << c.endpoint;
+    EXPECT_FALSE(fs::exists(dir_ / "requests.log")) << "a request went out to " << c.endpoint;
+  }
 }
 
 TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
@@ -190,6 +245,7 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
                   .date = std::nullopt,
                   .url = url("/payload.zip"),
                   .signature = signature("release.minisig"),
+                  .platformKey = "linux-x86_64",
                   .raw = nullptr};
   std::optional<std::uint64_t> announced;
   std::size_t received = 0;
@@ -203,7 +259,7 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
   EXPECT_EQ(announced, payload.size());
   EXPECT_EQ(received, payload.size());
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(readText(dir_ / "requests.log"), "/payload.zip\tapplication/octet-stream\t" + userAgent() + "\n");
+  EXPECT_EQ(readText(dir_ / "requests.log"), "/payload.zip\tapplication/octet-stream\t" + userAgent("0.1.5") + "\n");
 
   struct Case {
     const char* name;
@@ -238,6 +294,31 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
        "big.minisig",
        1024,
        "download failed: the response is larger than the 1024 bytes allowed"},
+      {"chunked past the size bound",
+       "/big.bin",
+       {{"file", (dir_ / "big.bin").string()}, {"chunked", true}},
+       "big.minisig",
+       1024,
+       "download failed: the response is larger than the 1024 bytes allowed"},
+      {"older release offered as newer",
+       "/payload.zip",
+       {{"file", (dir_ / "payload.zip").string()}},
+       "old.minisig",
+       kMaxPayloadBytes,
+       "the signature is for another release: its trusted comment is `harthwick 0.1.4 linux-x86_64`, not `" + kComment +
+           "`"},
+      {"redirect to plain HTTP",
+       "/moved.zip",
+       {{"status", 301}, {"location", url("/payload.zip", "http")}},
+       "release.minisig",
+       kMaxPayloadBytes,
+       "download failed: Unsupported protocol"},
+      {"stalled server",
+       "/payload.zip",
+       {{"file", (dir_ / "payload.zip").string()}, {"stall", true}},
+       "release.minisig",
+       kMaxPayloadBytes,
+       "download failed: Timeout was reached"},
   };
   for (const auto& c : cases) {
     serve({{c.path, c.route}});
@@ -252,14 +333,19 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
 }
 
 // The page's commands through the bridge: check, download with progress, install.
+// `scheduled` counts every task handed to this host, and lives on after it.
 class QueueHost : public bridge::HostServices {
  public:
+  explicit QueueHost(std::shared_ptr<std::atomic<int>> scheduled = std::make_shared<std::atomic<int>>())
+      : mainThread_([this, scheduled](std::function<void()> task) {
+          ++*scheduled;
+          std::lock_guard lock(mutex_);
+          tasks_.push_back(std::move(task));
+        }) {}
+  ~QueueHost() override { mainThread_.close(); }
   void emit(std::uint64_t channel, const json& message) override { events.emplace_back(channel, message); }
-  void restart() override {}
-  void post(std::function<void()> task) override {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
+  void restart(const std::string&) override {}
+  bridge::MainThreadPost mainThread() override { return mainThread_; }
   // Runs posted tasks until `done` holds, as the main loop would.
   bool pumpUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 600 && !done(); ++i) {
@@ -278,6 +364,7 @@ class QueueHost : public bridge::HostServices {
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> tasks_;
+  bridge::MainThreadPost mainThread_;
 };
 
 TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
@@ -318,10 +405,24 @@ TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
   const auto installed = call({{"cmd", "plugin:updater|install"},
                                {"args", {{"updateRid", handle["rid"]}, {"bytesRid", json::parse(downloaded.value)}}}});
   ASSERT_TRUE(installed.ok) << installed.value;
-  EXPECT_EQ(readText(program), "#!/bin/sh\necho new program\n");
+  EXPECT_EQ(readText(program), kProgram);
   EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).ok, true);
   EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).value,
             "no resource with that rid");
+
+  // A verified payload whose program entry is a link is refused before a byte is written.
+  serve({{"/downloads/latest.json", {{"body", manifest("0.2.0", "link.zip", "link.minisig").dump()}}},
+         {"/link.zip", {{"file", (dir_ / "link.zip").string()}}}});
+  writeText(program, "old program");
+  const json linked = json::parse(call({{"cmd", "plugin:updater|check"}}).value);
+  const auto linkBytes = call({{"cmd", "plugin:updater|download"}, {"args", {{"rid", linked["rid"]}}}});
+  ASSERT_TRUE(linkBytes.ok) << linkBytes.value;
+  const auto refused = call({{"cmd", "plugin:updater|install"},
+                             {"args", {{"updateRid", linked["rid"]}, {"bytesRid", json::parse(linkBytes.value)}}}});
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.value, "the update archive's harthwick is not a regular file");
+  EXPECT_EQ(readText(program), "old program");
+  EXPECT_EQ(std::distance(fs::directory_iterator(program.parent_path()), fs::directory_iterator()), 1);
 
   // A page outside the program's origin is refused before anything happens.
   std::optional<bridge::Result> foreign;
@@ -329,6 +430,27 @@ TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
                 [&](bridge::Result r) { foreign = r; });
   ASSERT_TRUE(foreign);
   EXPECT_FALSE(foreign->ok);
+}
+
+// The window closes while a check is still waiting on the server: the thread finishes
+// later and hands nothing to the host that is gone.
+TEST_F(UpdateFlowTest, ACheckOutlivingTheWindowLeavesTheHostAlone) {
+  serve({{"/downloads/latest.json",
+          {{"body", manifest("0.2.0", "payload.zip", "release.minisig").dump()}, {"delay", 1000}}}});
+  const auto c = config();
+  auto [updater, resources] = lib::updaterExtensions({c.endpoint, c.publicKey, c.caFile}, "/nonexistent");
+  const bridge::Bridge bridge(bridge::PermissionSet("main", bridge::grantedGroups()), std::string(serve::kAppOrigin),
+                              {updater, resources});
+  auto scheduled = std::make_shared<std::atomic<int>>(0);
+  {
+    QueueHost host(scheduled);
+    bridge.handle({"main", "harthwick://localhost/"}, R"({"cmd":"plugin:updater|check"})", host,
+                  [](bridge::Result) { ADD_FAILURE() << "answered a page that is gone"; });
+    for (int i = 0; i < 200 && !fs::exists(dir_ / "requests.log"); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(fs::exists(dir_ / "requests.log")) << "the check never reached the server";
+  }
+  std::this_thread::sleep_for(2500ms);  // the answer arrives after a second; the thread ends after it
+  EXPECT_EQ(scheduled->load(), 0);
 }
 
 }  // namespace

@@ -16,15 +16,29 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-// A ZIP archive holding `entries` (name, content), made with libzip in a temporary file.
-std::vector<std::uint8_t> makeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+const std::string kElf = std::string(
+                             "\x7F"
+                             "ELF\x02\x01\x01",
+                             7) +
+                         " the new program";
+
+struct Entry {
+  std::string name;
+  std::string content;
+  mode_t mode = S_IFREG | 0755;  // as recorded for Unix
+};
+
+// A ZIP archive holding `entries`, made with libzip in a temporary file.
+std::vector<std::uint8_t> makeZip(const std::vector<Entry>& entries) {
   const fs::path path = fs::temp_directory_path() / ("harthwick-zip-" + std::to_string(getpid()) + ".zip");
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   EXPECT_NE(archive, nullptr);
-  for (const auto& [name, content] : entries) {
+  for (const auto& [name, content, mode] : entries) {
     zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    EXPECT_GE(index, 0) << name;
+    EXPECT_EQ(zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, zip_uint32_t{mode} << 16), 0);
   }
   EXPECT_EQ(zip_close(archive), 0);
   std::ifstream in(path, std::ios::binary);
@@ -66,16 +80,40 @@ TEST(InstallTest, WindowsInstallerCommandLines) {
     EXPECT_EQ(msiCommandLine(c.mode, "C:\\Windows", "C:\\Temp\\harthwick-0.2.0-update\\harthwick.msi", own),
               (std::vector<std::string>{
                   "C:\\Windows\\System32\\msiexec.exe", "/i", "\"C:\\Temp\\harthwick-0.2.0-update\\harthwick.msi\"",
-                  c.msiMode, "/promptrestart", "AUTOLAUNCHAPP=True", "LAUNCHAPPARGS=\"\"--flag\" \"a b\"\""}));
+                  c.msiMode, "/promptrestart", "AUTOLAUNCHAPP=True", R"(LAUNCHAPPARGS="""--flag"" ""a b""")"}));
   }
   EXPECT_EQ(nsisArguments(InstallMode::Passive, {}), (std::vector<std::string>{"/P", "/R", "/UPDATE", "/ARGS"}));
 }
 
+// msiexec reads a doubled quote inside a quoted property value as one quote; the value
+// is then the program's command line, each argument quoted as Windows programs read them.
+TEST(InstallTest, MsiLaunchArgumentsSurviveMsiexecQuoting) {
+  const struct {
+    std::vector<std::string> args;
+    std::string property;
+  } cases[] = {
+      {{}, R"(LAUNCHAPPARGS="")"},
+      {{"--flag", "a b"}, R"(LAUNCHAPPARGS="""--flag"" ""a b""")"},
+      {{R"(say "hi")"}, R"(LAUNCHAPPARGS="""say \""hi\""""")"},
+      {{R"(C:\dir\)"}, R"(LAUNCHAPPARGS="""C:\dir\\""")"},
+      {{R"(a\"b)"}, R"(LAUNCHAPPARGS="""a\\\""b""")"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(msiCommandLine(InstallMode::Passive, "C:\\Windows", "p.msi", c.args).back(), c.property)
+        << testing::PrintToString(c.args);
+  }
+}
+
+constexpr std::size_t kBound = 4096;
+
 TEST(InstallTest, TakesTheProgramOutOfASoundArchiveOnly) {
-  const auto good = makeZip({{"README", "notes"}, {"harthwick", "new program"}});
-  const auto program = programFromZip(good, "harthwick");
+  const auto good = makeZip({{"README", "notes"}, {"harthwick", kElf}});
+  const auto program = programFromZip(good, "harthwick", kBound);
   ASSERT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(program)) << std::get<std::string>(program);
-  EXPECT_EQ(std::get<std::vector<std::uint8_t>>(program), bytes("new program"));
+  EXPECT_EQ(std::get<std::vector<std::uint8_t>>(program), bytes(kElf));
+  // Archives that record no Unix file type (made on Windows) hold plain files too.
+  const auto noType = makeZip({{"harthwick", kElf, 0}});
+  EXPECT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(programFromZip(noType, "harthwick", kBound)));
 
   auto trailing = good;
   trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
@@ -85,33 +123,56 @@ TEST(InstallTest, TakesTheProgramOutOfASoundArchiveOnly) {
     std::string error;
   } cases[] = {
       {"no program", makeZip({{"README", "notes"}}), "the update archive does not hold harthwick"},
-      {"entry leaving its folder", makeZip({{"harthwick", "x"}, {"../x", "y"}}),
+      {"entry leaving its folder", makeZip({{"harthwick", kElf}, {"../x", "y"}}),
        "the update archive names a file outside its folder"},
-      {"absolute entry", makeZip({{"harthwick", "x"}, {"/etc/x", "y"}}),
+      {"absolute entry", makeZip({{"harthwick", kElf}, {"/etc/x", "y"}}),
        "the update archive names a file outside its folder"},
+      {"program is a symbolic link", makeZip({{"harthwick", "/bin/sh", S_IFLNK | 0777}}),
+       "the update archive's harthwick is not a regular file"},
+      {"program is a folder", makeZip({{"harthwick", "", S_IFDIR | 0755}}),
+       "the update archive's harthwick is not a regular file"},
+      {"program is a script", makeZip({{"harthwick", "#!/bin/sh\necho new\n"}}),
+       "the update archive's harthwick is not an ELF program"},
+      {"program past the bound", makeZip({{"harthwick", kElf + std::string(kBound, '\0')}}),
+       "the update archive's program is larger than the 4096 bytes allowed"},
       {"trailing junk", trailing, "the update is not a valid ZIP archive"},
       {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),
        "the update is not a valid ZIP archive"},
   };
   for (const auto& c : cases) {
-    const auto result = programFromZip(c.zip, "harthwick");
+    const auto result = programFromZip(c.zip, "harthwick", kBound);
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
     EXPECT_TRUE(std::get<std::string>(result).starts_with(c.error)) << c.name << ": " << std::get<std::string>(result);
   }
 }
 
-TEST(InstallTest, ReplacesTheExecutableInOneStep) {
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(InstallTest, ReplacesTheExecutableInOneStepKeepingItsPermissions) {
   const fs::path dir = fs::temp_directory_path() / ("harthwick-install-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path target = dir / "harthwick";
-  std::ofstream(target) << "old";
-  EXPECT_EQ(replaceExecutable(target.string(), bytes("new")), "");
-  std::ifstream in(target);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "new");
-  struct stat info {};
-  ASSERT_EQ(stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0755u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // nothing left beside it
+  for (const mode_t mode : {0755, 0750, 0700}) {
+    std::ofstream(target) << "old";
+    ASSERT_EQ(chmod(target.c_str(), mode), 0);
+    EXPECT_EQ(replaceExecutable(target.string(), bytes("new")), "");
+    EXPECT_EQ(readText(target), "new");
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // nothing left beside it
+  }
+
+  // A link planted beside the program, where a temporary file of this process would
+  // once have gone, is not followed: what it points at stays as it was.
+  std::ofstream(dir / "victim") << "victim";
+  fs::create_symlink(dir / "victim", dir / ("harthwick.update-" + std::to_string(getpid())));
+  EXPECT_EQ(replaceExecutable(target.string(), bytes("newer")), "");
+  EXPECT_EQ(readText(target), "newer");
+  EXPECT_EQ(readText(dir / "victim"), "victim");
 
   const std::string error = replaceExecutable((dir / "missing" / "harthwick").string(), bytes("new"));
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;

@@ -51,6 +51,66 @@ TEST(ManifestTest, OffersOnlyAStrictlyNewerReleaseForThisPlatform) {
   EXPECT_EQ(offered.raw["platforms"].size(), 2u);
 }
 
+// The signature must name the release exactly as offered: its version as written and
+// the platform key whose entry was taken (the plain key for a top-level download).
+TEST(ManifestTest, TrustedCommentNamesTheVersionAndTheKeyThatMatched) {
+  const struct {
+    std::string body;
+    std::string comment;
+  } cases[] = {
+      {manifest("0.2.0", kPlatforms), "harthwick 0.2.0 linux-x86_64-zip"},
+      {manifest("0.2.0+build.7", R"("platforms":{"linux-x86_64":{"url":"https://u/plain.zip","signature":"c2ln"}})"),
+       "harthwick 0.2.0+build.7 linux-x86_64"},
+      {manifest("0.1.6-beta.1", R"("url":"https://u/any.zip","signature":"c2ln")"),
+       "harthwick 0.1.6-beta.1 linux-x86_64"},
+  };
+  for (const auto& c : cases) {
+    const auto result = evaluateManifest(c.body, kRunning, kKeys);
+    ASSERT_TRUE(std::holds_alternative<Release>(result)) << c.body;
+    EXPECT_EQ(trustedComment(std::get<Release>(result)), c.comment);
+  }
+}
+
+// What a hostile server can send is refused with a bounded message and bounded work:
+// nothing it sends may crash the program at every launch.
+TEST(ManifestTest, HostileManifestsAreRefusedNotFollowed) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string objects;
+  for (int i = 0; i < 50000; ++i) objects += R"({"a":)";
+  const std::string deepInside =
+      manifest("0.2.0", R"("url":"u","signature":"s","extra":)" + objects + "1" + std::string(50000, '}'));
+  const std::string longFraction = "2026-12-01T10:00:00." + std::string(100000, '1') + "Z";
+  const std::string longVersion = "0.2.0-" + std::string(100000, 'a');
+  const struct {
+    const char* name;
+    std::string body;
+    std::string error;
+  } cases[] = {
+      {"nested arrays", deep, "failed to deserialize update response: nested deeper than 16 levels"},
+      {"nested objects in a field", deepInside, "failed to deserialize update response: nested deeper than 16 levels"},
+      {"long pub_date", R"({"version":"0.2.0","url":"u","signature":"s","pub_date":")" + longFraction + "\"}",
+       "failed to deserialize update response: invalid value for `pub_date`: \"2026-12-01T10:00:00." +
+           std::string(44, '1') + "… (100021 characters)\""},
+      {"long version", R"({"url":"u","signature":"s","version":")" + longVersion + "\"}",
+       "failed to deserialize update response: invalid semantic version `0.2.0-" + std::string(58, 'a') +
+           "… (100006 characters)`"},
+      {"pub_date not a string", R"({"version":"0.2.0","url":"u","signature":"s","pub_date":[1]})",
+       "failed to deserialize update response: invalid value for `pub_date`: not a string"},
+  };
+  for (const auto& c : cases) {
+    const auto result = evaluateManifest(c.body, kRunning, kKeys);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
+    EXPECT_EQ(std::get<std::string>(result), c.error) << c.name;
+  }
+  // Sixteen levels, the manifest's own included, are still read; seventeen are not.
+  const auto nested = [](int levels) {
+    return manifest(
+        "0.2.0", R"("url":"u","signature":"s","extra":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']'));
+  };
+  EXPECT_TRUE(std::holds_alternative<Release>(evaluateManifest(nested(16), kRunning, kKeys)));
+  EXPECT_TRUE(std::holds_alternative<std::string>(evaluateManifest(nested(17), kRunning, kKeys)));
+}
+
 TEST(ManifestTest, ErrorsNameWhatIsWrong) {
   struct Case {
     const char* name;
@@ -87,8 +147,10 @@ TEST(ManifestTest, Rfc3339DateTimes) {
   for (const char* good : {"2026-12-15T21:00:00Z", "2026-12-15t21:00:00.123+01:00", "2024-02-29 00:00:60-05:30"}) {
     EXPECT_TRUE(isRfc3339(good)) << good;
   }
-  for (const char* bad : {"2026-12-15", "2026-13-01T00:00:00Z", "2026-04-31T00:00:00Z", "2026-12-15T24:00:00Z",
-                          "2026-12-15T21:00:00", "2026-12-15T21:00:00+25:00"}) {
+  for (const char* bad :
+       {"2026-12-15", "2026-13-01T00:00:00Z", "2026-04-31T00:00:00Z", "2026-12-15T24:00:00Z", "2026-12-15T21:00:00",
+        "2026-12-15T21:00:00+25:00", "2026-12-15T21:00:00.Z", "2026-12-15T21:00:00Zjunk", "2026-12-15T21:00:00+01:0",
+        "x026-12-15T21:00:00Z", "2026-12-15T21:00:00+01:00 "}) {
     EXPECT_FALSE(isRfc3339(bad)) << bad;
   }
 }

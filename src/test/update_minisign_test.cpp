@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kComment = "harthwick 0.2.0 linux-x86_64";
+
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -51,10 +53,11 @@ class MinisignTest : public testing::Test {
   }
 
   // The signature file's text for payload.zip, made with `keyName` (legacy: the "Ed" form).
-  static std::string sign(const char* keyName, bool legacy = false) {
+  static std::string sign(const char* keyName, bool legacy = false,
+                          const std::string& comment = "harthwick 0.2.0 linux-x86_64") {
     const auto sig = dir_ / "payload.zip.minisig";
     const std::string command = "minisign -S " + std::string(legacy ? "-l " : "") + "-s " + (dir_ / keyName).string() +
-                                ".key -t 'harthwick 0.2.0' -m " + (dir_ / "payload.zip").string() + " -x " +
+                                ".key -t '" + comment + "' -m " + (dir_ / "payload.zip").string() + " -x " +
                                 sig.string() + " < /dev/null > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     return readText(sig);
@@ -70,8 +73,8 @@ class MinisignTest : public testing::Test {
 
 TEST_F(MinisignTest, AcceptsPrehashedAndLegacySignaturesOfTheReleaseKey) {
   const auto release = key("release");
-  EXPECT_EQ(verifySignature(payload(), base64(sign("release")), release), "");
-  EXPECT_EQ(verifySignature(payload(), base64(sign("release", true)), release), "");
+  EXPECT_EQ(verifySignature(payload(), base64(sign("release")), release, kComment), "");
+  EXPECT_EQ(verifySignature(payload(), base64(sign("release", true)), release, kComment), "");
 }
 
 TEST_F(MinisignTest, RefusesEveryoneElse) {
@@ -110,14 +113,20 @@ TEST_F(MinisignTest, RefusesEveryoneElse) {
   const Case cases[] = {
       {"another key", payload(), base64(sign("other")), "the file was signed with another key than the release key"},
       {"tampered payload", tampered, base64(good), "the signature does not match the file"},
-      {"tampered trusted comment", payload(), base64(replaceLine(2, "trusted comment: harthwick 9.9.9")),
+      {"tampered trusted comment", payload(), base64(replaceLine(2, "trusted comment: " + kComment + " ")),
        "the trusted comment's signature does not match"},
+      {"signed for an older release", payload(), base64(sign("release", false, "harthwick 0.1.4 linux-x86_64")),
+       "the signature is for another release: its trusted comment is `harthwick 0.1.4 linux-x86_64`, not `" + kComment +
+           "`"},
+      {"signed for another platform", payload(), base64(sign("release", false, "harthwick 0.2.0 windows-x86_64")),
+       "the signature is for another release: its trusted comment is `harthwick 0.2.0 windows-x86_64`, not `" +
+           kComment + "`"},
       {"truncated", payload(), base64(good.substr(0, good.size() / 2)), "the signature file is incomplete"},
       {"not Base64", payload(), "not base64 at all!",
        "the signature is not decodable: it must be the contents of the signature file, Base64 encoded"},
       {"unsupported algorithm", payload(), base64(replaceLine(1, otherAlgorithm)), "unsupported signature algorithm"},
   };
-  for (const auto& c : cases) EXPECT_EQ(verifySignature(c.data, c.signature, release), c.error) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(verifySignature(c.data, c.signature, release, kComment), c.error) << c.name;
 }
 
 TEST_F(MinisignTest, PublicKeyMustBeAMinisignEd25519Key) {

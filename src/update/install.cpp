@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -48,10 +49,52 @@ std::string installModeArgument(InstallMode mode, bool msi) {
   return "";
 }
 
-std::string joinQuoted(std::span<const std::string> args) {
-  std::string joined;
-  for (const auto& arg : args) joined += (joined.empty() ? "" : " ") + ("\"" + arg + "\"");
-  return joined;
+// One argument as a Windows program reads its command line: quoted, with each quote
+// escaped by a backslash and the backslashes before a quote (or the closing one) doubled.
+std::string quoteArgument(std::string_view arg) {
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, '\\');
+  return quoted + "\"";
+}
+
+std::string commandLine(std::span<const std::string> args) {
+  std::string line;
+  for (const auto& arg : args) line += (line.empty() ? "" : " ") + quoteArgument(arg);
+  return line;
+}
+
+// A property value on msiexec's command line: in quotes, each quote inside doubled.
+std::string msiPropertyValue(std::string_view value) {
+  std::string quoted = "\"";
+  for (const char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The entry is a plain file: not a folder, and not a symbolic link where the archive
+// records Unix file types.
+bool regularFileEntry(zip_t* archive, zip_int64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, &system, &attributes) != 0) {
+    return false;
+  }
+  constexpr zip_uint32_t kDosFolder = 0x10;
+  if (attributes & kDosFolder) return false;
+  if (system == ZIP_OPSYS_UNIX) {
+    const zip_uint32_t type = (attributes >> 16) & S_IFMT;
+    return type == 0 || type == S_IFREG;
+  }
+  return true;
 }
 
 }  // namespace
@@ -90,11 +133,12 @@ std::vector<std::string> msiCommandLine(InstallMode mode, std::string_view syste
           installModeArgument(mode, true),
           "/promptrestart",
           "AUTOLAUNCHAPP=True",
-          "LAUNCHAPPARGS=\"" + joinQuoted(programArgs) + "\""};
+          "LAUNCHAPPARGS=" + msiPropertyValue(commandLine(programArgs))};
 }
 
 std::variant<std::vector<std::uint8_t>, std::string> programFromZip(std::span<const std::uint8_t> zip,
-                                                                    std::string_view programName) {
+                                                                    std::string_view programName,
+                                                                    std::size_t maxProgramBytes) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &error);
@@ -117,22 +161,34 @@ std::variant<std::vector<std::uint8_t>, std::string> programFromZip(std::span<co
     if (programName == name) programIndex = i;
   }
   if (programIndex < 0) return "the update archive does not hold " + std::string(programName);
+  if (!regularFileEntry(archive, programIndex)) {
+    return "the update archive's " + std::string(programName) + " is not a regular file";
+  }
   zip_stat_t stat;
   if (zip_stat_index(archive, programIndex, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
     return std::string("the update archive's program could not be read");
+  }
+  if (stat.size > maxProgramBytes) {
+    return "the update archive's program is larger than the " + std::to_string(maxProgramBytes) + " bytes allowed";
   }
   std::vector<std::uint8_t> bytes(stat.size);
   std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, programIndex, 0), zip_fclose);
   if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size())) {
     return std::string("the update archive's program could not be read");
   }
+  if (!startsWith(bytes, {0x7F, 'E', 'L', 'F'})) {
+    return "the update archive's " + std::string(programName) + " is not an ELF program";
+  }
   return bytes;
 }
 
 std::string replaceExecutable(const std::string& target, std::span<const std::uint8_t> bytes) {
-  const std::string temporary = target + ".update-" + std::to_string(getpid());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
-  if (fd < 0) return "cannot write " + temporary + ": " + std::strerror(errno);
+  struct stat old {};
+  if (stat(target.c_str(), &old) != 0) return "cannot read " + target + ": " + std::strerror(errno);
+  // A fresh name, created here and nowhere else: nothing planted beside the program is followed.
+  std::string temporary = target + ".update-XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return "cannot write beside " + target + ": " + std::strerror(errno);
   const auto fail = [&](const char* what) {
     const std::string message = std::string(what) + " " + temporary + ": " + std::strerror(errno);
     close(fd);
@@ -146,7 +202,7 @@ std::string replaceExecutable(const std::string& target, std::span<const std::ui
     written += static_cast<std::size_t>(n);
   }
   if (fsync(fd) != 0) return fail("cannot flush");
-  if (fchmod(fd, 0755) != 0) return fail("cannot make executable");
+  if (fchmod(fd, old.st_mode & 0777) != 0) return fail("cannot set the permissions of");
   close(fd);
   if (rename(temporary.c_str(), target.c_str()) != 0) {
     const std::string message = "cannot replace " + target + ": " + std::strerror(errno);

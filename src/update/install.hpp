@@ -26,17 +26,22 @@ enum class InstallMode { BasicUi, Quiet, Passive };
 // NSIS installer arguments: the mode's, then /UPDATE, then /ARGS and the program's own.
 std::vector<std::string> nsisArguments(InstallMode mode, std::span<const std::string> programArgs);
 
-// The msiexec command line for a Windows Installer package.
+// The msiexec command line for a Windows Installer package. The program's own arguments
+// travel in LAUNCHAPPARGS as one quoted value, each quote inside it doubled.
 std::vector<std::string> msiCommandLine(InstallMode mode, std::string_view systemRoot, std::string_view packagePath,
                                         std::span<const std::string> programArgs);
 
 // The file named `programName` inside a ZIP payload. The archive is refused whole when
-// it is damaged, has bytes after its end, or names an entry that would leave its folder.
+// it is damaged, has bytes after its end, or names an entry that would leave its folder;
+// the program must be a regular file (no link, no folder) of at most `maxProgramBytes`
+// unpacked, starting with the ELF magic.
 std::variant<std::vector<std::uint8_t>, std::string> programFromZip(std::span<const std::uint8_t> zip,
-                                                                    std::string_view programName);
+                                                                    std::string_view programName,
+                                                                    std::size_t maxProgramBytes);
 
-// Writes `bytes` beside `target`, flushes them, makes them executable and renames them
-// over `target` in one step. Returns the operating system's error, or empty.
+// Writes `bytes` to a new file beside `target`, flushes it, gives it `target`'s
+// permission bits and renames it over `target` in one step. Returns the operating
+// system's error, or empty.
 std::string replaceExecutable(const std::string& target, std::span<const std::uint8_t> bytes);
 
 }  // namespace harthwick::update

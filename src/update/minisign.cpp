@@ -58,8 +58,8 @@ std::variant<PublicKey, std::string> parsePublicKey(std::string_view base64File)
   return key;
 }
 
-std::string verifySignature(std::span<const std::uint8_t> data, std::string_view base64Signature,
-                            const PublicKey& key) {
+std::string verifySignature(std::span<const std::uint8_t> data, std::string_view base64Signature, const PublicKey& key,
+                            std::string_view trustedComment) {
   if (sodium_init() < 0) return "the signature library did not start";
   const auto file = decodeBase64(base64Signature);
   if (!file) return "the signature is not decodable: it must be the contents of the signature file, Base64 encoded";
@@ -96,6 +96,12 @@ std::string verifySignature(std::span<const std::uint8_t> data, std::string_view
   if (crypto_sign_verify_detached(globalSignature->data(), signedComment.data(), signedComment.size(),
                                   key.key.data()) != 0) {
     return "the trusted comment's signature does not match";
+  }
+  // A validly signed file offered for another release (an older build, another platform).
+  if (trusted != trustedComment) {
+    constexpr std::size_t kShown = 80;
+    return "the signature is for another release: its trusted comment is `" + std::string(trusted.substr(0, kShown)) +
+           (trusted.size() > kShown ? "…" : "") + "`, not `" + std::string(trustedComment) + "`";
   }
   return {};
 }

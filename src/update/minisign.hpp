@@ -21,8 +21,10 @@ std::variant<PublicKey, std::string> parsePublicKey(std::string_view base64File)
 
 // Verifies `data` against `base64Signature` (Base64 of the whole .minisig file): the key
 // id must be the key's, the signature over the file (prehashed "ED" or legacy "Ed") and
-// the global signature over it and the trusted comment must both hold.
+// the global signature over it and the trusted comment must both hold, and the trusted
+// comment must be exactly `trustedComment`.
 // Returns an empty string when valid, else why not.
-std::string verifySignature(std::span<const std::uint8_t> data, std::string_view base64Signature, const PublicKey& key);
+std::string verifySignature(std::span<const std::uint8_t> data, std::string_view base64Signature, const PublicKey& key,
+                            std::string_view trustedComment);
 
 }  // namespace harthwick::update

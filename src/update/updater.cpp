@@ -1,21 +1,22 @@
 #include "update/updater.hpp"
 
-#include "harthwick/version.hpp"
 #include "update/http_client.hpp"
 #include "update/minisign.hpp"
 
 namespace harthwick::update {
 
-std::string userAgent() { return "harthwick-updater/" + std::string(kVersion); }
+std::string userAgent(const std::string& version) { return "harthwick-updater/" + version; }
 
 CheckResult checkForUpdate(const UpdaterConfig& config) {
   const auto current = parseVersion(config.currentVersion);
   if (!current) return "the running version is not a semantic version: " + config.currentVersion;
   const HttpResponse response = httpGet({.url = config.endpoint,
                                          .accept = "application/json",
-                                         .userAgent = userAgent(),
+                                         .userAgent = userAgent(config.currentVersion),
                                          .caFile = config.caFile,
                                          .maxBytes = kMaxManifestBytes,
+                                         .connectTimeout = config.connectTimeout,
+                                         .stallTime = config.stallTime,
                                          .onStarted = nullptr,
                                          .onChunk = nullptr});
   if (!response.error.empty()) return "update check failed: " + response.error;
@@ -32,9 +33,11 @@ DownloadResult downloadUpdate(const UpdaterConfig& config, const Release& releas
   if (const auto* error = std::get_if<std::string>(&key)) return "the configured public key is unusable: " + *error;
   HttpResponse response = httpGet({.url = release.url,
                                    .accept = "application/octet-stream",
-                                   .userAgent = userAgent(),
+                                   .userAgent = userAgent(config.currentVersion),
                                    .caFile = config.caFile,
                                    .maxBytes = config.maxPayloadBytes,
+                                   .connectTimeout = config.connectTimeout,
+                                   .stallTime = config.stallTime,
                                    .onStarted = events.started,
                                    .onChunk = events.progress});
   if (!response.error.empty()) return "download failed: " + response.error;
@@ -43,7 +46,9 @@ DownloadResult downloadUpdate(const UpdaterConfig& config, const Release& releas
   }
   if (events.finished) events.finished();
   // Unverified bytes never leave this function.
-  if (std::string error = verifySignature(response.body, release.signature, std::get<PublicKey>(key)); !error.empty()) {
+  if (std::string error =
+          verifySignature(response.body, release.signature, std::get<PublicKey>(key), trustedComment(release));
+      !error.empty()) {
     return error;
   }
   return std::move(response.body);

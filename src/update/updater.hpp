@@ -2,6 +2,7 @@
 // payload, accepted only once its signature verifies.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,9 +26,13 @@ struct UpdaterConfig {
   std::string currentVersion;  // the running program's version
   PlatformKeys platform;
   std::size_t maxPayloadBytes = kMaxPayloadBytes;
+  // How long a silent server is waited for; only tests shorten these.
+  std::chrono::seconds connectTimeout{30};
+  std::chrono::seconds stallTime{60};
 };
 
-std::string userAgent();
+// "harthwick-updater/<version>": the updater and the version that asks.
+std::string userAgent(const std::string& version);
 
 CheckResult checkForUpdate(const UpdaterConfig& config);
 
@@ -39,6 +44,8 @@ struct DownloadEvents {
 
 using DownloadResult = std::variant<std::vector<std::uint8_t>, std::string>;  // the verified bytes, or the error
 
+// The payload is accepted only when its signature verifies with the configured key and
+// its trusted comment names this release (trustedComment(release)).
 DownloadResult downloadUpdate(const UpdaterConfig& config, const Release& release, const DownloadEvents& events);
 
 }  // namespace harthwick::update

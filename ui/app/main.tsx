@@ -8,6 +8,7 @@ import { normalizePath } from "../shell/route-path";
 import { SECTIONS } from "../shell/registry";
 import { App } from "./App";
 import { HydrationMark } from "./HydrationMark";
+import { loadDeferredCore } from "./skill-areas";
 
 const container = document.getElementById("root")!;
 const app = (
@@ -42,6 +43,8 @@ void routeReady.then(() => {
   if (htmlMatches(container.dataset.route, normalizePath(route))) {
     hydrateRoot(container, app, rootOptions);
   } else {
+    // Recorded answers are of no use to a page drawn afresh: its core starts loading now.
+    loadDeferredCore();
     createRoot(container, rootOptions).render(app);
   }
 });

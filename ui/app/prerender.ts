@@ -7,7 +7,10 @@ import { fileURLToPath } from "node:url";
 import { createServer } from "vite";
 
 interface ServerEntry {
-  render(path: string): string;
+  render(path: string): { html: string; answers: Map<string, string> };
+  operationsOfModule(name: string): readonly string[];
+  recordedOperation(key: string): string;
+  CALC_ANSWERS_ID: string;
   headHtml(meta: unknown): string;
   routeMeta(path: string): unknown;
   loadCalcInNode(): Promise<void>;
@@ -41,8 +44,10 @@ function chunkFiles(manifest: Manifest, key: string, seen = new Set<string>()): 
 }
 
 /**
- * Early fetches for one page: its skill's chunk and core module (scripts the
- * entry already preloads are left out), then the Latin font subsets.
+ * Early fetches for one page: its skill's chunk (scripts the entry already
+ * preloads are left out), then the Latin font subsets. The page's core module
+ * is not among them: the page hydrates from its recorded answers and loads it
+ * once it is live.
  */
 function preloadTags(
   manifest: Manifest,
@@ -57,13 +62,7 @@ function preloadTags(
   };
   const tags: string[] = [];
   if (area) {
-    const wasm = chunk(manifest, `generated/calc-${area.core}.wasm`).file;
-    tags.push(`<link rel="preload" href="/${wasm}" as="fetch" type="application/wasm" crossorigin>`);
-    const scripts = [
-      ...chunkFiles(manifest, `generated/calc-${area.core}.mjs`),
-      ...chunkFiles(manifest, `${area.area.id}/routes.ts`),
-    ];
-    for (const file of new Set(scripts))
+    for (const file of new Set(chunkFiles(manifest, `${area.area.id}/routes.ts`)))
       if (!entryFiles.has(file)) tags.push(`<link rel="modulepreload" href="/${file}">`);
   }
   tags.push(
@@ -74,6 +73,22 @@ function preloadTags(
 }
 
 const escapeAttribute = (text: string) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;");
+
+/**
+ * The answers a page's drawing used, as a JSON script element. Tables the core
+ * serves without arguments are read once and kept by the pages, so a later
+ * page draws from a copy an earlier page asked for: those of the page's module
+ * come along too.
+ */
+function answersScript(entry: ServerEntry, own: Map<string, string>, tables: Map<string, string>, core: string) {
+  const operations = new Set(entry.operationsOfModule(core));
+  const answers: Record<string, string> = {};
+  for (const [key, text] of tables) if (operations.has(entry.recordedOperation(key))) answers[key] = text;
+  for (const [key, text] of own) answers[key] = text;
+  // "<" written as its escape, so no text in it can end the script element.
+  const json = JSON.stringify(answers).replace(/</g, "\\u003c");
+  return `<script type="application/json" id="${entry.CALC_ANSWERS_ID}">${json}</script>`;
+}
 
 async function main() {
   const vite = await createServer({
@@ -94,16 +109,22 @@ async function main() {
     if (!template.includes("<!--app-head-->") || !template.includes('<div id="root"><!--app-html--></div>')) {
       throw new Error("pre-render: out/index.html lacks the <!--app-head--> and <!--app-html--> markers");
     }
+    // Answers of the core asked without arguments (tables), from every page drawn so far.
+    const tables = new Map<string, string>();
     for (const page of entry.PAGES) {
+      const area = entry.areaOfPath(page.path);
+      const { html: body, answers } = entry.render(page.path);
+      for (const [key, text] of answers) if (key.endsWith(" {}")) tables.set(key, text);
+      const answersTag = area ? `\n    ${answersScript(entry, answers, tables, area.core)}` : "";
       const html = template
         .replace(
           "<!--app-head-->",
           () =>
-            `<script>${entry.THEME_SCRIPT}</script>\n    ${preloadTags(manifest, entryFiles, entry.areaOfPath(page.path))}\n    ${entry.headHtml(entry.routeMeta(page.path))}`,
+            `<script>${entry.THEME_SCRIPT}</script>${answersTag}\n    ${preloadTags(manifest, entryFiles, area)}\n    ${entry.headHtml(entry.routeMeta(page.path))}`,
         )
         .replace(
           '<div id="root"><!--app-html--></div>',
-          () => `<div id="root" data-route="${escapeAttribute(page.path)}">${entry.render(page.path)}</div>`,
+          () => `<div id="root" data-route="${escapeAttribute(page.path)}">${body}</div>`,
         );
       const file = join(outDir, page.file);
       mkdirSync(dirname(file), { recursive: true });

@@ -3,7 +3,7 @@
 // current page's chunk and module before hydrating and the others on the way
 // to them; the pre-render loads everything first.
 import { loadCalc } from "../lib/calc/browser";
-import { isCalcModuleReady, type CalcModuleName } from "../lib/calc";
+import { isCalcModuleReady, loadCoreOnDemand, type CalcModuleName } from "../lib/calc";
 import { normalizePath } from "../shell/route-path";
 import type { SkillRoutes } from "../shell/skill/types";
 
@@ -63,20 +63,59 @@ export function loadedSkillRoutes(id: string): SkillRoutes | undefined {
 
 const preparing = new Map<string, Promise<void>>();
 
+/** The core module of the page being hydrated from its recorded answers, loaded once the page is live. */
+let deferred: { core: CalcModuleName; load: () => void; ready: Promise<void> } | null = null;
+
+/**
+ * The page at `path` hydrates from the answers recorded with its HTML: its core
+ * module is not waited for, and loads when `loadDeferredCore` is called (once
+ * hydrated). The returned promise settles when it is in (or failed to load).
+ */
+export function deferCore(path: string): Promise<void> | null {
+  const found = areaOfPath(path);
+  if (!found) return null;
+  let load!: () => void;
+  const ready = new Promise<void>((resolve) => {
+    let started = false;
+    load = () => {
+      if (started) return;
+      started = true;
+      loadCalc(found.core).then(resolve, (error: unknown) => {
+        console.error(`The calculator core calc-${found.core} did not load:`, error);
+        resolve();
+      });
+    };
+  });
+  deferred = { core: found.core, load, ready };
+  // A drawing that asks for an answer the page did not record waits for the core.
+  loadCoreOnDemand(() => {
+    load();
+    return ready;
+  });
+  return ready;
+}
+
+/** Starts loading the deferred core module, if any. */
+export function loadDeferredCore(): void {
+  deferred?.load();
+}
+
 /**
  * Loads everything the page at `path` needs before it can draw: its skill's
- * chunk and core module. Null once both are in; until then the same promise
- * for the same needs (a component can suspend on it).
+ * chunk and core module (unless the core is deferred, see `deferCore`). Null
+ * once they are in; until then the same promise for the same needs (a
+ * component can suspend on it).
  */
 export function prepareRoute(path: string): Promise<void> | null {
   const found = areaOfPath(path);
   if (!found) return null;
   const { area, core } = found;
-  if (loadedRoutes.has(area.id) && isCalcModuleReady(core)) return null;
-  const key = `${area.id} ${core}`;
+  const coreNeeded = !isCalcModuleReady(core) && deferred?.core !== core;
+  if (loadedRoutes.has(area.id) && !coreNeeded) return null;
+  const key = `${area.id} ${coreNeeded ? core : "-"}`;
   let promise = preparing.get(key);
   if (!promise) {
-    promise = Promise.all([loadSkillRoutes(area), loadCalc(core)]).then(() => undefined);
+    promise = Promise.all([loadSkillRoutes(area), coreNeeded ? loadCalc(core) : null]).then(() => undefined);
     promise.catch(() => preparing.delete(key));
     preparing.set(key, promise);
   }

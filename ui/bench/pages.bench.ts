@@ -15,7 +15,7 @@ const TOOL_PAGE = "/woodcutting/logs-to-level";
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const HYDRATION_GOAL_MS = 100;
 const OUT_BUDGET_BYTES = 3.2e6;
-const TOOL_PAGE_BUDGET_GZIP = 250 * 1024;
+const TOOL_PAGE_BUDGET_GZIP = 225 * 1024;
 
 function filesUnder(dir: string): string[] {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) =>
@@ -114,15 +114,22 @@ function toolPages(): string[] {
     .sort();
 }
 
-/** The scripts and WebAssembly a page fetches until it is hydrated. */
+/** The scripts and WebAssembly a page starts fetching before it is hydrated (what loads after does not count). */
 async function scriptsLoadedBy(site: Site, path: string): Promise<string[]> {
   const browser = await launchBrowser();
   try {
     const page = await browser.context.newPage();
-    const scripts = recordScripts(page);
     await page.goto(site.url(path), { waitUntil: "load" });
     await waitInPage(page, 'performance.getEntriesByName("hydrated").length > 0');
-    return [...new Set(scripts)];
+    const paths = (await page.evaluate(`(() => {
+      const hydrated = performance.getEntriesByName("hydrated")[0].startTime;
+      return performance
+        .getEntriesByType("resource")
+        .filter((entry) => entry.startTime <= hydrated)
+        .map((entry) => new URL(entry.name).pathname)
+        .filter((path) => /\\.(m?js|wasm)$/.test(path));
+    })()`)) as string[];
+    return [...new Set(paths)];
   } finally {
     await browser.close();
   }
@@ -140,7 +147,6 @@ try {
   const floorPaints: number[] = [];
   const hydrations: number[] = [];
   const livePaints: number[] = [];
-  let loaded: string[] = [];
   // Interleaved, so both variants see the same machine load.
   for (let run = 0; run < RUNS; run++) {
     const bare = await coldLoad(floor, false);
@@ -150,7 +156,6 @@ try {
     liveCpu.push(load.cpuMs);
     livePaints.push(load.firstPaint);
     hydrations.push(load.hydrated ?? Number.NaN);
-    loaded = load.scripts;
   }
   const gap = median(hydrations) - median(floorPaints);
   console.log(`tool page ${TOOL_PAGE}, ${RUNS} cold loads each, medians:`);
@@ -182,9 +187,8 @@ try {
       `  ${label.padEnd(38)} ${kb(bytes)} gzip in ${String(paths.length).padStart(2)} files  (budget ${kb(TOOL_PAGE_BUDGET_GZIP).trim()}) ${verdict}`,
     );
   };
-  console.log(`  JS + wasm loaded up to hydration:`);
-  report(TOOL_PAGE, [...new Set(loaded)]);
-  for (const path of toolPages().filter((p) => p !== TOOL_PAGE)) report(path, await scriptsLoadedBy(live, path));
+  console.log(`  JS + wasm loaded up to hydration (the core module of every page loads after it):`);
+  for (const path of toolPages()) report(path, await scriptsLoadedBy(live, path));
 } finally {
   await live.close();
   await floor.close();

@@ -55,6 +55,15 @@ describe("download page", () => {
     await page.close();
   });
 
+  it("offers a Linux visitor the Debian package", async () => {
+    const page = await openAs("Linux x86_64", "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 Chrome/140.0");
+    const main = page.locator("main");
+    await page.getByText("We detected").waitFor();
+    expect(await main.getByText("We detected").textContent()).toBe("We detected Linux");
+    expect(await main.getByText("Debian / Ubuntu package").count()).toBe(1);
+    await page.close();
+  });
+
   it("shows an undetected visitor no card and asks to choose", async () => {
     const page = await openAs("", "Mozilla/5.0 (Unknown) AppleWebKit/537.36 Chrome/140.0 Safari/537.36");
     const main = page.locator("main");

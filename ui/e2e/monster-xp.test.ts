@@ -74,6 +74,60 @@ describe("Monster XP page", () => {
     expect(session.errors).toEqual([]);
   });
 
+  it("draws its first view without its core module, which arrives once the page is hydrated", async () => {
+    const html = await (await fetch(session.site.url(PATH))).text();
+    // The served page already holds the ranking's placeholder, the empty state and no early fetch of the module.
+    expect(html).toContain('data-testid="best-to-farm-placeholder"');
+    expect(html).toContain('data-testid="monster-empty"');
+    expect(html).not.toMatch(/calc-[a-z]+-[^"]*\.(wasm|js)/);
+    expect(html).toContain('<script type="application/json" id="calc-answers">');
+
+    const page = await openWith({ "hc:monsterId": "2" });
+    await page.getByTestId("herb-breakdown").waitFor();
+    const timing = await page.evaluate(() => {
+      const wasm = performance
+        .getEntriesByType("resource")
+        .filter((entry) => /\/calc-[a-z]+-[^/]*\.wasm$/.test(entry.name))
+        .map((entry) => ({ name: entry.name.replace(/^.*\/calc-([a-z]+)-.*$/, "$1"), start: entry.startTime }));
+      return { hydrated: performance.getEntriesByName("hydrated")[0].startTime, wasm };
+    });
+    expect(timing.wasm.map((entry) => entry.name)).toEqual(["monsters"]);
+    expect(timing.wasm[0].start).toBeGreaterThan(timing.hydrated);
+    // Figures and the ranking are those of the default settings once it is in.
+    expect(await stat(page, "Herbs / hr")).toBe("510.7");
+    expect((await topOfRanking(page, 2)).map(([name, xp]) => `${name} ${xp}`)).toEqual([
+      "Aberrant spectre 229 xp/kill",
+      "Nechryael 210 xp/kill",
+    ]);
+    expect(await page.getByTestId("monster-result").getAttribute("aria-busy")).toBe("false");
+    await page.close();
+    expect(session.errors).toEqual([]);
+  });
+
+  it("marks the figures as pending, not current, while a change is worked out", async () => {
+    const page = await openWith({ "hc:monsterId": "2" });
+    await page.getByTestId("herb-breakdown").waitFor();
+    // Every drawing of the figures records whether it was marked busy and what it said.
+    await page.evaluate(() => {
+      const w = window as unknown as { drawn: { busy: string | null; text: string }[] };
+      w.drawn = [];
+      const result = document.querySelector('[data-testid="monster-result"]')!;
+      new MutationObserver(() =>
+        w.drawn.push({
+          busy: result.getAttribute("aria-busy"),
+          text: result.querySelector('[data-testid="monster-summary"]')!.textContent ?? "",
+        }),
+      ).observe(result, { attributes: true, childList: true, subtree: true, characterData: true });
+    });
+    await page.locator("#kills-per-hour").fill("100");
+    await expect.poll(() => summary(page)).toContain("At 100 kills/hour.");
+    expect(await page.getByTestId("monster-result").getAttribute("aria-busy")).toBe("false");
+    const drawn = await page.evaluate(() => (window as unknown as { drawn: { busy: string; text: string }[] }).drawn);
+    // Figures of the old rate are never shown without the busy mark once the new rate is typed.
+    for (const { busy, text } of drawn) if (text.includes("At 250 kills/hour.")) expect(busy).toBe("true");
+    await page.close();
+  });
+
   it("values Aberrant spectre at 250 kills per hour", async () => {
     const page = await openWith({ "hc:monsterId": "2" });
     await page.getByTestId("herb-breakdown").waitFor();

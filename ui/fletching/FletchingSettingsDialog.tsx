@@ -11,7 +11,7 @@ const TABS: readonly { value: FletchingSettingsTab; label: string }[] = [
 
 /** The Fletching settings dialog behind the header's "Settings" button and the page's chips. Loaded on first use. */
 export default function FletchingSettingsDialog(props: SettingsDialogProps<FletchingSettingsTab>) {
-  const { state, actions } = useFletchingSettings();
+  const { state, actions, fields } = useFletchingSettings();
   return (
     <SettingsDialogFrame
       {...props}
@@ -21,7 +21,13 @@ export default function FletchingSettingsDialog(props: SettingsDialogProps<Fletc
       tabs={TABS}
     >
       {props.tab === "levels" && (
-        <LevelsAndTargetTab skillName="Fletching" idPrefix="fletching" state={state} actions={actions} />
+        <LevelsAndTargetTab
+          skillName="Fletching"
+          idPrefix="fletching"
+          state={state}
+          actions={actions}
+          fields={fields}
+        />
       )}
       {props.tab === "valeTotems" && <ValeTotemsTab />}
     </SettingsDialogFrame>

@@ -1,5 +1,6 @@
 import { Package, Slice, Sparkles, TreePine } from "lucide-react";
 import { LevelField } from "../lib/LevelField";
+import { boundsOf } from "../shell/settings/description";
 import { cn } from "../shell/cn";
 import { SwitchRow } from "../shell/ui/switch-row";
 import { AxeCaption, AxeSelect } from "../woodcutting/axe/AxeSelect";
@@ -8,7 +9,7 @@ import { FLETCHING_AXE_LABEL_TEXTS, knifeRunSecondsLabel } from "./vale-totems-t
 
 /** The Vale Totems assumptions: run shape, knife, decorations, and the tool's own Woodcutting level and axe. */
 export function ValeTotemsTab() {
-  const { state, actions } = useFletchingSettings();
+  const { state, actions, fields } = useFletchingSettings();
   const chopDuring = state.supplyMode === "selfSufficient";
   return (
     <div className="flex flex-col gap-5">
@@ -50,6 +51,7 @@ export function ValeTotemsTab() {
           id="fletching-woodcutting-level"
           value={state.woodcuttingLevel}
           onChange={actions.setWoodcuttingLevel}
+          bounds={boundsOf(fields.woodcuttingLevel)}
         />
         <AxeSelect
           id="fletching-axe"

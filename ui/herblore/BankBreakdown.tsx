@@ -1,19 +1,28 @@
-import { ArrowRight, FlaskConical } from "lucide-react";
+import { ArrowRight, FlaskConical, Info } from "lucide-react";
 import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
 import { herbloreTables } from "./herblore-data";
+import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { portionLabels, unusedUnfNote } from "./portion-text";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
 
 const plural = (count: number) => (count === 1 ? "" : "s");
 
-/** Banked XP per potion being made, highest first, and the herbs sent to Mixology. */
+/** Banked XP per potion being made, highest first, the herbs sent to Mixology, and unfinished potions left unused. */
 export function BankBreakdown() {
   const { result } = useBank();
+  const { state } = useHerbloreSettings();
+  const limited = state.limitToSecondaries;
   const { potionById, herbById } = herbloreTables();
-  // A stable sort keeps potions of equal XP in table order.
-  const rows = result.potions.results.filter((row) => row.chosen && row.units > 0).sort((a, b) => b.xp - a.xp);
+  // A stable sort keeps potions of equal XP in table order. A herb's choice stays
+  // listed when its secondaries let none be made.
+  const rows = result.potions.results
+    .filter((row) => row.made > 0 || (row.chosen && row.units > 0))
+    .sort((a, b) => b.xp - a.xp);
+  const forms = portionLabels(result.allocation.portions);
   const leftovers = result.allocation.leftoverUnitsByHerb.filter((herb) => herb.units > 0);
   const leftoverNames = leftovers.slice(0, 4).map((herb) => herbById.get(herb.herbId)?.name ?? herb.herbId);
+  const unused = result.allocation.unusedUnf;
 
   return (
     <Card>
@@ -30,22 +39,26 @@ export function BankBreakdown() {
             <thead>
               <tr className="border-b text-xs text-muted-foreground">
                 <th className="pb-2 text-left font-normal">Potion</th>
-                <th className="w-24 pb-2 text-right font-normal">Units</th>
+                <th className={limited ? "w-36 pb-2 text-right font-normal" : "w-24 pb-2 text-right font-normal"}>
+                  {limited ? "Made / possible" : "Units"}
+                </th>
                 <th className="w-28 pb-2 text-right font-normal">XP</th>
               </tr>
             </thead>
             <tbody className="tabular-nums">
               {rows.map((row) => {
                 const potion = potionById.get(row.potionId);
+                const herb = potion && herbById.get(potion.herbId)?.name;
+                const from = forms.get(row.potionId);
                 return (
                   <tr key={row.potionId}>
                     <td className="truncate py-1.5 pr-2">
                       {potion?.name ?? row.potionId}{" "}
-                      <span className="text-xs text-muted-foreground">
-                        {potion && herbById.get(potion.herbId)?.name}
-                      </span>
+                      <span className="text-xs text-muted-foreground">{from ? `${herb} · ${from}` : herb}</span>
                     </td>
-                    <td className="py-1.5 text-right">{formatNumber(row.units)}</td>
+                    <td className="py-1.5 text-right">
+                      {limited ? `${formatNumber(row.made)} / ${formatNumber(row.units)}` : formatNumber(row.units)}
+                    </td>
                     <td className="py-1.5 text-right font-medium text-primary">{formatInteger(row.xp)}</td>
                   </tr>
                 );
@@ -61,6 +74,16 @@ export function BankBreakdown() {
             <ArrowRight className="size-3.5 shrink-0 text-lye" aria-hidden />
             {`${leftovers.length} herb${plural(leftovers.length)} → Mixology (${leftoverNames.join(", ")}${leftovers.length > 4 ? "…" : ""})`}
           </p>
+        )}
+        {unused.length > 0 && (
+          <ul className="mt-3 flex flex-col gap-1 border-t pt-3 text-xs text-muted-foreground" data-testid="unused-unf">
+            {unused.map((entry) => (
+              <li key={entry.itemId} className="flex items-center gap-1.5">
+                <Info className="size-3.5 shrink-0" aria-hidden />
+                {unusedUnfNote(entry)}
+              </li>
+            ))}
+          </ul>
         )}
       </CardContent>
     </Card>

@@ -4,7 +4,6 @@ import { calc } from "../lib/calc";
 import { formatInteger } from "../shell/format";
 import { showToast } from "../shell/toast";
 import { Button } from "../shell/ui/button";
-import { calculationSettings } from "./calculation-settings";
 import { EXAMPLE_BANK } from "./example-bank";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
@@ -20,7 +19,7 @@ const plural = (count: number) => (count === 1 ? "" : "s");
 /** The pasted bank export, with what was read from it. */
 export function BankExportTab() {
   const { state, actions } = useHerbloreSettings();
-  const { bankText } = calculationSettings(state);
+  const { bankText } = state;
   const parsed = useMemo(() => calc("herblore.parseBank", { text: bankText }), [bankText]);
   const hasText = bankText.trim() !== "";
   const pasteStacks = parsed.items.filter((item) => PASTE_KINDS.includes(item.cls.kind)).length;

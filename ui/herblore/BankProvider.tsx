@@ -1,10 +1,10 @@
 // The bank result of the Bank XP page: the core's `herblore.compute` over the
-// pasted bank and the seven settings that change it, recomputed only when one
-// of those eight values changes.
+// pasted bank and the eight settings that change it, recomputed only when one
+// of those nine values changes.
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { calc } from "../lib/calc";
 import type { BankResult } from "../lib/calc/ops/herblore";
-import { calculationSettings, computeArgs } from "./calculation-settings";
+import { computeArgs } from "./compute-args";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 
 export interface Bank {
@@ -15,11 +15,20 @@ const BankContext = createContext<Bank | null>(null);
 
 export function BankProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
-  const { bankText, farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs, enabledPotionIds, overrides } =
-    state;
+  const {
+    bankText,
+    farmingLevel,
+    herbloreLevel,
+    gateByLevel,
+    compost,
+    magicSecateurs,
+    enabledPotionIds,
+    overrides,
+    limitToSecondaries,
+  } = state;
   const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
   const bank = useMemo<Bank>(
-    () => ({ result: calc("herblore.compute", computeArgs(calculationSettings(state))) }),
+    () => ({ result: calc("herblore.compute", computeArgs(state)) }),
     // Only the inputs of the calculation: a target level change must not recompute.
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [
@@ -31,6 +40,7 @@ export function BankProvider({ children }: { children: ReactNode }) {
       magicSecateurs,
       enabledPotionIds,
       overrides,
+      limitToSecondaries,
       farmingCape,
       attasPlant,
       kandarinDiary,

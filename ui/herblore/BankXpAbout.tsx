@@ -71,6 +71,11 @@ export function BankXpAbout() {
           stock.
         </li>
         <li>
+          With "Limit to the secondaries in my bank" on (Settings → Potions), potions count only as far as the
+          secondaries, coconut milk and vials of blood in your bank allow, shared out for the most XP; the rest of each
+          herb goes to Mixology. Unfinished potions made with coconut milk or blood count only toward their own potions.
+        </li>
+        <li>
           Everything is an expected value, and the Mixology figure assumes optimal play, so treat totals as a ceiling
           rather than a guarantee.
         </li>

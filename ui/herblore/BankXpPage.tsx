@@ -2,7 +2,9 @@ import { PageTail, toolStructuredData } from "../shell/skill/PageTail";
 import { BankBreakdown } from "./BankBreakdown";
 import { BankProvider } from "./BankProvider";
 import { BankXpAbout } from "./BankXpAbout";
+import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { MixologyPanel } from "./MixologyPanel";
+import { SecondariesCard } from "./SecondariesCard";
 import { TotalSummary } from "./TotalSummary";
 
 const STRUCTURED_DATA = toolStructuredData({
@@ -13,6 +15,8 @@ const STRUCTURED_DATA = toolStructuredData({
 
 /** The Bank XP tool: banked Herblore XP of the pasted bank, per potion and through Mixology. */
 export function BankXpPage() {
+  const { state } = useHerbloreSettings();
+  const { limitToSecondaries } = state;
   return (
     <BankProvider>
       <TotalSummary />
@@ -20,6 +24,7 @@ export function BankXpPage() {
         <BankBreakdown />
         <MixologyPanel />
       </div>
+      {limitToSecondaries && <SecondariesCard />}
       <PageTail
         about={<BankXpAbout />}
         dataNote="Game data from the OSRS Wiki, hardcoded, with no external requests. Figures are expected-value estimates; Mixology XP is optimal-case. Paste your bank in Settings → Bank export."

@@ -1,6 +1,7 @@
 import { SettingsDialogControl } from "../shell/settings/SettingsDialogControl";
 import { SkillHeader } from "../shell/skill/SkillHeader";
 import type { HerbloreSettingsTab } from "./HerbloreSettingsDialog";
+import { herbloreSettingsOpener } from "./settings-opener";
 
 const loadDialog = () => import("./HerbloreSettingsDialog");
 
@@ -9,7 +10,14 @@ export function HerbloreHeader() {
   return (
     <SkillHeader
       skillName="Herblore"
-      settings={<SettingsDialogControl<HerbloreSettingsTab> load={loadDialog} initialTab="bank" keepLastTab />}
+      settings={
+        <SettingsDialogControl<HerbloreSettingsTab>
+          load={loadDialog}
+          initialTab="bank"
+          keepLastTab
+          opener={herbloreSettingsOpener}
+        />
+      }
     />
   );
 }

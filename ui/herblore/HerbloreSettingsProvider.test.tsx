@@ -1,16 +1,11 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { calc } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
 import { act, mount } from "../shell/testing/mount";
 import { BankProvider, useBank, type Bank } from "./BankProvider";
-import { calculationSettings } from "./calculation-settings";
 import { EXAMPLE_BANK } from "./example-bank";
-import {
-  herbloreStorageKeys,
-  HerbloreSettingsProvider,
-  useHerbloreSettings,
-  type HerbloreSettings,
-} from "./HerbloreSettingsProvider";
+import { HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -63,16 +58,17 @@ describe("HerbloreSettingsProvider", () => {
       compost: "ultracompost",
       magicSecateurs: true,
     });
-    expect(state.enabledPotionIds.size).toBe(33);
-    expect(state.enabledPotionIds.has("serum-207")).toBe(false);
-    expect(state.enabledPotionIds.has("goblin-potion")).toBe(false);
-    expect(state.overrides.size).toBe(0);
+    expect(state.enabledPotionIds).toHaveLength(33);
+    expect(state.enabledPotionIds).not.toContain("serum-207");
+    expect(state.enabledPotionIds).not.toContain("goblin-potion");
+    expect(state.overrides).toHaveLength(0);
+    expect(state).toMatchObject({ monsterId: null, killsPerHour: 250 });
     expect(setItem).not.toHaveBeenCalled();
   });
 
-  it("reads every key, rebuilding the set and the map, and takes other values as they are", () => {
-    const keys = herbloreStorageKeys();
-    const values: Record<keyof typeof keys, unknown> = {
+  it("reads every key as stored, writes nothing back, and hands out what the load rule makes of it", () => {
+    const keys = Object.fromEntries(calc("herblore.settingsFields", {}).map((row) => [row.field, row.storageKey]));
+    const values: Record<string, unknown> = {
       bankText: "207\tGrimy ranarr weed\t5",
       farmingLevel: "high",
       herbloreLevel: 59.5,
@@ -82,6 +78,9 @@ describe("HerbloreSettingsProvider", () => {
       magicSecateurs: false,
       enabledPotionIds: ["prayer-potion", "stale-id"],
       overrides: [["cadantine", "super-defence"]],
+      limitToSecondaries: true,
+      monsterId: 2,
+      killsPerHour: 12_345.5,
       farmingCape: true,
       attasPlant: true,
       kandarinDiary: "hard",
@@ -89,14 +88,15 @@ describe("HerbloreSettingsProvider", () => {
       herbPatches: ["weiss"],
     };
     for (const [field, value] of Object.entries(values)) {
-      window.localStorage.setItem(keys[field as keyof typeof values], JSON.stringify(value));
+      window.localStorage.setItem(keys[field], JSON.stringify(value));
     }
+    const setItem = vi.spyOn(window.localStorage, "setItem");
     const { state } = harness();
-    expect(state).toMatchObject({
-      ...values,
-      enabledPotionIds: new Set(["prayer-potion", "stale-id"]),
-      overrides: new Map([["cadantine", "super-defence"]]),
-    });
+    // The farming level of the wrong type reads as its default; the level with a fraction and the kill rate
+    // beyond its box stay as stored.
+    expect(state).toEqual({ ...values, farmingLevel: 99 });
+    expect(setItem).not.toHaveBeenCalled();
+    expect(stored("hc:farming")).toBe("high");
   });
 
   it.each([
@@ -108,8 +108,8 @@ describe("HerbloreSettingsProvider", () => {
     window.localStorage.setItem(key, text);
     const h = harness();
     expect(h.state.bankText).toBe("");
-    expect(h.state.enabledPotionIds.size).toBe(33);
-    expect(h.state.overrides.size).toBe(0);
+    expect(h.state.enabledPotionIds).toHaveLength(33);
+    expect(h.state.overrides).toHaveLength(0);
     expect(window.localStorage.getItem(key)).toBe(text);
   });
 
@@ -121,20 +121,32 @@ describe("HerbloreSettingsProvider", () => {
     window.localStorage.setItem("hc:enabled", JSON.stringify([1, "prayer-potion"]));
     window.localStorage.setItem("hc:overrides", JSON.stringify([["ranarr", 7]]));
     const h = harness();
-    expect(h.state.farmingLevel).toBe("high");
+    expect(h.state.farmingLevel).toBe(99);
+    expect(stored("hc:farming")).toBe("high");
     expect(h.bank.potionXp).toBe(10 * 87.5);
   });
 
-  it("toggles potions, whole ingredient categories and pins, storing sets and maps as arrays", () => {
+  it("limits the bank result to the banked secondaries once switched on, and stores the switch", () => {
+    window.localStorage.setItem("hc:paste", JSON.stringify("207\tGrimy ranarr weed\t10\n231\tSnape grass\t4"));
+    const h = harness();
+    expect(h.state.limitToSecondaries).toBe(false);
+    expect(h.bank.potionXp).toBe(10 * 87.5);
+    h.act((a) => a.setLimitToSecondaries(true));
+    expect(stored("hc:limitSecondaries")).toBe(true);
+    expect(h.bank.potionXp).toBe(4 * 87.5);
+    expect(h.bank.allocation.leftoverUnitsByHerb).toEqual([{ herbId: "ranarr", units: 6 }]);
+  });
+
+  it("toggles potions, whole ingredient categories and pins, stored as arrays", () => {
     const h = harness();
     h.act((a) => a.togglePotion("prayer-potion"));
-    expect(h.state.enabledPotionIds.has("prayer-potion")).toBe(false);
+    expect(h.state.enabledPotionIds).not.toContain("prayer-potion");
     expect(stored("hc:enabled")).toHaveLength(32);
     h.act((a) => a.togglePotion("serum-207"));
     expect(stored("hc:enabled")).toContain("serum-207");
 
     // At least one of the category on: all off. None on: all on.
-    const has = (id: string) => h.state.enabledPotionIds.has(id);
+    const has = (id: string) => h.state.enabledPotionIds.includes(id);
     h.act((a) => a.togglePotion("antipoison"));
     h.act((a) => a.bulkToggleCategory("unicorn horn dust"));
     expect([has("antipoison"), has("superantipoison")]).toEqual([false, false]);
@@ -194,14 +206,13 @@ describe("HerbloreSettingsProvider", () => {
     window.localStorage.setItem("hc:paste", JSON.stringify(EXAMPLE_BANK));
     window.localStorage.setItem(key, text);
     const h = harness();
-    const settings = calculationSettings(h.state);
-    expect(settings).toMatchObject({
+    expect(h.state).toMatchObject({
       farmingCape: false,
       attasPlant: false,
       kandarinDiary: "none",
       kourendHardDiary: false,
     });
-    expect(settings.herbPatches).toHaveLength(10);
+    expect(h.state.herbPatches).toHaveLength(10);
     expect(h.bank.grandTotal).toBe(expected);
     expect(window.localStorage.getItem(key)).toBe(text);
   });

@@ -1,98 +1,68 @@
-// The Herblore settings shared by both Herblore pages, each mirrored to its own
-// "hc:" local-storage key. Stored values are taken as they are (no validation
-// beyond turning the stored arrays back into a set and a map); the calculations
-// read them through `calculationSettings`. Keys and defaults come from the core.
+// The Herblore settings shared by both Herblore pages (the Monster XP page's
+// monster and kill rate included), each mirrored to its own "hc:" key. Stored
+// values are kept as they are and never written back on load; what the pages
+// read is the core's load rule applied to them, so a value of the wrong type
+// reads as its default. Keys, defaults and rules come from the core's rows.
 import { calc } from "../lib/calc";
-import type { CompostKey, HerbPatchId, KandarinDiaryKey } from "../lib/calc/ops/herblore";
-import { storageKeysOf, type SettingsDescription } from "../shell/settings/description";
+import type { HerbloreSettingsRecord } from "../lib/calc/ops/herblore";
 import { createSettingsHolder, type SkillSettings } from "../shell/settings/create-settings-holder";
+import { describeFromCore } from "../shell/settings/description";
+import type { FieldSetter } from "../shell/settings/use-settings-record";
 
-export interface HerbloreSettingsState {
-  bankText: string;
-  farmingLevel: number;
-  herbloreLevel: number;
-  targetLevel: number;
-  gateByLevel: boolean;
-  compost: CompostKey;
-  magicSecateurs: boolean;
-  enabledPotionIds: ReadonlySet<string>;
-  /** Pinned potion per herb: herb id → potion id. */
-  overrides: ReadonlyMap<string, string>;
-  farmingCape: boolean;
-  attasPlant: boolean;
-  kandarinDiary: KandarinDiaryKey;
-  kourendHardDiary: boolean;
-  /** The patches of the run as stored; the calculation reads an empty set as all ten. */
-  herbPatches: HerbPatchId[];
-}
-
-interface HerbloreUpdates {
-  togglePotion: (potionId: string) => void;
-  bulkToggleCategory: (category: string) => void;
-  setOverride: (herbId: string, potionId: string) => void;
-  clearOverride: (herbId: string) => void;
-}
-
-export type HerbloreSettingsActions = HerbloreSettings["actions"];
-export type HerbloreSettings = SkillSettings<HerbloreSettingsState, HerbloreUpdates>;
-
-/** Field → "hc:" storage key, from the core. */
-export function herbloreStorageKeys() {
-  return storageKeysOf<HerbloreSettingsState>(calc("herblore.settingsFields", {}));
-}
-
-/** The settings a fresh profile starts with, from the core. */
-export function defaultHerbloreSettings(): HerbloreSettingsState {
-  const defaults = calc("herblore.defaultSettings", {});
+function herbloreActions(set: FieldSetter<HerbloreSettingsRecord>) {
+  const setEnabledPotionIds = set("enabledPotionIds");
+  const setOverrides = set("overrides");
   return {
-    ...defaults,
-    enabledPotionIds: new Set(defaults.enabledPotionIds),
-    overrides: new Map(defaults.overrides),
+    setBankText: set("bankText"),
+    setFarmingLevel: set("farmingLevel"),
+    setHerbloreLevel: set("herbloreLevel"),
+    setTargetLevel: set("targetLevel"),
+    setGateByLevel: set("gateByLevel"),
+    setCompost: set("compost"),
+    setMagicSecateurs: set("magicSecateurs"),
+    setEnabledPotionIds,
+    setOverrides,
+    setMonsterId: set("monsterId"),
+    setKillsPerHour: set("killsPerHour"),
+    setLimitToSecondaries: set("limitToSecondaries"),
+    setFarmingCape: set("farmingCape"),
+    setAttasPlant: set("attasPlant"),
+    setKandarinDiary: set("kandarinDiary"),
+    setKourendHardDiary: set("kourendHardDiary"),
+    setHerbPatches: set("herbPatches"),
+    togglePotion: (potionId: string) =>
+      setEnabledPotionIds((enabled) =>
+        enabled.includes(potionId) ? enabled.filter((id) => id !== potionId) : [...enabled, potionId],
+      ),
+    bulkToggleCategory: (category: string) =>
+      setEnabledPotionIds((enabled) => calc("herblore.bulkToggleCategory", { enabledPotionIds: enabled, category })),
+    /** Pins a herb's potion; a herb already pinned keeps its place in the list. */
+    setOverride: (herbId: string, potionId: string) =>
+      setOverrides((pins) =>
+        pins.some(([herb]) => herb === herbId)
+          ? pins.map((pin): [string, string] => (pin[0] === herbId ? [herbId, potionId] : pin))
+          : [...pins, [herbId, potionId]],
+      ),
+    clearOverride: (herbId: string) =>
+      setOverrides((pins) =>
+        pins.some(([herb]) => herb === herbId) ? pins.filter(([herb]) => herb !== herbId) : pins,
+      ),
   };
 }
 
-function describeHerbloreSettings(): SettingsDescription<HerbloreSettingsState> {
-  return {
-    storageKeys: herbloreStorageKeys(),
-    defaults: defaultHerbloreSettings(),
-    codecs: {
-      enabledPotionIds: {
-        fromJson: (stored) => new Set(stored as Iterable<string>),
-        toJson: (value) => [...value],
-      },
-      overrides: {
-        fromJson: (stored) => new Map(stored as Iterable<[string, string]>),
-        toJson: (value) => [...value],
-      },
-    },
-  };
-}
+export type HerbloreSettingsActions = ReturnType<typeof herbloreActions>;
+export type HerbloreSettings = SkillSettings<HerbloreSettingsRecord, HerbloreSettingsActions>;
 
-const holder = createSettingsHolder<HerbloreSettingsState, HerbloreUpdates>({
+const holder = createSettingsHolder({
   holder: "HerbloreSettingsProvider",
   access: "useHerbloreSettings",
-  describe: describeHerbloreSettings,
-  actions: ({ setEnabledPotionIds, setOverrides }) => ({
-    togglePotion: (potionId) =>
-      setEnabledPotionIds((enabled) => {
-        const next = new Set(enabled);
-        if (!next.delete(potionId)) next.add(potionId);
-        return next;
-      }),
-    bulkToggleCategory: (category) =>
-      setEnabledPotionIds((enabled) => {
-        const ids = [...enabled].filter((id): id is string => typeof id === "string");
-        return new Set(calc("herblore.bulkToggleCategory", { enabledPotionIds: ids, category }));
-      }),
-    setOverride: (herbId, potionId) => setOverrides((pins) => new Map(pins).set(herbId, potionId)),
-    clearOverride: (herbId) =>
-      setOverrides((pins) => {
-        if (!pins.has(herbId)) return pins;
-        const next = new Map(pins);
-        next.delete(herbId);
-        return next;
-      }),
-  }),
+  describe: () =>
+    describeFromCore<HerbloreSettingsRecord>({
+      fields: calc("herblore.settingsFields", {}),
+      defaults: calc("herblore.defaultSettings", {}),
+      revive: (stored) => calc("herblore.reviveSettings", stored),
+    }),
+  actions: herbloreActions,
 });
 
 export const HerbloreSettingsProvider = holder.Provider;

@@ -1,17 +1,15 @@
 import { Leaf, Sprout, Target, TrendingUp } from "lucide-react";
 import type { CompostKey } from "../lib/calc/ops/herblore";
 import { LevelField } from "../lib/LevelField";
-import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
-import { limitLevel } from "./summary-figures";
+import { boundsOf } from "../shell/settings/description";
 import { Switch } from "../shell/ui/switch";
 import { YieldBonusControls } from "./YieldBonusControls";
 
 /** Levels, the level gate, the target, and the farming setup of the seed yield model. */
 export function LevelsFarmingTab() {
-  const { state, actions } = useHerbloreSettings();
-  const settings = calculationSettings(state);
+  const { state: settings, actions, fields } = useHerbloreSettings();
   const { compostKeys, compostLabels } = herbloreTables();
   return (
     <div className="flex flex-col gap-5">
@@ -21,7 +19,7 @@ export function LevelsFarmingTab() {
         id="farming-level"
         value={settings.farmingLevel}
         onChange={actions.setFarmingLevel}
-        clamp={limitLevel}
+        bounds={boundsOf(fields.farmingLevel)}
       />
       <div className="flex flex-col gap-4 rounded-lg border bg-muted/40 p-4">
         <LevelField
@@ -30,7 +28,7 @@ export function LevelsFarmingTab() {
           id="herblore-level"
           value={settings.herbloreLevel}
           onChange={actions.setHerbloreLevel}
-          clamp={limitLevel}
+          bounds={boundsOf(fields.herbloreLevel)}
         />
         <label htmlFor="herblore-gate" className="flex cursor-pointer items-center justify-between gap-4">
           <span className="flex flex-col gap-0.5">
@@ -48,7 +46,7 @@ export function LevelsFarmingTab() {
         id="target-level"
         value={settings.targetLevel}
         onChange={actions.setTargetLevel}
-        clamp={limitLevel}
+        bounds={boundsOf(fields.targetLevel)}
       />
       <div className="flex items-center justify-between gap-3">
         <label htmlFor="herblore-compost" className="flex items-center gap-1.5 text-sm font-medium">

@@ -1,11 +1,10 @@
 import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
-import { Fragment, useMemo, useState } from "react";
+import { Fragment, memo, useMemo, useState } from "react";
 import { calc } from "../lib/calc";
-import type { Potion } from "../lib/calc/ops/herblore";
+import type { Herb, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
 import { Button } from "../shell/ui/button";
 import { Hint } from "../shell/ui/tooltip";
-import { calculationSettings, type CalculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
@@ -59,7 +58,8 @@ function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; to
 
 interface PotionRowProps {
   potion: Potion;
-  settings: CalculationSettings;
+  /** Above the Herblore level while the level gate is on. */
+  locked: boolean;
   enabled: boolean;
   isChoice: boolean;
   isPinned: boolean;
@@ -67,8 +67,17 @@ interface PotionRowProps {
   actions: HerbloreSettingsActions;
 }
 
-function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, actions }: PotionRowProps) {
-  const locked = settings.gateByLevel && potion.level > settings.herbloreLevel;
+// Every prop is a plain value or a stable object, so flipping one potion redraws
+// only the rows whose state changed, not all of them.
+const PotionRow = memo(function PotionRow({
+  potion,
+  locked,
+  enabled,
+  isChoice,
+  isPinned,
+  canPin,
+  actions,
+}: PotionRowProps) {
   return (
     <li
       className={cn(
@@ -131,16 +140,28 @@ function PotionRow({ potion, settings, enabled, isChoice, isPinned, canPin, acti
       </span>
     </li>
   );
+});
+
+/** Each herb's potions, highest XP first (herbs without any left out). */
+function potionsPerHerb(): { herb: Herb; potions: Potion[] }[] {
+  const { herbs, potionById, potionsByHerb } = herbloreTables();
+  return herbs.flatMap((herb) => {
+    const potions = (potionsByHerb[herb.id] ?? [])
+      .map((id) => potionById.get(id))
+      .filter((potion): potion is Potion => potion !== undefined)
+      .sort((a, b) => b.xp - a.xp);
+    return potions.length > 0 ? [{ herb, potions }] : [];
+  });
 }
 
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
-  const { state, actions } = useHerbloreSettings();
-  const settings = calculationSettings(state);
-  const { herbs, potionById, potionsByHerb } = herbloreTables();
+  const { state: settings, actions } = useHerbloreSettings();
+  const { potionById } = herbloreTables();
+  const herbList = useMemo(potionsPerHerb, []);
   const [panelOpen, setPanelOpen] = useState(false);
-  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [state.enabledPotionIds]); // eslint-disable-line react-hooks/exhaustive-deps
-  const pins = useMemo(() => new Map(settings.overrides), [state.overrides]); // eslint-disable-line react-hooks/exhaustive-deps
+  const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
+  const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);
   const choices = new Map(
     calc("herblore.bestPotions", {
       enabledPotionIds: settings.enabledPotionIds,
@@ -152,6 +173,23 @@ export function PotionsTab() {
 
   return (
     <div className="flex flex-col gap-3">
+      <label
+        htmlFor="herblore-limit-secondaries"
+        className="flex cursor-pointer items-center justify-between gap-4 rounded-lg border bg-muted/40 p-3"
+      >
+        <span className="flex flex-col gap-0.5">
+          <span className="text-sm font-medium">Limit to the secondaries in my bank</span>
+          <span className="text-xs text-muted-foreground">
+            Make only as many potions as your banked secondaries and bases allow; the rest of each herb goes to
+            Mixology. Off = secondaries unlimited.
+          </span>
+        </span>
+        <Switch
+          id="herblore-limit-secondaries"
+          checked={settings.limitToSecondaries}
+          onCheckedChange={actions.setLimitToSecondaries}
+        />
+      </label>
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground">
           Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific
@@ -164,12 +202,7 @@ export function PotionsTab() {
       </div>
       {panelOpen && <IngredientPanel enabled={enabledIds} toggle={actions.bulkToggleCategory} />}
       <div className="flex flex-col">
-        {herbs.map((herb, index) => {
-          const herbPotions = (potionsByHerb[herb.id] ?? [])
-            .map((id) => potionById.get(id))
-            .filter((potion): potion is Potion => potion !== undefined)
-            .sort((a, b) => b.xp - a.xp);
-          if (herbPotions.length === 0) return null;
+        {herbList.map(({ herb, potions: herbPotions }, index) => {
           const choiceId = choices.get(herb.id) ?? null;
           const choice = choiceId ? potionById.get(choiceId) : undefined;
           return (
@@ -192,7 +225,7 @@ export function PotionsTab() {
                     <PotionRow
                       key={potion.id}
                       potion={potion}
-                      settings={settings}
+                      locked={settings.gateByLevel && potion.level > settings.herbloreLevel}
                       enabled={enabledIds.has(potion.id)}
                       isChoice={potion.id === choiceId}
                       isPinned={pins.get(herb.id) === potion.id}

@@ -1,11 +1,11 @@
-import { FlaskConical, Sparkles, TestTubes } from "lucide-react";
+import { Filter, FlaskConical, Sparkles, TestTubes } from "lucide-react";
 import type { ReactNode } from "react";
 import { calc } from "../lib/calc";
 import { formatInteger } from "../shell/format";
 import { Hint } from "../shell/ui/tooltip";
 import { useBank } from "./BankProvider";
-import { calculationSettings } from "./calculation-settings";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { openHerbloreSettings } from "./settings-opener";
 import { xpShares } from "./summary-figures";
 import { Card } from "../shell/ui/card";
 
@@ -81,7 +81,7 @@ function ShareBar({ potions, total }: { potions: number; total: number }) {
 export function TotalSummary() {
   const { result } = useBank();
   const { state } = useHerbloreSettings();
-  const { herbloreLevel: current, targetLevel: target } = calculationSettings(state);
+  const { herbloreLevel: current, targetLevel: target, limitToSecondaries } = state;
   const total = result.grandTotal;
   return (
     <Card className="relative gap-5 overflow-hidden border-primary/25 bg-gradient-to-br from-primary/10 via-card to-card px-5">
@@ -95,6 +95,16 @@ export function TotalSummary() {
             {formatInteger(total)}
           </span>
           <span className="text-xs text-muted-foreground">Expected value · figures rounded for display</span>
+          {limitToSecondaries && (
+            <button
+              type="button"
+              onClick={() => openHerbloreSettings("potions")}
+              className="mt-1 flex w-fit items-center gap-1 rounded-full border border-primary/40 bg-primary/10 px-2.5 py-0.5 text-xs text-primary hover:bg-primary/20"
+            >
+              <Filter className="size-3" aria-hidden />
+              Limited to your secondaries
+            </button>
+          )}
         </div>
         <div className="flex flex-wrap gap-3">
           <Tile icon={<FlaskConical aria-hidden />} label="From potions" value={result.potionXp} />

@@ -6,7 +6,6 @@ import { calc } from "../lib/calc";
 import type { HerbPatchId, KandarinDiaryKey } from "../lib/calc/ops/herblore";
 import { formatNumber } from "../shell/format";
 import { SwitchRow } from "../shell/ui/switch-row";
-import { calculationSettings } from "./calculation-settings";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 
@@ -21,7 +20,7 @@ function Group({ title, children }: { title: string; children: ReactNode }) {
 
 export function YieldBonusControls() {
   const { state, actions } = useHerbloreSettings();
-  const settings = calculationSettings(state);
+  const settings = state;
   const { herbPatches, kandarinDiaryKeys, kandarinDiaryLabels, saveBonusPercent: bonus } = herbloreTables();
   const chosen = new Set(settings.herbPatches);
   const { medium, hard, elite } = bonus.kandarinDiary;

@@ -1,7 +1,6 @@
 import type { LucideIcon } from "lucide-react";
-import { calc } from "./calc";
-import { MAX_LEVEL } from "./levels";
-import { NumberBox } from "../shell/ui/NumberBox";
+import type { InputBounds } from "./calc/ops/settings";
+import { holdToBounds, NumberBox } from "../shell/ui/NumberBox";
 import { Slider } from "../shell/ui/slider";
 
 export interface LevelFieldProps {
@@ -10,14 +9,12 @@ export interface LevelFieldProps {
   id: string;
   value: number;
   onChange: (level: number) => void;
-  /** How a typed or slid number becomes a level; floors and clamps to 1..99 by default. */
-  clamp?: (value: number) => number;
+  /** The level setting's input bounds, from its row in the core (whole for most skills; Herblore keeps fractions). */
+  bounds: InputBounds;
 }
 
-const clampLevel = (value: number) => calc("clampLevelInput", { value });
-
-/** A level box (1..99) with a slider under it; every edit is stored at once, the box keeps what is typed. */
-export function LevelField({ label, icon: Icon, id, value, onChange, clamp = clampLevel }: LevelFieldProps) {
+/** A level box with a slider under it; every edit is stored at once, the box keeps what is typed. */
+export function LevelField({ label, icon: Icon, id, value, onChange, bounds }: LevelFieldProps) {
   return (
     <div className="flex flex-col gap-2">
       <div className="flex items-center justify-between gap-3">
@@ -27,21 +24,20 @@ export function LevelField({ label, icon: Icon, id, value, onChange, clamp = cla
         </label>
         <NumberBox
           id={id}
-          min={1}
-          max={MAX_LEVEL}
+          inputMode="numeric"
+          bounds={bounds}
           value={value}
-          clamp={clamp}
           onCommit={onChange}
           className="h-8 w-16 text-center font-mono tabular-nums"
         />
       </div>
       <Slider
         aria-label={label}
-        min={1}
-        max={MAX_LEVEL}
+        min={bounds.min}
+        max={bounds.max}
         step={1}
         value={[value]}
-        onValueChange={([slid]) => onChange(clamp(slid))}
+        onValueChange={([slid]) => onChange(holdToBounds(bounds, slid))}
       />
     </div>
   );

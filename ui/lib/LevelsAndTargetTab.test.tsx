@@ -2,6 +2,7 @@
 import { useState } from "react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { act, leave, mount, typeInto, typeRejected } from "../shell/testing/mount";
+import { calc } from "./calc";
 import { loadCalcInNode } from "./calc/node";
 import { LevelsAndTargetTab, type LevelsState } from "./LevelsAndTargetTab";
 
@@ -9,6 +10,12 @@ beforeAll(() => loadCalcInNode());
 afterEach(() => {
   document.body.innerHTML = "";
 });
+
+/** The level rows of the Woodcutting settings, as its holder hands them out. */
+function levelRows() {
+  const row = (field: string) => calc("woodcutting.settingsFields", {}).find((r) => r.field === field)!;
+  return { currentLevel: row("currentLevel"), currentXp: row("currentXp"), targetLevel: row("targetLevel") };
+}
 
 /** The block bound to a plain state holder, as a skill's settings holder binds it. */
 function mountTab(initial: LevelsState) {
@@ -22,6 +29,7 @@ function mountTab(initial: LevelsState) {
         skillName="Woodcutting"
         idPrefix="woodcutting"
         state={current}
+        fields={levelRows()}
         actions={{
           setCurrentLevel: (currentLevel) => patch({ currentLevel }),
           setCurrentXp: (currentXp) => patch({ currentXp }),

@@ -3,8 +3,9 @@ import { formatInteger } from "../shell/format";
 import { NumberBox } from "../shell/ui/NumberBox";
 import { SegmentedControl } from "../shell/ui/segmented";
 import { calc } from "./calc";
+import { boundsOf } from "../shell/settings/description";
+import type { SettingField } from "./calc/ops/settings";
 import { LevelField } from "./LevelField";
-import { XP_INPUT_MAX } from "./levels";
 
 export interface LevelsState {
   currentLevel: number;
@@ -28,6 +29,8 @@ export interface LevelsAndTargetTabProps {
   idPrefix: string;
   state: LevelsState;
   actions: LevelsActions;
+  /** The rows of the level fields, whose input bounds the boxes take. */
+  fields: Record<"currentLevel" | "currentXp" | "targetLevel", SettingField>;
 }
 
 const MODES = [
@@ -35,10 +38,8 @@ const MODES = [
   { value: true, label: "Exact XP" },
 ] as const;
 
-const clampXp = (value: number) => calc("clampXpInput", { value });
-
 /** The "Levels & target" settings block shared by the Smithing, Woodcutting and Fletching dialogs. */
-export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: LevelsAndTargetTabProps) {
+export function LevelsAndTargetTab({ skillName, idPrefix, state, actions, fields }: LevelsAndTargetTabProps) {
   const shownXp = state.currentXp ?? calc("xpForLevel", { level: state.currentLevel });
   const xpId = `${idPrefix}-current-xp`;
   return (
@@ -65,15 +66,14 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
           </div>
           <NumberBox
             id={xpId}
-            min={0}
-            max={XP_INPUT_MAX}
+            bounds={boundsOf(fields.currentXp)}
             value={shownXp}
-            clamp={clampXp}
             onCommit={actions.setCurrentXp}
             className="font-mono tabular-nums"
           />
           <p className="text-xs text-muted-foreground">
-            0 to 200,000,000; exact XP wins over the level while this mode is on.
+            {formatInteger(boundsOf(fields.currentXp).min)} to {formatInteger(boundsOf(fields.currentXp).max)}; exact XP
+            wins over the level while this mode is on.
           </p>
         </div>
       ) : (
@@ -83,6 +83,7 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
           id={`${idPrefix}-current-level`}
           value={state.currentLevel}
           onChange={actions.setCurrentLevel}
+          bounds={boundsOf(fields.currentLevel)}
         />
       )}
       <LevelField
@@ -91,6 +92,7 @@ export function LevelsAndTargetTab({ skillName, idPrefix, state, actions }: Leve
         id={`${idPrefix}-target-level`}
         value={state.targetLevel}
         onChange={actions.setTargetLevel}
+        bounds={boundsOf(fields.targetLevel)}
       />
     </div>
   );

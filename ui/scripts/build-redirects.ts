@@ -5,7 +5,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { SECTIONS } from "../shell/registry";
 import { siteAddress } from "../shell/site-address";
-import { headersFile, redirectsFile, robotsTxt, sitemapXml } from "../shell/web/site-files";
+import { cacheRules, headersFile, redirectsFile, robotsTxt, sitemapXml } from "../shell/web/site-files";
 import { exportFiles } from "./export-files";
 
 const outDir = process.argv[2] ?? "../out";
@@ -14,5 +14,5 @@ const routes = ["/download", ...SECTIONS.flatMap((section) => section.tools.map(
 
 writeFileSync(join(outDir, "robots.txt"), robotsTxt(siteUrl));
 writeFileSync(join(outDir, "sitemap.xml"), sitemapXml(siteUrl, routes, new Date()));
-writeFileSync(join(outDir, "_headers"), headersFile());
+writeFileSync(join(outDir, "_headers"), headersFile(cacheRules(exportFiles(outDir))));
 writeFileSync(join(outDir, "_redirects"), redirectsFile(siteUrl, exportFiles(outDir)));

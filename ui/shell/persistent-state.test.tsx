@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { usePersistentState, type PersistentStateOptions } from "./persistent-state";
+import { holdUntil, isLive } from "./startup-gate";
 import { act, mount } from "./testing/mount";
 
 const KEY = "test:value";
@@ -69,6 +70,16 @@ describe("usePersistentState", () => {
     expect(stored()).toBe("null");
   });
 
+  it("with keepStored holds a loaded value without saving it back, then saves the next change", () => {
+    window.localStorage.setItem(KEY, '[1, "a"]');
+    const setItem = vi.spyOn(window.localStorage, "setItem");
+    const { drawn, set } = harness<unknown>(null, { keepStored: true });
+    expect(drawn.at(-1)).toEqual([1, "a"]);
+    expect(setItem).not.toHaveBeenCalled();
+    set(["b"]);
+    expect(stored()).toBe('["b"]');
+  });
+
   it.each([
     ["not JSON", "{oops", undefined],
     [
@@ -112,6 +123,21 @@ describe("usePersistentState", () => {
     expect(stored()).toBe("5");
   });
 
+  it("reads the stored value only once the page is live, then saves as usual", async () => {
+    window.localStorage.setItem(KEY, "42");
+    let release!: () => void;
+    holdUntil(new Promise<void>((resolve) => (release = resolve)));
+    const { drawn, set } = harness(7, level);
+    expect(drawn).toEqual([7]);
+    // A change before then is kept and saved; the read that follows finds it.
+    set(8);
+    expect(stored()).toBe("8");
+    await act(async () => release());
+    expect(isLive()).toBe(true);
+    expect(drawn.at(-1)).toBe(8);
+    set(9);
+    expect(stored()).toBe("9");
+  });
   it("calls an initial-value function once", () => {
     const initial = vi.fn(() => 3);
     const { set } = harness(initial);

@@ -1,14 +1,18 @@
 // One piece of page state mirrored to local storage under a fixed key, as JSON.
 // The first drawing uses the initial value; the stored value is read right
-// after it, and saving starts only once the value differs from what storage
-// already holds, so the initial value is never written over a stored one.
+// after it (once the page is live, see startup-gate), and saving starts only
+// once the value differs from what storage already holds, so the initial value
+// is never written over a stored one.
 import { useEffect, useRef, useState, type Dispatch, type SetStateAction } from "react";
+import { whenLive } from "./startup-gate";
 
 export interface PersistentStateOptions<T> {
   /** Turns the parsed JSON back into a state value (rebuild sets and maps, validate). */
   reviver?: (stored: unknown) => T;
   /** Turns the state value into something JSON can encode. */
   replacer?: (value: T) => unknown;
+  /** Holds a loaded value without saving it back: storage keeps exactly what it holds until the value changes. */
+  keepStored?: boolean;
 }
 
 function readStored(key: string): string | null {
@@ -46,34 +50,46 @@ export function usePersistentState<T>(
   optionsRef.current = options;
   // The value storage is known to agree with (or must not be overwritten by).
   const inSync = useRef<{ key: string; value: T }>({ key, value });
+  // A value loaded with `keepStored`: storage already holds it, so adopting it saves nothing.
+  const adopted = useRef<{ value: T } | null>(null);
 
-  useEffect(() => {
-    const text = readStored(key);
-    if (text === null) return;
-    const { reviver, replacer } = optionsRef.current ?? {};
-    let loaded: T;
-    try {
-      const parsed: unknown = JSON.parse(text);
-      loaded = reviver ? reviver(parsed) : (parsed as T);
-    } catch {
-      return;
-    }
-    setValue((held) => {
-      // A corrected value equal to the one held is written back here; a
-      // different one is written by the save below.
-      if (Object.is(held, loaded)) {
-        const corrected = encode(loaded, replacer);
-        if (corrected !== undefined && corrected !== text) store(key, corrected);
-      }
-      return loaded;
-    });
+  useEffect(
+    () =>
+      whenLive(() => {
+        const text = readStored(key);
+        if (text === null) return;
+        const { reviver, replacer, keepStored } = optionsRef.current ?? {};
+        let loaded: T;
+        try {
+          const parsed: unknown = JSON.parse(text);
+          loaded = reviver ? reviver(parsed) : (parsed as T);
+        } catch {
+          return;
+        }
+        if (keepStored) adopted.current = { value: loaded };
+        setValue((held) => {
+          // A corrected value equal to the one held is written back here; a
+          // different one is written by the save below.
+          if (Object.is(held, loaded) && !keepStored) {
+            const corrected = encode(loaded, replacer);
+            if (corrected !== undefined && corrected !== text) store(key, corrected);
+          }
+          return loaded;
+        });
+      }),
     // Only the key decides when to read again.
-  }, [key]);
+    [key],
+  );
 
   useEffect(() => {
     const last = inSync.current;
     if (last.key !== key) {
       // A new key: read it before writing anything under it.
+      inSync.current = { key, value };
+      return;
+    }
+    if (adopted.current && Object.is(adopted.current.value, value)) {
+      adopted.current = null;
       inSync.current = { key, value };
       return;
     }

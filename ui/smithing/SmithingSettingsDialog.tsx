@@ -15,7 +15,7 @@ const TABS: readonly { value: SmithingSettingsTab; label: string }[] = [
 
 /** The Smithing settings dialog behind the header's "Settings" button, for both Smithing tools. Loaded on first use. */
 export default function SmithingSettingsDialog(props: SettingsDialogProps<SmithingSettingsTab>) {
-  const { state, actions } = useSmithingSettings();
+  const { state, actions, fields } = useSmithingSettings();
   return (
     <SettingsDialogFrame
       {...props}
@@ -25,7 +25,7 @@ export default function SmithingSettingsDialog(props: SettingsDialogProps<Smithi
       tabs={TABS}
     >
       {props.tab === "levels" && (
-        <LevelsAndTargetTab skillName="Smithing" idPrefix="gf" state={state} actions={actions} />
+        <LevelsAndTargetTab skillName="Smithing" idPrefix="gf" state={state} actions={actions} fields={fields} />
       )}
       {props.tab === "assumptions" && <FoundryTab />}
       {props.tab === "unlocks" && <FoundryUnlocksTab />}

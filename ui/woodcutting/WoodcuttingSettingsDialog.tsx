@@ -12,7 +12,7 @@ const TABS: readonly { value: WoodcuttingSettingsTab; label: string }[] = [
 
 /** The Woodcutting settings dialog behind the header's "Settings" button. Loaded on first use. */
 export default function WoodcuttingSettingsDialog(props: SettingsDialogProps<WoodcuttingSettingsTab>) {
-  const { state, actions } = useWoodcuttingSettings();
+  const { state, actions, fields } = useWoodcuttingSettings();
   return (
     <SettingsDialogFrame
       {...props}
@@ -22,7 +22,13 @@ export default function WoodcuttingSettingsDialog(props: SettingsDialogProps<Woo
       tabs={TABS}
     >
       {props.tab === "levels" && (
-        <LevelsAndTargetTab skillName="Woodcutting" idPrefix="woodcutting" state={state} actions={actions} />
+        <LevelsAndTargetTab
+          skillName="Woodcutting"
+          idPrefix="woodcutting"
+          state={state}
+          actions={actions}
+          fields={fields}
+        />
       )}
       {props.tab === "woodcutting" && <WoodcuttingAxeTab level={currentWoodcuttingLevel(state)} />}
     </SettingsDialogFrame>

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "fletching_settings.hpp"
 #include "harthwick/fletching/settings.hpp"
 #include "harthwick/fletching/vale_totems.hpp"
 #include "registry.hpp"
@@ -38,7 +39,7 @@ json data(const json& a) {
   return {{"logs", std::move(logs)},
           {"supplyModes", SUPPLY_MODE_IDS},
           {"constants", constantsJson()},
-          {"settings", settingFieldsJson(FLETCHING_SETTINGS_FIELDS)}};
+          {"settings", settings_json::fieldsJson(FLETCHING_SETTINGS)}};
 }
 
 json rates(const json& a) {
@@ -56,8 +57,6 @@ json rates(const json& a) {
   return valeTotemRatesJson(calculateValeTotemRates(log, options));
 }
 
-json reviveFletchingSettings(const json& a) { return reviveSettings(FLETCHING_SETTINGS_FIELDS, a); }
-
 json cellsJson(const ValeTotemCellValues& c) {
   return {{"xpPerRun", orNull(c.xpPerRun)},
           {"cycleSeconds", orNull(c.cycleSeconds)},
@@ -70,8 +69,8 @@ json cellsJson(const ValeTotemCellValues& c) {
 }
 
 json plan(const json& a) {
-  const json revived = reviveSettings(FLETCHING_SETTINGS_FIELDS, a);
-  const auto result = valeTotemsPlan(fletchingSettings(revived));
+  const json revived = settings_json::reviveRecord(FLETCHING_SETTINGS, a);
+  const auto result = valeTotemsPlan(settings_json::settingsOf(FLETCHING_SETTINGS, revived));
   json rows = json::array();
   for (const auto& row : result.rows) {
     rows.push_back(
@@ -99,17 +98,7 @@ void addFletchingOperations(Registry& registry) {
                 "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
                 "fletchingKnife, bankedDecorations}}",
                 rates});
-  registry.add({"fletching.settingsFields", "every Fletching setting with its storage key, default and load rule: {}",
-                [](const json& a) -> json {
-                  Args(a, {});
-                  return settingFieldsJson(FLETCHING_SETTINGS_FIELDS);
-                }});
-  registry.add({"fletching.defaultSettings", "the Fletching settings' defaults: {}", [](const json& a) -> json {
-                  Args(a, {});
-                  return reviveSettings(FLETCHING_SETTINGS_FIELDS, json::object());
-                }});
-  registry.add({"fletching.reviveSettings", "Fletching settings passed through their load rules: {settings...}",
-                reviveFletchingSettings});
+  addSettingsOperations<FletchingSettings, FLETCHING_SETTINGS>(registry);
   registry.add({"fletching.valeTotemsPlan",
                 "Vale Totems rows, both supply modes, from the Fletching settings: "
                 "{settings...}",

@@ -117,6 +117,7 @@ json toJson(const hb::AggregateResult& aggregate) {
   json herbs = json::array();
   for (const auto& herb : aggregate.herbs) {
     herbs.push_back(Object()
+                        .add("fromBaseUnf", number(herb.fromBaseUnf))
                         .add("fromClean", number(herb.fromClean))
                         .add("fromGrimy", number(herb.fromGrimy))
                         .add("fromSeeds", number(herb.fromSeeds))
@@ -148,12 +149,57 @@ json toJson(const hb::AllocationResult& allocation) {
       .add("leftoverUnitsByHerb", toJson(allocation.leftoverUnitsByHerb));
 }
 
+json toJson(const std::vector<hb::Portion>& portions) {
+  json out = json::array();
+  for (const auto& portion : portions) {
+    out.push_back(Object()
+                      .add("form", text(hb::portionFormKey(portion.form)))
+                      .add("herbId", herbIdOrNull(portion.herb))
+                      .add("potionId", portion.potion ? json(text(portion.potion->id)) : json(nullptr))
+                      .add("units", number(portion.units)));
+  }
+  return out;
+}
+
+json toJson(const std::vector<hb::UnusedUnf>& unused) {
+  json out = json::array();
+  for (const auto& entry : unused) {
+    json potions = json::array();
+    for (const auto& potion : entry.potions) {
+      potions.push_back(Object()
+                            .add("potionId", text(potion.potion->id))
+                            .add("reason", text(hb::UNUSED_REASON_KEYS[static_cast<std::size_t>(potion.reason)])));
+    }
+    out.push_back(Object()
+                      .add("herbId", text(entry.item->herbId))
+                      .add("itemId", entry.item->itemId)
+                      .add("name", text(entry.item->name))
+                      .add("potions", std::move(potions))
+                      .add("units", number(entry.units)));
+  }
+  return out;
+}
+
+json toJson(const std::vector<hb::SupplyUse>& supplies) {
+  json out = json::array();
+  for (const auto& use : supplies) {
+    out.push_back(Object()
+                      .add("category", text(hb::supplyKey(use.supply)))
+                      .add("inBank", number(use.inBank))
+                      .add("shortBy", number(use.shortBy))
+                      .add("used", number(use.used))
+                      .add("xpIfUnlimited", number(use.xpIfUnlimited)));
+  }
+  return out;
+}
+
 json toJson(const hb::PotionXpResult& potions) {
   json results = json::array();
   results.get_ref<json::array_t&>().reserve(potions.results.size());
   for (const auto& entry : potions.results) {
     results.push_back(Object()
                           .add("chosen", entry.chosen)
+                          .add("made", number(entry.made))
                           .add("potionId", text(entry.potion->id))
                           .add("units", number(entry.units))
                           .add("xp", number(entry.xp)));
@@ -181,8 +227,11 @@ json toJson(const hb::MixologyResult& mixology) {
 }
 
 json toJson(const hb::BankResult& bank) {
+  json allocation = toJson(bank.allocation);
+  allocation["portions"] = toJson(bank.plan.portions);
+  allocation["unusedUnf"] = toJson(bank.plan.unusedUnf);
   return Object()
-      .add("allocation", toJson(bank.allocation))
+      .add("allocation", std::move(allocation))
       .add("grandTotal", number(bank.grandTotal))
       .add("herbAggregate", toJson(bank.herbAggregate))
       .add("herbUnits", toJson(bank.herbUnits))
@@ -190,7 +239,8 @@ json toJson(const hb::BankResult& bank) {
       .add("mixologyXp", number(bank.mixologyXp))
       .add("parse", toJson(bank.parse))
       .add("potionXp", number(bank.potionXp))
-      .add("potions", toJson(bank.potions));
+      .add("potions", toJson(bank.potions))
+      .add("secondaries", toJson(bank.plan.supplies));
 }
 
 json dataJson() {
@@ -233,6 +283,25 @@ json dataJson() {
   for (const auto& entry : hb::itemClassTable()) {
     itemClasses.push_back(Object().add("cls", toJson(entry.cls)).add("itemId", entry.itemId));
   }
+  json baseUnfItems = json::array();
+  for (const auto& item : hb::BASE_UNF_ITEMS) {
+    json potionIds = json::array();
+    for (auto id : item.potionIds)
+      if (!id.empty()) potionIds.push_back(text(id));
+    baseUnfItems.push_back(Object()
+                               .add("herbId", text(item.herbId))
+                               .add("itemId", item.itemId)
+                               .add("name", text(item.name))
+                               .add("potionIds", std::move(potionIds)));
+  }
+  json supplyItems = json::array();
+  for (const auto& item : hb::SUPPLY_ITEMS) {
+    supplyItems.push_back(Object()
+                              .add("each", number(item.each))
+                              .add("itemId", item.itemId)
+                              .add("name", text(item.name))
+                              .add("supply", text(item.supply)));
+  }
   return {{"herbs", std::move(herbs)},
           {"potions", std::move(potions)},
           {"potionsByHerb", std::move(potionsByHerb)},
@@ -251,7 +320,9 @@ json dataJson() {
           {"speedupXpPerPotion", number(hb::SPEEDUP_XP_PER_POTION)},
           {"rewardRecipes", std::move(recipes)},
           {"defaultEnabledPotionIds", std::move(defaults)},
-          {"itemClasses", std::move(itemClasses)}};
+          {"itemClasses", std::move(itemClasses)},
+          {"baseUnfItems", std::move(baseUnfItems)},
+          {"supplyItems", std::move(supplyItems)}};
 }
 
 namespace {

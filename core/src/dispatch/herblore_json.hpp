@@ -23,6 +23,9 @@ json toJson(const hb::ParseResult& parse);
 json toJson(const hb::AggregateResult& aggregate);
 json toJson(const std::vector<hb::HerbUnits>& herbUnits);  // [{herbId, units}]
 json toJson(const hb::AllocationResult& allocation);
+json toJson(const std::vector<hb::Portion>& portions);
+json toJson(const std::vector<hb::UnusedUnf>& unused);
+json toJson(const std::vector<hb::SupplyUse>& supplies);
 json toJson(const hb::PotionXpResult& potions);
 json toJson(const hb::MixologyResult& mixology);
 json toJson(const hb::BankResult& bank);

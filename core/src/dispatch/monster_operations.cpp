@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "harthwick/herblore/compute.hpp"
 #include "harthwick/herblore/monster_xp.hpp"
 #include "herblore_json.hpp"
 #include "registry.hpp"
@@ -69,8 +70,8 @@ json monsterResult(const json& a) {
   const hb::Monster* monster =
       id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
   if (!monster) return nullptr;
-  const auto result = hb::monsterResult(*monster, args.number("killsPerHour", 250), herblore_json::readFarming(args),
-                                        herblore_json::readAllocationOptions(args));
+  const auto result = hb::monsterResult(*monster, args.number("killsPerHour", hb::KILLS_PER_HOUR_DEFAULT),
+                                        herblore_json::readFarming(args), herblore_json::readAllocationOptions(args));
   json rows = json::array();
   for (const auto& row : result.rows) rows.push_back(rowJson(row));
   return {{"monster", monsterJson(*monster)},

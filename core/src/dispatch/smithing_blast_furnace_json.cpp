@@ -66,7 +66,7 @@ json blastFurnaceJson(const SmithingSettings& settings) {
   }
   return {{"currentXp", smithingCurrentXp(settings)},
           {"currentLevel", currentSmithingLevel(settings)},
-          {"targetLevel", settings.targetLevel},
+          {"targetLevel", settings.levels.targetLevel},
           {"penaltyPercent", settings.blastFurnacePenalty},
           {"penaltyFactor", penaltyFactor(settings.blastFurnacePenalty)},
           {"foremanGpPerHour", foremanGpPerHour(settings)},

@@ -1,6 +1,7 @@
 // The smithing tables as JSON, under their table names.
 #include "harthwick/smithing/foundry_shops.hpp"
 #include "smithing_json.hpp"
+#include "smithing_settings.hpp"
 
 namespace harthwick::dispatch {
 
@@ -127,7 +128,7 @@ json smithingDataJson() {
       {"sortOptions", sortOptions},
       {"foundryShops", shops},
       {"foundryItems", items},
-      {"settings", smithingSettingsFieldsJson()},
+      {"settings", settings_json::fieldsJson(SMITHING_SETTINGS)},
   };
 }
 

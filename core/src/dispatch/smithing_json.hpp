@@ -9,14 +9,6 @@
 
 namespace harthwick::dispatch {
 
-// A Smithing settings record under its persisted field names. Each field passes
-// its load rule (a value that does not fit gives the field's default); absent
-// fields take the defaults; a field name that is not a setting is an error.
-smithing::SmithingSettings readSmithingSettings(const json& arguments);
-json smithingSettingsJson(const smithing::SmithingSettings& settings);
-// Every field with its storage key and default, in the record's order.
-json smithingSettingsFieldsJson();
-
 json smithingDataJson();
 json blastFurnaceJson(const smithing::SmithingSettings& settings);
 

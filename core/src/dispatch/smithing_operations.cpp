@@ -2,6 +2,7 @@
 
 #include "registry.hpp"
 #include "smithing_json.hpp"
+#include "smithing_settings.hpp"
 
 namespace harthwick::dispatch {
 
@@ -11,21 +12,11 @@ void addSmithingOperations(Registry& registry) {
          Args(a, {});
          return smithingDataJson();
        }});
-  registry.add({"smithing.settingsFields", "every Smithing setting with its storage key and default: {}",
-                [](const json& a) -> json {
-                  Args(a, {});
-                  return smithingSettingsFieldsJson();
-                }});
-  registry.add({"smithing.defaultSettings", "the Smithing settings' defaults: {}", [](const json& a) -> json {
-                  Args(a, {});
-                  return smithingSettingsJson(smithing::SmithingSettings{});
-                }});
-  registry.add({"smithing.reviveSettings",
-                "a Smithing settings record after the load rules (bad values become defaults): {currentLevel, ...}",
-                [](const json& a) -> json { return smithingSettingsJson(readSmithingSettings(a)); }});
-  registry.add({"smithing.blastFurnace",
-                "Blast Furnace rows (rates, plan to target, eligibility, card figures) for Smithing settings",
-                [](const json& a) -> json { return blastFurnaceJson(readSmithingSettings(a)); }});
+  addSettingsOperations<smithing::SmithingSettings, SMITHING_SETTINGS>(registry);
+  registry.add(
+      {"smithing.blastFurnace",
+       "Blast Furnace rows (rates, plan to target, eligibility, card figures) for Smithing settings",
+       [](const json& a) -> json { return blastFurnaceJson(settings_json::readSettings(SMITHING_SETTINGS, a)); }});
   registry.add({"smithing.alloySupply",
                 "whether an alloy can be sourced, with the unlock that would fix it: {alloy, unlocks, includeTierC}",
                 [](const json& a) -> json {
@@ -36,12 +27,14 @@ void addSmithingOperations(Registry& registry) {
                   out["materialGpPerSword"] = smithing::materialGpPerSword(alloy, state);
                   return out;
                 }});
-  registry.add({"smithing.strategyBands",
-                "Giants' Foundry level bands with their strategy rows (sorted by sortBy) for Smithing settings",
-                [](const json& a) -> json { return strategyBandsJson(readSmithingSettings(a)); }});
-  registry.add({"smithing.foundryPlan",
-                "the Giants' Foundry plan of the picked bands and the picks left out, for Smithing settings",
-                [](const json& a) -> json { return foundryPlanJson(readSmithingSettings(a)); }});
+  registry.add(
+      {"smithing.strategyBands",
+       "Giants' Foundry level bands with their strategy rows (sorted by sortBy) for Smithing settings",
+       [](const json& a) -> json { return strategyBandsJson(settings_json::readSettings(SMITHING_SETTINGS, a)); }});
+  registry.add(
+      {"smithing.foundryPlan",
+       "the Giants' Foundry plan of the picked bands and the picks left out, for Smithing settings",
+       [](const json& a) -> json { return foundryPlanJson(settings_json::readSettings(SMITHING_SETTINGS, a)); }});
   registry.add({"smithing.allocateClass",
                 "the shop and items for bars of one demand class: {metal, demandClass, bars, unlocks, includeTierC}",
                 [](const json& a) -> json {

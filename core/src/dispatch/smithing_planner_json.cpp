@@ -60,8 +60,8 @@ json journeyJson(const SmithingSettings& settings) {
   const std::int64_t currentXp = smithingCurrentXp(settings);
   return {{"currentXp", currentXp},
           {"currentLevel", currentSmithingLevel(settings)},
-          {"targetLevel", settings.targetLevel},
-          {"neededXp", std::max<std::int64_t>(0, xp::xpForLevel(settings.targetLevel) - currentXp)},
+          {"targetLevel", settings.levels.targetLevel},
+          {"neededXp", std::max<std::int64_t>(0, xp::xpForLevel(settings.levels.targetLevel) - currentXp)},
           {"mouldScore", mouldScoreOf(settings)}};
 }
 
@@ -72,7 +72,7 @@ json strategyBandsJson(const SmithingSettings& settings) {
   json bands = json::array();
   bool degenerate = false;
   for (const Band& band :
-       planBands(static_cast<double>(smithingCurrentXp(settings)), settings.targetLevel, settings.grog)) {
+       planBands(static_cast<double>(smithingCurrentXp(settings)), settings.levels.targetLevel, settings.grog)) {
     const std::vector<StrategyRow> rows = suggestStrategiesForBand(band, options);
     const Alloy* stored = settings.selections[*bandIndexByKey(band.key)];
     const StrategyRow* pick = nullptr;

@@ -9,9 +9,6 @@
 
 namespace harthwick::dispatch::woodcutting_json {
 
-using settings::SettingField;
-using settings::SettingReviver;
-
 namespace {
 
 std::string joined(std::span<const std::string_view> names) {
@@ -20,126 +17,7 @@ std::string joined(std::span<const std::string_view> names) {
   return out;
 }
 
-// Whole numbers go out as JSON integers.
-json wholeNumber(double value) { return static_cast<std::int64_t>(value); }
-
-json reviveSetting(const SettingField& field, const json* stored) {
-  const bool isNumber = stored && stored->is_number();
-  switch (field.reviver) {
-    case SettingReviver::ClampInteger:
-      return wholeNumber(isNumber ? xp::clampInteger(stored->get<double>(), field.min, field.max, field.numberDefault)
-                                  : field.numberDefault);
-    case SettingReviver::NullableXp:
-      return isNumber ? wholeNumber(xp::clampInteger(stored->get<double>(), field.min, field.max, 0)) : json(nullptr);
-    case SettingReviver::Boolean:
-      return stored && stored->is_boolean() ? *stored : json(field.booleanDefault);
-    case SettingReviver::OneOf:
-      if (stored && stored->is_string()) {
-        const auto& text = stored->get_ref<const std::string&>();
-        if (std::find(field.allowed.begin(), field.allowed.end(), text) != field.allowed.end()) return text;
-      }
-      return field.textDefault;
-  }
-  return nullptr;
-}
-
-json defaultJson(const SettingField& field) { return reviveSetting(field, nullptr); }
-
-const char* reviverName(SettingReviver reviver) {
-  switch (reviver) {
-    case SettingReviver::ClampInteger:
-      return "clampInteger";
-    case SettingReviver::NullableXp:
-      return "reviveNullableXp";
-    case SettingReviver::Boolean:
-      return "asBoolean";
-    case SettingReviver::OneOf:
-      return "oneOf";
-  }
-  return "";
-}
-
-// The table's own id for a revived text (so views into the data outlive the JSON).
-std::string_view tableId(std::span<const std::string_view> ids, const json& text) {
-  const auto found = std::find(ids.begin(), ids.end(), text.get_ref<const std::string&>());
-  return found != ids.end() ? *found : ids.front();
-}
-
-std::optional<double> optionalXp(const json& value) {
-  return value.is_null() ? std::nullopt : std::optional<double>(value.get<double>());
-}
-
 }  // namespace
-
-json reviveSettings(std::span<const SettingField> fields, const json& stored) {
-  static const json noSettings = json::object();
-  const json& record = stored.is_null() ? noSettings : stored;
-  if (!record.is_object()) throw ArgumentError(std::string("arguments must be a JSON object, got ") + typeName(record));
-  for (auto it = record.begin(); it != record.end(); ++it) {
-    const std::string& key = it.key();
-    const bool known = std::any_of(fields.begin(), fields.end(), [&](const SettingField& f) { return f.field == key; });
-    if (known) continue;
-    std::string expected;
-    for (const auto& f : fields) expected += (expected.empty() ? "" : ", ") + std::string(f.field);
-    throw ArgumentError("unknown field \"" + key + "\" (expected one of: " + expected + ")");
-  }
-  json revived = json::object();
-  for (const auto& field : fields) {
-    const auto found = record.find(field.field);
-    revived[std::string(field.field)] = reviveSetting(field, found == record.end() ? nullptr : &*found);
-  }
-  return revived;
-}
-
-json settingFieldsJson(std::span<const SettingField> fields) {
-  json out = json::array();
-  for (const auto& field : fields) {
-    json reviver = {{"kind", reviverName(field.reviver)}};
-    if (field.reviver == SettingReviver::ClampInteger || field.reviver == SettingReviver::NullableXp) {
-      reviver["min"] = wholeNumber(field.min);
-      reviver["max"] = wholeNumber(field.max);
-    }
-    if (field.reviver == SettingReviver::OneOf) {
-      reviver["allowed"] = json::array();
-      for (auto id : field.allowed) reviver["allowed"].push_back(id);
-    }
-    out.push_back({{"field", field.field},
-                   {"storageKey", field.storageKey},
-                   {"default", defaultJson(field)},
-                   {"reviver", std::move(reviver)}});
-  }
-  return out;
-}
-
-woodcutting::WoodcuttingSettings woodcuttingSettings(const json& revived) {
-  woodcutting::WoodcuttingSettings s;
-  s.currentLevel = revived.at("currentLevel").get<int>();
-  s.currentXp = optionalXp(revived.at("currentXp"));
-  s.xpMode = revived.at("xpMode").get<bool>();
-  s.targetLevel = revived.at("targetLevel").get<int>();
-  s.axe = tableId(woodcutting::WOODCUTTING_AXE_IDS, revived.at("axe"));
-  s.inGuild = revived.at("inGuild").get<bool>();
-  s.lumberjackOutfit = revived.at("lumberjackOutfit").get<bool>();
-  s.fellingAxeRations = revived.at("fellingAxeRations").get<bool>();
-  s.gatherQuantity = revived.at("gatherQuantity").get<int>();
-  return s;
-}
-
-fletching::FletchingSettings fletchingSettings(const json& revived) {
-  fletching::FletchingSettings s;
-  s.currentLevel = revived.at("currentLevel").get<int>();
-  s.currentXp = optionalXp(revived.at("currentXp"));
-  s.xpMode = revived.at("xpMode").get<bool>();
-  s.targetLevel = revived.at("targetLevel").get<int>();
-  s.supplyMode = revived.at("supplyMode") == "selfSufficient" ? fletching::SupplyMode::SelfSufficient
-                                                              : fletching::SupplyMode::Banked;
-  s.woodcuttingLevel = revived.at("woodcuttingLevel").get<int>();
-  s.axe = tableId(woodcutting::WOODCUTTING_AXE_IDS, revived.at("axe"));
-  s.logBasket = revived.at("logBasket").get<bool>();
-  s.fletchingKnife = revived.at("fletchingKnife").get<bool>();
-  s.fletchDecorations = revived.at("fletchDecorations").get<bool>();
-  return s;
-}
 
 double lenientNumber(const Args& args, std::string_view key) {
   const json* value = args.optional(key);

@@ -1,6 +1,5 @@
-// JSON in and out for the Woodcutting and Fletching operations: settings
-// records revived by their load rules, lenient model inputs, and the records
-// the models return.
+// JSON in and out for the Woodcutting and Fletching operations: lenient model
+// inputs and the records the models return.
 #pragma once
 
 #include <span>
@@ -11,14 +10,6 @@
 #include "harthwick/woodcutting/plans.hpp"
 
 namespace harthwick::dispatch::woodcutting_json {
-
-// A settings record with every field passed through its load rule; absent
-// fields take their defaults. Fields outside the list are an error.
-json reviveSettings(std::span<const settings::SettingField> fields, const json& stored);
-json settingFieldsJson(std::span<const settings::SettingField> fields);
-
-woodcutting::WoodcuttingSettings woodcuttingSettings(const json& revived);
-fletching::FletchingSettings fletchingSettings(const json& revived);
 
 // A model input: the number when the field holds one, else NaN (the model's
 // "not a number", which takes the model's fallback). Absent counts as not a number.

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "harthwick/woodcutting/clamps.hpp"
 #include "harthwick/woodcutting/data.hpp"
 #include "harthwick/woodcutting/plans.hpp"
 #include "harthwick/woodcutting/rates.hpp"
 #include "harthwick/woodcutting/settings.hpp"
 #include "registry.hpp"
 #include "woodcutting_json.hpp"
+#include "woodcutting_settings.hpp"
 
 namespace harthwick::dispatch {
 
@@ -77,7 +77,7 @@ json data(const json& a) {
   }
   return {{"axes", std::move(axes)},      {"axeIds", std::move(axeIds)},
           {"trees", std::move(trees)},    {"successChances", std::move(chances)},
-          {"constants", constantsJson()}, {"settings", settingFieldsJson(WOODCUTTING_SETTINGS_FIELDS)}};
+          {"constants", constantsJson()}, {"settings", settings_json::fieldsJson(WOODCUTTING_SETTINGS)}};
 }
 
 json resolveAxe(const json& a) {
@@ -115,8 +115,6 @@ json logsToTarget(const json& a) {
                                                      lenientNumber(args, "targetLevel"), options));
 }
 
-json reviveWoodcuttingSettings(const json& a) { return reviveSettings(WOODCUTTING_SETTINGS_FIELDS, a); }
-
 json contextJson(const WoodcuttingPlanContext& c) {
   return {{"currentXp", c.currentXp},
           {"currentLevel", c.currentLevel},
@@ -125,7 +123,7 @@ json contextJson(const WoodcuttingPlanContext& c) {
 }
 
 json logsToLevel(const json& a) {
-  const auto plan = logsToLevelPlan(woodcuttingSettings(reviveSettings(WOODCUTTING_SETTINGS_FIELDS, a)));
+  const auto plan = logsToLevelPlan(settings_json::readSettings(WOODCUTTING_SETTINGS, a));
   json rows = json::array();
   for (const auto& row : plan.rows) {
     rows.push_back({{"tree", treeJson(*row.tree)},
@@ -145,7 +143,7 @@ json logsToLevel(const json& a) {
 }
 
 json gatherTime(const json& a) {
-  const auto plan = gatherTimePlan(woodcuttingSettings(reviveSettings(WOODCUTTING_SETTINGS_FIELDS, a)));
+  const auto plan = gatherTimePlan(settings_json::readSettings(WOODCUTTING_SETTINGS, a));
   json rows = json::array();
   for (const auto& row : plan.rows) {
     rows.push_back({{"tree", treeJson(*row.tree)},
@@ -187,17 +185,7 @@ void addWoodcuttingOperations(Registry& registry) {
       {"woodcutting.hoursToGather", "time and XP to keep a number of logs: {tree, quantity, options}", hoursToGather});
   registry.add({"woodcutting.logsToTarget",
                 "chops and hours to a target level: {tree, currentXp, targetLevel, options}", logsToTarget});
-  registry.add({"woodcutting.settingsFields",
-                "every Woodcutting setting with its storage key, default and load rule: {}", [](const json& a) -> json {
-                  Args(a, {});
-                  return settingFieldsJson(WOODCUTTING_SETTINGS_FIELDS);
-                }});
-  registry.add({"woodcutting.defaultSettings", "the Woodcutting settings' defaults: {}", [](const json& a) -> json {
-                  Args(a, {});
-                  return reviveSettings(WOODCUTTING_SETTINGS_FIELDS, json::object());
-                }});
-  registry.add({"woodcutting.reviveSettings", "Woodcutting settings passed through their load rules: {settings...}",
-                reviveWoodcuttingSettings});
+  addSettingsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS>(registry);
   registry.add(
       {"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings: {settings...}", logsToLevel});
   registry.add(

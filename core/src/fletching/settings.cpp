@@ -2,15 +2,12 @@
 
 namespace harthwick::fletching {
 
-double effectiveFletchingXp(const FletchingSettings& settings) {
-  if (settings.xpMode && settings.currentXp) return *settings.currentXp;
-  return static_cast<double>(xp::xpForLevel(settings.currentLevel));
-}
+double effectiveFletchingXp(const FletchingSettings& settings) { return settings::effectiveXp(settings.levels); }
 
 int currentFletchingLevel(const FletchingSettings& settings) { return xp::levelForXp(effectiveFletchingXp(settings)); }
 
 bool fletchingTargetReached(const FletchingSettings& settings) {
-  return currentFletchingLevel(settings) >= settings.targetLevel;
+  return currentFletchingLevel(settings) >= settings.levels.targetLevel;
 }
 
 std::string_view effectiveFletchingAxeId(const FletchingSettings& settings) {
@@ -31,11 +28,11 @@ ValeTotemsPlan valeTotemsPlan(const FletchingSettings& settings) {
   ValeTotemsPlan plan;
   plan.currentXp = effectiveFletchingXp(settings);
   plan.currentLevel = xp::levelForXp(plan.currentXp);
-  plan.targetReached = plan.currentLevel >= settings.targetLevel;
+  plan.targetReached = plan.currentLevel >= settings.levels.targetLevel;
   plan.effectiveAxe = effectiveFletchingAxeId(settings);
   const ValeTotemRateOptions options = valeTotemRateOptions(settings);
   for (std::size_t i = 0; i < VALE_TOTEM_LOGS.size(); ++i) {
-    plan.rows[i] = valeTotemsPlanRow(VALE_TOTEM_LOGS[i], plan.currentXp, settings.targetLevel, options);
+    plan.rows[i] = valeTotemsPlanRow(VALE_TOTEM_LOGS[i], plan.currentXp, settings.levels.targetLevel, options);
   }
   return plan;
 }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "harthwick/woodcutting/clamps.hpp"
+#include "harthwick/numbers.hpp"
 #include "harthwick/woodcutting/rates.hpp"
 #include "harthwick/xp.hpp"
 
 namespace harthwick::fletching {
 
-using woodcutting::finiteOrZero;
 using xp::clampInteger;
 
 namespace {

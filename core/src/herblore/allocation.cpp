@@ -93,7 +93,7 @@ PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, cons
     const double potionUnits = chosen ? units[herb] : 0;
     double xp = potionUnits * potion.xp;
     if (!std::isfinite(xp)) xp = 0;
-    result.results[i] = {&potion, chosen, potionUnits, xp};
+    result.results[i] = {&potion, chosen, potionUnits, xp, potionUnits};
     if (chosen) result.subtotal += xp;
   }
   if (!std::isfinite(result.subtotal)) result.subtotal = 0;

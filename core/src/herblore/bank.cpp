@@ -16,8 +16,8 @@ using text::isAsciiDigit;
 using text::whiteSpaceAt;
 using text::whiteSpaceBefore;
 
-std::array<ItemClassEntry, 68> buildItemClassTable() {
-  std::array<ItemClassEntry, 68> table{};
+std::array<ItemClassEntry, ITEM_CLASS_COUNT> buildItemClassTable() {
+  std::array<ItemClassEntry, ITEM_CLASS_COUNT> table{};
   std::size_t n = 0;
   for (const Herb& herb : HERBS) {
     table[n++] = {herb.seedId, {ItemKind::Seed, &herb}};
@@ -29,6 +29,7 @@ std::array<ItemClassEntry, 68> buildItemClassTable() {
   table[n++] = {PASTE_ITEM_IDS.aga, {ItemKind::Aga}};
   table[n++] = {PASTE_ITEM_IDS.lye, {ItemKind::Lye}};
   for (int id : ALWAYS_IGNORED_ITEM_IDS) table[n++] = {id, {ItemKind::Ignore}};
+  for (const BaseUnfItem& item : BASE_UNF_ITEMS) table[n++] = {item.itemId, {ItemKind::BaseUnf, herbById(item.herbId)}};
   return table;
 }
 
@@ -151,13 +152,13 @@ const HerbNames& herbNames() {
 
 }  // namespace
 
-const std::array<ItemClassEntry, 68>& itemClassTable() {
-  static const std::array<ItemClassEntry, 68> table = buildItemClassTable();
+const std::array<ItemClassEntry, ITEM_CLASS_COUNT>& itemClassTable() {
+  static const std::array<ItemClassEntry, ITEM_CLASS_COUNT> table = buildItemClassTable();
   return table;
 }
 
 std::optional<ItemClass> itemClassById(double itemId) {
-  static const std::array<ItemClassEntry, 68> sorted = [] {
+  static const std::array<ItemClassEntry, ITEM_CLASS_COUNT> sorted = [] {
     auto table = itemClassTable();
     std::sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.itemId < b.itemId; });
     return table;
@@ -209,8 +210,12 @@ ParseResult parseBank(std::string_view bank) {
   }
 
   ParseResult result;
+  result.supplies.fill(0);
   for (Entry& entry : entries) {
     if (!std::isfinite(entry.qty)) entry.qty = 0;  // a sum too large to be finite
+    if (const std::optional<SupplyCount> supply = supplyOfItem(entry.id)) {
+      result.supplies[supply->supply] += entry.qty * supply->each;
+    }
     const std::optional<ItemClass> cls = itemClassById(entry.id);
     if (cls && cls->kind != ItemKind::Ignore) {
       result.items.push_back({entry.id, std::string(entry.name), entry.qty, *cls});
@@ -219,6 +224,9 @@ ParseResult parseBank(std::string_view bank) {
     } else {
       ++result.ignoredCount;
     }
+  }
+  for (double& amount : result.supplies) {
+    if (!std::isfinite(amount)) amount = 0;
   }
   return result;
 }
@@ -275,6 +283,9 @@ AggregateResult aggregate(const std::vector<ParsedItem>& items, const FarmingSet
       case ItemKind::Unf:
         herbTotals.fromUnf += item.qty;
         break;
+      case ItemKind::BaseUnf:
+        herbTotals.fromBaseUnf += item.qty;
+        break;
       case ItemKind::Seed:
         herbTotals.seedCount += item.qty;
         herbTotals.fromSeeds += item.qty * expectedYieldPerSeed(*herb, farming);
@@ -288,7 +299,7 @@ AggregateResult aggregate(const std::vector<ParsedItem>& items, const FarmingSet
   };
   for (HerbAggregate& herbTotals : result.herbs) {
     for (double* value : {&herbTotals.fromGrimy, &herbTotals.fromClean, &herbTotals.fromUnf, &herbTotals.seedCount,
-                          &herbTotals.fromSeeds}) {
+                          &herbTotals.fromSeeds, &herbTotals.fromBaseUnf}) {
       finite(*value);
     }
     herbTotals.total = herbTotals.fromGrimy + herbTotals.fromClean + herbTotals.fromUnf + herbTotals.fromSeeds;

@@ -10,8 +10,15 @@ BankResult compute(std::string_view bankText, const HerbloreSettings& settings) 
   result.herbAggregate = aggregate(result.parse.items, settings.farming());
   result.herbUnits.reserve(result.herbAggregate.herbs.size());
   for (const HerbAggregate& herb : result.herbAggregate.herbs) result.herbUnits.push_back({herb.herb, herb.total});
-  result.allocation = allocate(result.herbUnits, settings.allocationOptions());
-  result.potions = computePotionXp(result.allocation.choiceByHerb, result.herbUnits);
+  const AllocationOptions options = settings.allocationOptions();
+  result.allocation = allocate(result.herbUnits, options);
+  const SupplyStock& stock = result.parse.supplies;
+  result.plan = settings.limitToSecondaries
+                    ? planLimited(result.herbAggregate, options, stock)
+                    : planUnlimited(result.herbAggregate, result.allocation.choiceByHerb, options, stock);
+  result.allocation.leftoverUnitsByHerb = result.plan.leftoverUnitsByHerb;
+  result.potions = potionXpOfPlan(result.plan, result.herbAggregate, result.allocation.choiceByHerb, options,
+                                  settings.limitToSecondaries);
   result.mixology = computeMixology(result.allocation.leftoverUnitsByHerb, result.herbAggregate.pasteOnHand,
                                     settings.mixologyOptions());
   result.potionXp = result.potions.subtotal;

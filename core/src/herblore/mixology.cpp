@@ -1,5 +1,6 @@
 #include "harthwick/herblore/mixology.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "mix_search.hpp"
@@ -65,12 +66,18 @@ MixologyResult computeMixology(const std::vector<HerbUnits>& leftoverUnitsByHerb
   result.recipeUsage = mix::searchBestMix(available, result.paste);
 
   double potions = 0;
+  PasteAmounts used;
   for (const RecipeUse& use : result.recipeUsage) {
     result.deliveryXp += use.recipe->xp * use.count;
     potions += use.count;
-    result.leftoverPaste.mox -= use.recipe->cost.mox * use.count;
-    result.leftoverPaste.aga -= use.recipe->cost.aga * use.count;
-    result.leftoverPaste.lye -= use.recipe->cost.lye * use.count;
+    used.mox += use.recipe->cost.mox * use.count;
+    used.aga += use.recipe->cost.aga * use.count;
+    used.lye += use.recipe->cost.lye * use.count;
+  }
+  // One subtraction per colour, so a mix that uses a pool up leaves 0 rather than
+  // a rounding residue; what rounding still leaves below 0 is 0.
+  for (PasteColour colour : {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye}) {
+    result.leftoverPaste[colour] = std::max(0.0, result.paste[colour] - used[colour]);
   }
   result.speedupXp = SPEEDUP_XP_PER_POTION * potions;
   result.totalXp = result.refiningXp + result.deliveryXp + result.speedupXp;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "harthwick/herblore/mixology.hpp"
+#include "harthwick/numbers.hpp"
 
 namespace harthwick::herblore {
 
@@ -33,8 +34,6 @@ HerbTally& tallyFor(std::vector<HerbTally>& tallies, std::string_view herbId) {
   tallies.push_back({herbById(herbId), herbId});
   return tallies.back();
 }
-
-double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
 
 // Shortest plain decimal that reads back as the same double, as a script engine
 // prints numbers of this size (levels): 99, 59.5.

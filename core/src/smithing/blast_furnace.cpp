@@ -36,10 +36,10 @@ BarRates computeBarRates(const BlastFurnaceBar& bar, const BlastFurnaceOptions& 
   const double smeltHoursPerBar = 1.0 / rates.effectiveSmeltRate;
   const double loopHoursPerBar = buyHoursPerBar + smeltHoursPerBar;
   rates.barsPerHour = toInt(std::floor(1.0 / loopHoursPerBar));
-  rates.xpPerHour = finiteOr0(static_cast<double>(rates.barsPerHour) * rates.xpPerBar);
+  rates.xpPerHour = finiteOrZero(static_cast<double>(rates.barsPerHour) * rates.xpPerBar);
   rates.oreGpPerHour = rates.barsPerHour * rates.oreGpPerBar;
-  rates.buyShare = finiteOr0(buyHoursPerBar / loopHoursPerBar);
-  rates.smeltShare = finiteOr0(smeltHoursPerBar / loopHoursPerBar);
+  rates.buyShare = finiteOrZero(buyHoursPerBar / loopHoursPerBar);
+  rates.smeltShare = finiteOrZero(smeltHoursPerBar / loopHoursPerBar);
   return rates;
 }
 
@@ -60,13 +60,13 @@ BarPlan computeBarPlan(const BlastFurnaceBar& bar, double currentXp, double targ
     plan.oreGp += count * ore.price;
   }
   // Hours follow from XP and the whole-bar hourly rate, not from the bar count.
-  plan.hours = rates.xpPerHour == 0 ? 0 : finiteOr0(plan.neededXp / rates.xpPerHour);
+  plan.hours = rates.xpPerHour == 0 ? 0 : finiteOrZero(plan.neededXp / rates.xpPerHour);
   plan.cofferGp = toInt(roundHalfUp(plan.hours * COFFER_GP_PER_HOUR));
 
   const double xpBelowFreeLevel =
       std::max(0.0, static_cast<double>(xp::xpForLevel(std::min<double>(FOREMAN_FREE_LEVEL, target))) - fromXp);
   plan.hoursBelow60 =
-      foremanLevel >= FOREMAN_FREE_LEVEL || rates.xpPerHour == 0 ? 0 : finiteOr0(xpBelowFreeLevel / rates.xpPerHour);
+      foremanLevel >= FOREMAN_FREE_LEVEL || rates.xpPerHour == 0 ? 0 : finiteOrZero(xpBelowFreeLevel / rates.xpPerHour);
   const int foremanRate = options.charos ? FOREMAN_GP_PER_HOUR_CHAROS : FOREMAN_GP_PER_HOUR;
   plan.foremanGp = toInt(roundHalfUp(plan.hoursBelow60 * foremanRate));
   plan.totalGp = plan.oreGp + plan.cofferGp + plan.foremanGp;
@@ -86,7 +86,7 @@ std::vector<BlastFurnaceRow> computeBlastFurnaceRows(const SmithingSettings& set
   std::vector<BlastFurnaceRow> rows;
   rows.reserve(BLAST_FURNACE_BARS.size());
   for (const auto& bar : BLAST_FURNACE_BARS) {
-    BarPlan plan = computeBarPlan(bar, currentXp, settings.targetLevel, options);
+    BarPlan plan = computeBarPlan(bar, currentXp, settings.levels.targetLevel, options);
     const BarRates rates = plan.rates;
     rows.push_back({&bar, rates, std::move(plan), level >= bar.level});
   }
@@ -100,7 +100,7 @@ BlastFurnaceCardFigures blastFurnaceCardFigures(const BlastFurnaceRow& row, cons
   BlastFurnaceCardFigures figures;
   const BarRates& rates = row.rates;
   figures.totalGpPerHour = rates.oreGpPerHour + COFFER_GP_PER_HOUR + foremanGpPerHour(settings);
-  if (rates.xpPerHour != 0) figures.gpPerXp = finiteOr0(figures.totalGpPerHour / rates.xpPerHour);
+  if (rates.xpPerHour != 0) figures.gpPerXp = finiteOrZero(figures.totalGpPerHour / rates.xpPerHour);
   figures.baseSmeltRate = toInt(roundHalfUp(rates.effectiveSmeltRate / penaltyFactor(rates.penaltyPercent)));
   figures.buyPercent = static_cast<int>(roundHalfUp(100 * rates.buyShare));
   figures.smeltPercent = 100 - figures.buyPercent;

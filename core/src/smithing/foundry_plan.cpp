@@ -126,7 +126,7 @@ StrategyOptions strategyOptionsOf(const SmithingSettings& settings) {
 SettingsPlan planFromSettings(const SmithingSettings& settings) {
   PlanOptions options;
   options.currentXp = static_cast<double>(smithingCurrentXp(settings));
-  options.targetLevel = settings.targetLevel;
+  options.targetLevel = settings.levels.targetLevel;
   options.mouldScore = mouldScoreOf(settings);
   options.mistakes = settings.mistakes;
   options.grog = settings.grog;

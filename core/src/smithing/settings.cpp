@@ -5,8 +5,7 @@
 namespace harthwick::smithing {
 
 std::int64_t smithingCurrentXp(const SmithingSettings& settings) {
-  if (settings.xpMode && settings.currentXp) return *settings.currentXp;
-  return xp::xpForLevel(settings.currentLevel);
+  return static_cast<std::int64_t>(settings::effectiveXp(settings.levels));
 }
 
 int currentSmithingLevel(const SmithingSettings& settings) {

@@ -21,7 +21,7 @@ WoodcuttingPlanContext planContext(const WoodcuttingSettings& settings) {
   context.currentXp = effectiveWoodcuttingXp(settings);
   context.currentLevel = xp::levelForXp(context.currentXp);
   context.effectiveAxe = resolveEffectiveWoodcuttingAxe(context.currentLevel, settings.axe);
-  context.targetReached = context.currentLevel >= settings.targetLevel;
+  context.targetReached = context.currentLevel >= settings.levels.targetLevel;
   return context;
 }
 
@@ -46,7 +46,7 @@ LogsToLevelPlan logsToLevelPlan(const WoodcuttingSettings& settings) {
     LogsToLevelRow& row = plan.rows[i];
     row.tree = &WOODCUTTING_TREES[i];
     row.rates = calculateWoodcuttingTreeRates(*row.tree, options);
-    row.logsAndHours = targetFromRates(row.rates, plan.context.currentXp, settings.targetLevel);
+    row.logsAndHours = targetFromRates(row.rates, plan.context.currentXp, settings.levels.targetLevel);
     row.blanked = isBlanked(row.rates, settings.inGuild);
     row.cells = logsToLevelRowCellValues(row, settings.inGuild);
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "harthwick/woodcutting/clamps.hpp"
+#include "harthwick/numbers.hpp"
 #include "harthwick/xp.hpp"
 #include "rates_internal.hpp"
 

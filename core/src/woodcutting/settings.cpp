@@ -2,10 +2,7 @@
 
 namespace harthwick::woodcutting {
 
-double effectiveWoodcuttingXp(const WoodcuttingSettings& settings) {
-  if (settings.xpMode && settings.currentXp) return *settings.currentXp;
-  return static_cast<double>(xp::xpForLevel(settings.currentLevel));
-}
+double effectiveWoodcuttingXp(const WoodcuttingSettings& settings) { return settings::effectiveXp(settings.levels); }
 
 int currentWoodcuttingLevel(const WoodcuttingSettings& settings) {
   return xp::levelForXp(effectiveWoodcuttingXp(settings));
@@ -16,7 +13,7 @@ std::string_view effectiveWoodcuttingAxeId(const WoodcuttingSettings& settings) 
 }
 
 bool woodcuttingTargetReached(const WoodcuttingSettings& settings) {
-  return currentWoodcuttingLevel(settings) >= settings.targetLevel;
+  return currentWoodcuttingLevel(settings) >= settings.levels.targetLevel;
 }
 
 WoodcuttingRateOptions woodcuttingRateOptions(const WoodcuttingSettings& settings) {

@@ -119,7 +119,7 @@ TEST(CalculateValeTotemRates, TheAxeResolvesDownByTheWoodcuttingLevel) {
 
 TEST(ValeTotemsPlan, TargetsAndLocksFollowTheFletchingLevel) {
   FletchingSettings reached;
-  reached.currentLevel = 90;
+  reached.levels.currentLevel = 90;
   const auto done = valeTotemsPlan(reached);
   EXPECT_TRUE(done.targetReached);
   for (const auto& row : done.rows) {
@@ -132,8 +132,8 @@ TEST(ValeTotemsPlan, TargetsAndLocksFollowTheFletchingLevel) {
   }
 
   FletchingSettings locked;
-  locked.xpMode = true;
-  locked.currentXp = static_cast<double>(xp::xpForLevel(20)) - 1;
+  locked.levels.xpMode = true;
+  locked.levels.currentXp = static_cast<double>(xp::xpForLevel(20)) - 1;
   const auto plan = valeTotemsPlan(locked);
   EXPECT_EQ(plan.currentLevel, 19);
   for (const auto& row : plan.rows) EXPECT_FALSE(row.fletchingEligible) << row.totemLog->id;

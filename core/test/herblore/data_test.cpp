@@ -70,7 +70,7 @@ TEST(HerbloreData, DefaultEnabledPotionsLeaveOutTheQuestLockedOnes) {
 }
 
 TEST(HerbloreData, ItemClassesCoverEveryHerbFormPasteAndIgnoredId) {
-  EXPECT_EQ(hb::itemClassTable().size(), 68u);
+  EXPECT_EQ(hb::itemClassTable().size(), 71u);
   std::set<int> ids;
   for (const auto& entry : hb::itemClassTable()) EXPECT_TRUE(ids.insert(entry.itemId).second) << entry.itemId;
   struct Case {
@@ -81,7 +81,8 @@ TEST(HerbloreData, ItemClassesCoverEveryHerbFormPasteAndIgnoredId) {
   const Case cases[] = {{5295, hb::ItemKind::Seed, "ranarr"},   {3049, hb::ItemKind::Grimy, "toadflax"},
                         {30097, hb::ItemKind::Clean, "huasca"}, {111, hb::ItemKind::Unf, "torstol"},
                         {30005, hb::ItemKind::Mox, nullptr},    {30009, hb::ItemKind::Lye, nullptr},
-                        {22873, hb::ItemKind::Ignore, nullptr}};
+                        {22873, hb::ItemKind::Ignore, nullptr}, {5942, hb::ItemKind::BaseUnf, "toadflax"},
+                        {5951, hb::ItemKind::BaseUnf, "irit"},  {22443, hb::ItemKind::BaseUnf, "cadantine"}};
   for (const auto& c : cases) {
     const auto cls = hb::itemClassById(c.id);
     ASSERT_TRUE(cls) << c.id;

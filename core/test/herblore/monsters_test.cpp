@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -186,8 +188,17 @@ TEST(Monsters, TellingRowsInFull) {
   EXPECT_EQ(findMonster(-1), nullptr);
 }
 
-TEST(Monsters, RepositoryCopyMatchesTheSharedData) {
-  const std::filesystem::path shared = HARTHWICK_SHARED_DATA_DIR "/monsters.json";
-  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared data folder beside the checkout";
-  EXPECT_EQ(readFile(HARTHWICK_SOURCE_DIR "/core/data/monsters.json"), readFile(shared));
+// FNV-1a, 64 bits: enough to notice any edit of the table.
+std::string fingerprint(const std::string& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3ULL;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return "bytes " + std::to_string(bytes.size()) + "\nfnv1a64 " + hex + "\n";
+}
+
+TEST(Monsters, RepositoryCopyIsTheDeliveredTable) {
+  std::string expected = readFile(HARTHWICK_SOURCE_DIR "/core/test/herblore/fixtures/delivered_monsters.txt");
+  expected.erase(0, expected.find('\n') + 1);  // the comment line
+  EXPECT_EQ(fingerprint(readFile(HARTHWICK_SOURCE_DIR "/core/data/monsters.json")), expected);
 }

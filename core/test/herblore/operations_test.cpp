@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "harthwick/dispatch.hpp"
@@ -41,6 +42,47 @@ TEST(HerbloreOperations, CliComputesTheExampleBank) {
   EXPECT_EQ(result["mixology"]["paste"], (json{{"mox", 0}, {"aga", 9276}, {"lye", 6410}}));
   EXPECT_EQ(result["parse"]["ignoredCount"], 2);
   EXPECT_EQ(result["herbUnits"][3], (json{{"herbId", "harralander"}, {"units", 154}}));
+}
+
+TEST(HerbloreOperations, CliLimitsTheExampleBankToItsSecondaries) {
+  const json args = {{"bankText", harthwick::test::exampleBank() + "\n101\tIrit potion (unf)\t10"},
+                     {"limitToSecondaries", true}};
+  const auto run = harthwick::test::runCli({"herblore.compute"}, args.dump());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const json result = json::parse(run.out);
+  const json& prayer = result["potions"]["results"][10];
+  EXPECT_EQ(prayer["potionId"], "prayer-potion");
+  EXPECT_EQ(prayer["made"], 229);
+  EXPECT_EQ(prayer["xp"], 229 * 87.5);
+  EXPECT_NEAR(prayer["units"].get<double>(), 87 + 60 * 6 / (1 - 89.0 / 256), 1e-9);  // what the ranarr alone would make
+
+  json portions = json::array();
+  for (const auto& portion : result["allocation"]["portions"])
+    if (portion["herbId"] == "ranarr" || portion["herbId"] == "irit") portions.push_back(portion);
+  ASSERT_EQ(portions.size(), 3u);
+  EXPECT_EQ(portions[0], (json{{"herbId", "ranarr"}, {"form", "herb"}, {"potionId", "prayer-potion"}, {"units", 229}}));
+  EXPECT_TRUE(portions[1]["potionId"].is_null());
+  EXPECT_EQ(portions[2], (json{{"herbId", "irit"}, {"form", "waterUnf"}, {"potionId", nullptr}, {"units", 10}}));
+
+  const json& secondaries = result["secondaries"];
+  const auto snape = std::find_if(secondaries.begin(), secondaries.end(),
+                                  [](const json& entry) { return entry["category"] == "snape grass"; });
+  ASSERT_NE(snape, secondaries.end());
+  EXPECT_EQ((*snape)["inBank"], 229);
+  EXPECT_EQ((*snape)["used"], 229);
+  EXPECT_NEAR((*snape)["shortBy"].get<double>(), 87 + 60 * 6 / (1 - 89.0 / 256) - 229, 1e-6);
+  EXPECT_GT((*snape)["xpIfUnlimited"].get<double>(), 0);
+
+  const json off =
+      callOk("herblore.compute", {{"bankText", "5951\tAntidote++ (unf)\t24"}, {"enabledPotionIds", json::array()}});
+  EXPECT_EQ(
+      off["allocation"]["unusedUnf"],
+      (json::array({{{"itemId", 5951},
+                     {"name", "Antidote++ (unf)"},
+                     {"herbId", "irit"},
+                     {"units", 24},
+                     {"potions", json::array({{{"potionId", "antidote-plus-plus"}, {"reason", "disabled"}}})}}})));
+  EXPECT_FALSE(call("herblore.compute", R"({"bankText":"","limitToSecondaries":1})").ok);
 }
 
 TEST(HerbloreOperations, SettingsArgumentsAreRead) {
@@ -103,7 +145,13 @@ TEST(HerbloreOperations, DataAndSettingsHelpers) {
   EXPECT_TRUE(data["potions"][0]["baseNote"].is_null());
   EXPECT_EQ(data["secondaryCategories"].size(), 25u);
   EXPECT_EQ(data["rewardRecipes"][9]["cost"], (json{{"mox", 10}, {"aga", 10}, {"lye", 10}}));
-  EXPECT_EQ(data["itemClasses"].size(), 68u);
+  EXPECT_EQ(data["itemClasses"].size(), 71u);
+  EXPECT_EQ(data["baseUnfItems"][2], (json{{"itemId", 22443},
+                                           {"name", "Cadantine blood potion (unf)"},
+                                           {"herbId", "cadantine"},
+                                           {"potionIds", {"bastion-potion", "battlemage-potion"}}}));
+  EXPECT_EQ(data["supplyItems"][1],
+            (json{{"itemId", 12859}, {"name", "Eye of newt pack"}, {"supply", "eye of newt"}, {"each", 100}}));
   EXPECT_EQ(data["compostLabels"]["bottomless"], "Bottomless (ultra)");
   EXPECT_EQ(data["herbPatches"].size(), 10u);
   EXPECT_EQ(data["herbPatches"][9], (json{{"id", "civitas-illa-fortis"}, {"name", "Civitas illa Fortis"}}));
@@ -170,12 +218,21 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
 
 TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   const json fields = callOk("herblore.settingsFields", json::object());
-  ASSERT_EQ(fields.size(), 14u);
-  EXPECT_EQ(fields[1], (json{{"field", "farmingLevel"}, {"storageKey", "hc:farming"}, {"default", 99}}));
-  EXPECT_EQ(fields[8], (json{{"field", "overrides"}, {"storageKey", "hc:overrides"}, {"default", json::array()}}));
-  EXPECT_EQ(fields[11], (json{{"field", "kandarinDiary"}, {"storageKey", "hc:kandarinDiary"}, {"default", "none"}}));
-  EXPECT_EQ(fields[13]["storageKey"], "hc:patches");
-  EXPECT_EQ(fields[13]["default"].size(), 10u);
+  ASSERT_EQ(fields.size(), 17u);
+  EXPECT_EQ(fields[1], json::parse(R"({"field":"farmingLevel","storageKey":"hc:farming","default":99,
+      "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":1,"max":99,"whole":false},"keptAsStored":true})"));
+  EXPECT_EQ(fields[8], json::parse(R"({"field":"overrides","storageKey":"hc:overrides","default":[],
+      "rule":{"kind":"pairList"},"input":null,"keptAsStored":true})"));
+  EXPECT_EQ(fields[9], json::parse(R"({"field":"monsterId","storageKey":"hc:monsterId","default":null,
+      "rule":{"kind":"wholeNumberOrNull"},"input":null,"keptAsStored":true})"));
+  EXPECT_EQ(fields[10], json::parse(R"({"field":"killsPerHour","storageKey":"hc:kph","default":250,
+      "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":0,"max":10000,"whole":false},
+      "keptAsStored":true})"));
+  EXPECT_EQ(fields[14], json::parse(R"({"field":"kandarinDiary","storageKey":"hc:kandarinDiary","default":"none",
+      "rule":{"kind":"oneOf","allowed":["none","medium","hard","elite"]},"input":null,"keptAsStored":true})"));
+  EXPECT_EQ(fields[16]["storageKey"], "hc:patches");
+  EXPECT_EQ(fields[16]["default"].size(), 10u);
+  EXPECT_EQ(fields[16]["rule"]["emptyReadsAsDefault"], true);
   const json defaults = callOk("herblore.defaultSettings", json::object());
   for (const auto& field : fields) EXPECT_EQ(field["default"], defaults[field["field"].get<std::string>()]);
 }
@@ -196,6 +253,8 @@ TEST(HerbloreOperations, TheCalculationReadsValuesOfTheWrongTypeAsTheirDefaults)
       {"compost", "mulch", nullptr},
       {"compost", "bottomless", "bottomless"},
       {"magicSecateurs", "yes", nullptr},
+      {"limitToSecondaries", "on", nullptr},
+      {"limitToSecondaries", true, true},
       {"bankText", 5, nullptr},
       {"enabledPotionIds", "prayer-potion", nullptr},
       {"enabledPotionIds", json{1, "prayer-potion", nullptr, "stale"}, json{"prayer-potion", "stale"}},

@@ -132,8 +132,8 @@ TEST(BlastFurnace, CoalBagSpeedsUpOnlyCoalHungryBars) {
 
 TEST(BlastFurnace, ForemanIsPaidOnlyBelowSixty) {
   SmithingSettings settings;
-  settings.currentLevel = 55;
-  settings.targetLevel = 65;
+  settings.levels.currentLevel = 55;
+  settings.levels.targetLevel = 65;
   const auto rows = computeBlastFurnaceRows(settings);
   const auto& gold = rowOf(rows, "gold");
   const std::int64_t needed = xp::xpForLevel(65) - xp::xpForLevel(55);
@@ -153,10 +153,10 @@ TEST(BlastFurnace, ForemanIsPaidOnlyBelowSixty) {
 TEST(BlastFurnace, FromLevelSixtyTheHourlyCostDropsTheForemanFee) {
   for (bool charos : {false, true}) {
     SmithingSettings below;
-    below.currentLevel = 59;
+    below.levels.currentLevel = 59;
     below.blastFurnaceCharos = charos;
     SmithingSettings above = below;
-    above.currentLevel = 60;
+    above.levels.currentLevel = 60;
     const auto rowBelow = rowOf(computeBlastFurnaceRows(below), "iron");
     const auto rowAbove = rowOf(computeBlastFurnaceRows(above), "iron");
     EXPECT_EQ(blastFurnaceCardFigures(rowBelow, below).totalGpPerHour -
@@ -169,8 +169,8 @@ TEST(BlastFurnace, FromLevelSixtyTheHourlyCostDropsTheForemanFee) {
 
 TEST(BlastFurnace, TargetAlreadyReachedPlansNothing) {
   SmithingSettings settings;
-  settings.currentLevel = 70;
-  settings.targetLevel = 50;
+  settings.levels.currentLevel = 70;
+  settings.levels.targetLevel = 50;
   for (const auto& row : computeBlastFurnaceRows(settings)) {
     EXPECT_EQ(row.plan.neededXp, 0);
     EXPECT_EQ(row.plan.bars, 0);

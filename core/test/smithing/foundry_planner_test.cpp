@@ -324,7 +324,7 @@ TEST(FoundryPlan, OwnedBarsAreDeductedEarliestFirst) {
 TEST(FoundryPlan, OwnedBarsBeyondTheDemandAreLeftOver) {
   SmithingSettings settings;
   settings.selections[0] = alloy("bronze-iron-9-19");
-  settings.targetLevel = 30;
+  settings.levels.targetLevel = 30;
   settings.ownedBars[metalIndex(Metal::Bronze)] = 1000;
   settings.ownedBars[metalIndex(Metal::Iron)] = 1000;
   const auto result = planFromSettings(settings).result;
@@ -350,15 +350,15 @@ TEST(FoundryPlan, APickTheUnlocksCannotSourceIsReportedForBandsThePlanHas) {
   SmithingSettings settings;
   settings.unlocks = {Unlock::Members};
   settings.selections[4] = alloy("adamant-rune-14-14");
-  settings.targetLevel = 99;
+  settings.levels.targetLevel = 99;
   auto plan = planFromSettings(settings);
   EXPECT_EQ(plan.invalidSelections, std::vector<std::string_view>{"85"});
   EXPECT_FALSE(plan.result.bands.back().suggestion);
 
-  settings.targetLevel = 84;  // no band "85"
+  settings.levels.targetLevel = 84;  // no band "85"
   EXPECT_TRUE(planFromSettings(settings).invalidSelections.empty());
 
-  settings.targetLevel = 99;
+  settings.levels.targetLevel = 99;
   settings.unlocks = {Unlock::Members, Unlock::Sote};
   plan = planFromSettings(settings);
   EXPECT_TRUE(plan.invalidSelections.empty());

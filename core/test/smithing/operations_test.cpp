@@ -117,7 +117,9 @@ TEST(SmithingOperations, DataListsEveryTable) {
   EXPECT_EQ(data["foundryShops"][11]["requirements"], json::array({"members", "giantDwarf"}));
   EXPECT_EQ(data["blastFurnaceBars"][4]["xpWithGauntlets"], 56.2);
   EXPECT_EQ(data["swordsPerHourBySections"]["5"], 14);
-  EXPECT_EQ(data["settings"][1], json::parse(R"({"field":"currentXp","storageKey":"gf:v1:xp","default":null})"));
+  EXPECT_EQ(data["settings"][1], json::parse(R"({"field":"currentXp","storageKey":"gf:v1:xp","default":null,
+      "rule":{"kind":"reviveNullableXp","min":0,"max":200000000},"input":{"min":0,"max":200000000,"whole":true},
+      "keptAsStored":false})"));
 }
 
 TEST(SmithingOperations, CliPrintsTheBlastFurnaceDefaults) {

@@ -72,13 +72,13 @@ TEST(SmithingSettings, AFieldThatIsNoSettingIsRefused) {
 
 TEST(SmithingSettings, CurrentXpAndLevel) {
   SmithingSettings s;
-  s.currentLevel = 40;
+  s.levels.currentLevel = 40;
   EXPECT_EQ(smithingCurrentXp(s), xp::xpForLevel(40));
-  s.xpMode = true;  // no exact XP entered yet: the level's XP
+  s.levels.xpMode = true;  // no exact XP entered yet: the level's XP
   EXPECT_EQ(smithingCurrentXp(s), xp::xpForLevel(40));
-  s.currentXp = xp::xpForLevel(61) + 5;
+  s.levels.currentXp = xp::xpForLevel(61) + 5;
   EXPECT_EQ(currentSmithingLevel(s), 61);
-  s.xpMode = false;
+  s.levels.xpMode = false;
   EXPECT_EQ(currentSmithingLevel(s), 40);
 }
 
@@ -90,7 +90,7 @@ TEST(SmithingSettings, ForemanFeeByLevelAndRing) {
   };
   for (const Case& c : {Case{59, true, 7500}, Case{59, false, 15000}, Case{60, true, 0}, Case{60, false, 0}}) {
     SmithingSettings s;
-    s.currentLevel = c.level;
+    s.levels.currentLevel = c.level;
     s.blastFurnaceCharos = c.charos;
     EXPECT_EQ(foremanGpPerHour(s), c.fee) << c.level << " " << c.charos;
   }

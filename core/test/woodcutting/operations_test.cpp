@@ -64,10 +64,11 @@ TEST(WoodcuttingOperations, DataListsTablesConstantsAndSettingFields) {
   EXPECT_EQ(wood.at("successChances").at("redwood").at("crystal"), json::parse(R"({"low":8,"high":35})"));
   EXPECT_EQ(wood.at("constants").at("gatherQuantityMax"), 1000000);
   EXPECT_EQ(wood.at("settings").at(4), json::parse(R"({"field":"axe","storageKey":"woodcutting:v1:axe",
-      "default":"dragon","reviver":{"kind":"oneOf","allowed":["bronze","iron","steel","black","mithril",
-      "adamant","rune","dragon","crystal"]}})"));
+      "default":"dragon","rule":{"kind":"oneOf","allowed":["bronze","iron","steel","black","mithril",
+      "adamant","rune","dragon","crystal"]},"input":null,"keptAsStored":false})"));
   EXPECT_EQ(wood.at("settings").at(1), json::parse(R"({"field":"currentXp","storageKey":"woodcutting:v1:xp",
-      "default":null,"reviver":{"kind":"reviveNullableXp","min":0,"max":200000000}})"));
+      "default":null,"rule":{"kind":"reviveNullableXp","min":0,"max":200000000},
+      "input":{"min":0,"max":200000000,"whole":true},"keptAsStored":false})"));
 
   const json fletch = ok("fletching.data", "{}");
   EXPECT_EQ(fletch.at("logs").size(), 6u);

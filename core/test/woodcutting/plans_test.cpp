@@ -66,23 +66,23 @@ TEST(LogsToLevelPlan, OutsideTheGuildFillsEveryRowAtTheBaseLevel) {
 
 TEST(LogsToLevelPlan, ExactXpCountsFromTheXpNotFromItsLevel) {
   WoodcuttingSettings settings;
-  settings.xpMode = true;
-  settings.currentXp = 5'000'000;
+  settings.levels.xpMode = true;
+  settings.levels.currentXp = 5'000'000;
   const auto plan = logsToLevelPlan(settings);
   EXPECT_EQ(plan.context.currentLevel, 89);
   const double remaining = 13'034'431 - 5'000'000;
   EXPECT_EQ(plan.rows[0].logsAndHours.logsToTarget, static_cast<std::int64_t>(std::ceil(remaining / 37.5)));
 
-  settings.xpMode = false;  // the stored XP is kept but ignored
+  settings.levels.xpMode = false;  // the stored XP is kept but ignored
   EXPECT_EQ(logsToLevelPlan(settings).context.currentXp, 273742);
-  settings.xpMode = true;
-  settings.currentXp.reset();  // exact-XP mode with nothing entered uses the level
+  settings.levels.xpMode = true;
+  settings.levels.currentXp.reset();  // exact-XP mode with nothing entered uses the level
   EXPECT_EQ(logsToLevelPlan(settings).context.currentXp, 273742);
 }
 
 TEST(LogsToLevelPlan, BelowEveryTreeTheRowsAreStillComputed) {
   WoodcuttingSettings settings;
-  settings.currentLevel = 10;
+  settings.levels.currentLevel = 10;
   const auto plan = logsToLevelPlan(settings);
   EXPECT_EQ(plan.context.effectiveAxe, "steel");
   for (const auto& row : plan.rows) {
@@ -101,7 +101,7 @@ TEST(LogsToLevelPlan, RationsRaiseXpPerLogAndLogsCountChops) {
 
 TEST(LogsToLevelPlan, AReachedTargetGivesNoLogsOrHours) {
   WoodcuttingSettings settings;
-  settings.targetLevel = 60;
+  settings.levels.targetLevel = 60;
   const auto plan = logsToLevelPlan(settings);
   EXPECT_TRUE(plan.context.targetReached);
   for (const auto& row : plan.rows) {
@@ -155,13 +155,13 @@ TEST(GatherTimePlan, RationsKeepFourFifthsOfTheChops) {
 
 TEST(GatherTimePlan, TheLevelAfterStopsAt99AndTheTargetPlaysNoPart) {
   WoodcuttingSettings settings;
-  settings.currentLevel = 98;
+  settings.levels.currentLevel = 98;
   settings.gatherQuantity = 1'000'000;
   const auto plan = gatherTimePlan(settings);
   EXPECT_EQ(plan.rows[7].resultingLevel, 99);
 
   WoodcuttingSettings other = settings;
-  other.targetLevel = 2;
+  other.levels.targetLevel = 2;
   EXPECT_EQ(gatherTimePlan(other).rows[7].gather.hoursToGather, plan.rows[7].gather.hoursToGather);
 }
 

@@ -27,12 +27,25 @@ bool envFlag(const char* name) {
   return value && *value && std::string_view(value) != "0";
 }
 
+// Queues a task on the default main context, which outlives any one host.
+void scheduleOnMainLoop(std::function<void()> task) {
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT_IDLE,
+      +[](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(task)),
+      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
 class GtkWindowHost final : public WindowHost, public bridge::HostServices {
  public:
+  ~GtkWindowHost() override { mainThread_.close(); }
   RunOutcome run(const lib::GeneratedContext& context, HostCallbacks callbacks) override;
   void emit(std::uint64_t channel, const nlohmann::json& message) override;
-  void restart() override;
-  void post(std::function<void()> task) override;
+  void restart(const std::string& program) override;
+  bridge::MainThreadPost mainThread() override { return mainThread_; }
 
  private:
   void activate();
@@ -57,7 +70,8 @@ class GtkWindowHost final : public WindowHost, public bridge::HostServices {
   WebKitNetworkSession* session_ = nullptr;
   bool automation_ = envFlag("HARTHWICK_ALLOW_AUTOMATION");
   bool traceFirstPaint_ = envFlag("HARTHWICK_TRACE_FIRST_PAINT");
-  bool restartRequested_ = false;
+  std::string restartProgram_;  // set when the page asked for a restart
+  bridge::MainThreadPost mainThread_{scheduleOnMainLoop};
 };
 
 RunOutcome GtkWindowHost::run(const lib::GeneratedContext& context, HostCallbacks callbacks) {
@@ -73,20 +87,19 @@ RunOutcome GtkWindowHost::run(const lib::GeneratedContext& context, HostCallback
   const int status = g_application_run(G_APPLICATION(app_), 0, nullptr);
   g_object_unref(app_);
   app_ = nullptr;
+  // Nothing the updater's threads hand back from here on reaches this host.
+  mainThread_.close();
   if (status != 0) return {false, "the event loop ended with status " + std::to_string(status)};
 
-  if (restartRequested_) {
+  if (!restartProgram_.empty()) {
     // The old copy has left the session bus by now, so the new one starts fresh.
-    gchar* self = g_file_read_link("/proc/self/exe", nullptr);
-    gchar* argv[] = {self, nullptr};
+    gchar* argv[] = {restartProgram_.data(), nullptr};
     GError* error = nullptr;
-    if (!self || !g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
-      std::string message = error ? error->message : "cannot find the program file";
+    if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
+      std::string message = error ? error->message : "cannot start " + restartProgram_;
       g_clear_error(&error);
-      g_free(self);
       return {false, "restart failed: " + message};
     }
-    g_free(self);
   }
   return {true, {}};
 }
@@ -306,19 +319,8 @@ void GtkWindowHost::emit(std::uint64_t channel, const nlohmann::json& message) {
   webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-void GtkWindowHost::post(std::function<void()> task) {
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT_IDLE,
-      +[](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      new std::function<void()>(std::move(task)),
-      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
-
-void GtkWindowHost::restart() {
-  restartRequested_ = true;
+void GtkWindowHost::restart(const std::string& program) {
+  restartProgram_ = program;
   if (app_) g_application_quit(G_APPLICATION(app_));
 }
 

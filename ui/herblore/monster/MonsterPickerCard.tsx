@@ -3,7 +3,8 @@ import { useMemo } from "react";
 import { SearchableSelect, type SelectOption } from "../../shell/ui/SearchableSelect";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { NumberBox } from "../../shell/ui/NumberBox";
-import { clampKillsPerHour, MAX_KILLS_PER_HOUR } from "./kill-rate";
+import { boundsOf } from "../../shell/settings/description";
+import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { allMonsters } from "./monster-data";
 import { useMonster } from "./MonsterProvider";
 
@@ -17,8 +18,10 @@ function monsterOptions(): SelectOption[] {
 
 /** The monster choice and the kill rate. */
 export function MonsterPickerCard() {
-  const { monsterId, killsPerHour, setMonsterId, setKillsPerHour } = useMonster();
-  const options = useMemo(monsterOptions, []);
+  const { core, monsterId, killsPerHour, setMonsterId, setKillsPerHour } = useMonster();
+  const { fields } = useHerbloreSettings();
+  // The list fills once the monster table is in (the core module arrives after the page is live).
+  const options = useMemo(() => (core === "ready" ? monsterOptions() : []), [core]);
   return (
     <Card>
       <CardHeader
@@ -49,10 +52,8 @@ export function MonsterPickerCard() {
           <NumberBox
             id="kills-per-hour"
             inputMode="decimal"
-            min={0}
-            max={MAX_KILLS_PER_HOUR}
+            bounds={boundsOf(fields.killsPerHour)}
             value={killsPerHour}
-            clamp={clampKillsPerHour}
             onCommit={setKillsPerHour}
             className="font-mono tabular-nums"
           />

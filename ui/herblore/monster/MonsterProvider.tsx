@@ -2,23 +2,33 @@
 // monster's figures, and the ranking task of the current Herblore settings.
 // The ranking depends on the farming and potion settings only, so choosing a
 // monster or typing a kill rate never restarts it.
-import { createContext, useContext, useMemo, type ReactNode } from "react";
+//
+// The monster operations live in a core module of their own, loaded once the
+// page is live: the first drawing shows no monster and the ranking's
+// placeholder, so it needs none of it. The selected monster's figures follow
+// an input at a lower priority than the input itself (a deferred value), so a
+// key press or a switch is drawn at once; until they catch up, `resultPending`
+// says the figures on screen are for earlier inputs.
+import { createContext, useContext, useDeferredValue, useMemo, type ReactNode } from "react";
 import { calc } from "../../lib/calc";
+import { useCalcModule, type CalcModuleStatus } from "../../lib/calc/use-calc-module";
 import type { Monster, MonsterResult, MonsterSettingsArgs } from "../../lib/calc/ops/monster";
-import { usePersistentState } from "../../shell/persistent-state";
-import { calculationSettings } from "../calculation-settings";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rankFarmableMonsters, type FarmableRanking } from "./farmable-ranking";
 import { findMonster } from "./monster-data";
 
-export const MONSTER_STORAGE_KEYS = { monsterId: "hc:monsterId", killsPerHour: "hc:kph" } as const;
-export const DEFAULT_KILLS_PER_HOUR = 250;
-
 export interface MonsterState {
+  /** The monster operations' core module: nothing below but the inputs is known until it is "ready". */
+  core: CalcModuleStatus;
   monsterId: number | null;
   killsPerHour: number;
   monster: Monster | null;
+  /** The figures of the inputs last worked out; they may trail the inputs (see `resultPending`). */
   result: MonsterResult | null;
+  /** The kill rate `result` was worked out for. */
+  resultKillsPerHour: number;
+  /** The inputs changed since `result` was worked out; new figures are on their way. */
+  resultPending: boolean;
   /** The ranking task of the current settings; null while pre-rendering, where nothing runs in the background. */
   rankedPromise: FarmableRanking | null;
   setMonsterId: (id: number | null) => void;
@@ -29,55 +39,100 @@ const MonsterContext = createContext<MonsterState | null>(null);
 
 const inBrowser = typeof window !== "undefined";
 
-/** The farming and potion settings, each of a usable type. */
+/** The farming and potion settings (the bank text, target, monster and kill rate play no part in them). */
 function useMonsterSettings(): MonsterSettingsArgs {
   const { state } = useHerbloreSettings();
   const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
   const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
   return useMemo(
-    () => {
-      const { bankText: _bank, targetLevel: _target, ...settings } = calculationSettings(state);
-      return settings;
-    },
-    // The bank text and target level play no part here.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [
+    () => ({
       farmingLevel,
       compost,
       magicSecateurs,
-      enabledPotionIds,
-      overrides,
-      herbloreLevel,
-      gateByLevel,
       farmingCape,
       attasPlant,
       kandarinDiary,
       kourendHardDiary,
       herbPatches,
+      enabledPotionIds,
+      overrides,
+      herbloreLevel,
+      gateByLevel,
+    }),
+    [
+      farmingLevel,
+      compost,
+      magicSecateurs,
+      farmingCape,
+      attasPlant,
+      kandarinDiary,
+      kourendHardDiary,
+      herbPatches,
+      enabledPotionIds,
+      overrides,
+      herbloreLevel,
+      gateByLevel,
     ],
   );
 }
 
 export function MonsterProvider({ children }: { children: ReactNode }) {
+  const core = useCalcModule("monsters");
+  const ready = core === "ready";
   const settings = useMonsterSettings();
-  const [storedMonsterId, setMonsterId] = usePersistentState<number | null>(MONSTER_STORAGE_KEYS.monsterId, null);
-  const [storedKills, setKillsPerHour] = usePersistentState(MONSTER_STORAGE_KEYS.killsPerHour, DEFAULT_KILLS_PER_HOUR);
-  // Stored values are kept as they are; one of the wrong type reads as its default here.
-  const monster = findMonster(storedMonsterId);
-  const monsterId = monster ? monster.id : null;
-  const killsPerHour =
-    typeof storedKills === "number" && Number.isFinite(storedKills) ? storedKills : DEFAULT_KILLS_PER_HOUR;
+  const { state, actions } = useHerbloreSettings();
+  const { setMonsterId, setKillsPerHour } = actions;
+  // An id the table does not know reads as no monster; until the monster table
+  // is in, the stored id is taken as the selection it will most likely be.
+  const monster = ready ? findMonster(state.monsterId) : null;
+  const monsterId = ready ? (monster?.id ?? null) : state.monsterId;
+  const { killsPerHour } = state;
 
-  const result = useMemo(
-    () => (monsterId === null ? null : calc("herblore.monsterResult", { monsterId, killsPerHour, ...settings })),
-    [monsterId, killsPerHour, settings],
+  const inputs = useMemo(
+    () => ({ monsterId: ready ? monsterId : null, killsPerHour, settings }),
+    [ready, monsterId, killsPerHour, settings],
   );
+  const worked = useDeferredValue(inputs);
+  const result = useMemo(
+    () =>
+      worked.monsterId === null
+        ? null
+        : calc("herblore.monsterResult", {
+            monsterId: worked.monsterId,
+            killsPerHour: worked.killsPerHour,
+            ...worked.settings,
+          }),
+    [worked],
+  );
+  const resultPending = worked !== inputs || (!ready && monsterId !== null);
   // Starting (or finding) the task is idempotent per settings key, so doing it while drawing is safe.
-  const rankedPromise = useMemo(() => (inBrowser ? rankFarmableMonsters(settings) : null), [settings]);
+  const rankedPromise = useMemo(() => (inBrowser && ready ? rankFarmableMonsters(settings) : null), [ready, settings]);
 
   const value = useMemo<MonsterState>(
-    () => ({ monsterId, killsPerHour, monster, result, rankedPromise, setMonsterId, setKillsPerHour }),
-    [monsterId, killsPerHour, monster, result, rankedPromise, setMonsterId, setKillsPerHour],
+    () => ({
+      core,
+      monsterId,
+      killsPerHour,
+      monster,
+      result,
+      resultKillsPerHour: worked.killsPerHour,
+      resultPending,
+      rankedPromise,
+      setMonsterId,
+      setKillsPerHour,
+    }),
+    [
+      core,
+      monsterId,
+      killsPerHour,
+      monster,
+      result,
+      worked.killsPerHour,
+      resultPending,
+      rankedPromise,
+      setMonsterId,
+      setKillsPerHour,
+    ],
   );
   return <MonsterContext.Provider value={value}>{children}</MonsterContext.Provider>;
 }

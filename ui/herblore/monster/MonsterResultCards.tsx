@@ -1,4 +1,5 @@
 import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "lucide-react";
+import { memo } from "react";
 import type { MonsterResult } from "../../lib/calc/ops/monster";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
@@ -58,8 +59,17 @@ function Breakdown({ result }: { result: MonsterResult }) {
   );
 }
 
-/** The selected monster's herbs, seeds and Herblore XP per hour in three views, then per herb. */
-export function MonsterResultCards({ result, killsPerHour }: { result: MonsterResult; killsPerHour: number }) {
+/**
+ * The selected monster's herbs, seeds and Herblore XP per hour in three views, then per herb.
+ * Drawn again only for new figures, not for every change around them.
+ */
+export const MonsterResultCards = memo(function MonsterResultCards({
+  result,
+  killsPerHour,
+}: {
+  result: MonsterResult;
+  killsPerHour: number;
+}) {
   const { configured } = result;
   return (
     <div className="flex flex-col gap-4">
@@ -96,4 +106,4 @@ export function MonsterResultCards({ result, killsPerHour }: { result: MonsterRe
       <Breakdown result={result} />
     </div>
   );
-}
+});

@@ -1,19 +1,38 @@
 import { BestToFarmCard } from "./BestToFarmCard";
-import { EmptyState } from "./EmptyState";
+import { cn } from "../../shell/cn";
+import { EmptyState, PendingResult } from "./EmptyState";
 import { MonsterPickerCard } from "./MonsterPickerCard";
 import { MonsterResultCards } from "./MonsterResultCards";
 import { useMonster } from "./MonsterProvider";
 
 /** The picker and the ranking on the left (kept in view on wide screens), the chosen monster's figures on the right. */
 export function MonsterTool() {
-  const { result, killsPerHour } = useMonster();
+  const { core, monsterId, result, resultKillsPerHour, resultPending } = useMonster();
+  let figures;
+  if (result) {
+    // Figures for earlier inputs stay in place, dimmed and marked busy, until the new ones are drawn.
+    figures = (
+      <div
+        aria-busy={resultPending}
+        data-testid="monster-result"
+        data-pending={resultPending || undefined}
+        className={cn("transition-opacity", resultPending && "opacity-50")}
+      >
+        <MonsterResultCards result={result} killsPerHour={resultKillsPerHour} />
+      </div>
+    );
+  } else if (monsterId !== null && core !== "failed") {
+    figures = <PendingResult />;
+  } else {
+    figures = <EmptyState />;
+  }
   return (
     <div className="grid items-start gap-6 lg:grid-cols-[360px_minmax(0,1fr)]">
       <div className="flex flex-col gap-6 lg:sticky lg:top-20">
         <MonsterPickerCard />
         <BestToFarmCard />
       </div>
-      {result ? <MonsterResultCards result={result} killsPerHour={killsPerHour} /> : <EmptyState />}
+      {figures}
     </div>
   );
 }

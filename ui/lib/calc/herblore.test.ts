@@ -39,6 +39,17 @@ describe("herblore through WebAssembly", () => {
     expect(result.grandTotal).toBeCloseTo(result.potionXp + result.mixologyXp, 6);
   });
 
+  it("limits the example bank to its secondaries in the WebAssembly core too", () => {
+    const result = calc("herblore.compute", { bankText: exampleBank, limitToSecondaries: true });
+    const made = result.potions.results.filter((r) => r.made > 0).map((r) => [r.potionId, r.made]);
+    expect(made).toEqual([["prayer-potion", 229]]);
+    expect(result.potionXp).toBe(229 * 87.5);
+    const snape = result.secondaries.find((use) => use.category === "snape grass");
+    expect(snape).toMatchObject({ inBank: 229, used: 229 });
+    expect(snape?.xpIfUnlimited).toBeCloseTo((87 + 60 * (6 / (1 - 89 / 256)) - 229) * 87.5, 6);
+    expect(result.mixology.leftoverHerbUnits).toBeGreaterThan(0);
+  });
+
   it("treats a no-break space like a tab", () => {
     const tab = calc("herblore.parseBank", { text: "5295\tRanarr seed\t1,234" });
     const nbsp = calc("herblore.parseBank", { text: "5295\u00a0Ranarr seed\u00a01,234" });

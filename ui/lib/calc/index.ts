@@ -32,6 +32,8 @@ type CalcModuleFactory = (options: CalcModuleOptions) => Promise<CalcModule>;
 
 const loading = new Map<CalcModuleName, Promise<void>>();
 const ready = new Set<CalcModuleName>();
+/** The operations each loaded module answers. */
+const moduleOperations = new Map<CalcModuleName, readonly string[]>();
 /** Which loaded module answers each operation (the first module loaded that has it). */
 const owners = new Map<string, CalcModule>();
 let anyModule: CalcModule | null = null;
@@ -57,7 +59,9 @@ export function initCalcModule(
     promise = factory()
       .then((create) => create(options))
       .then((module) => {
-        for (const operation of operationsOf(module)) if (!owners.has(operation)) owners.set(operation, module);
+        const operations = operationsOf(module);
+        moduleOperations.set(name, operations);
+        for (const operation of operations) if (!owners.has(operation)) owners.set(operation, module);
         anyModule ??= module;
         ready.add(name);
       });
@@ -87,13 +91,61 @@ function withCString<T>(module: CalcModule, text: string, use: (pointer: number)
   }
 }
 
+// Recorded answers: the pre-render writes down every answer a page's first
+// drawing asked the core for, and the browser hydrates the page from them
+// while the core itself is still on its way.
+const answerKey = (operation: string, json: string) => `${operation} ${json}`;
+let recording: Map<string, string> | null = null;
+const recorded = new Map<string, string>();
+
+/** Starts writing down every answer; the returned function stops and gives them (key → JSON text). */
+export function recordCalcAnswers(): () => Map<string, string> {
+  const answers = new Map<string, string>();
+  recording = answers;
+  return () => {
+    if (recording === answers) recording = null;
+    return answers;
+  };
+}
+
+/** Answers written down by the pre-render, used for calls made before any module that has them is in. */
+export function addRecordedAnswers(answers: Record<string, string>): void {
+  for (const [key, text] of Object.entries(answers)) recorded.set(key, text);
+}
+
+let onDemand: (() => Promise<void>) | null = null;
+
+/** How to fetch the page's core when a drawing asks for an answer that was not recorded. */
+export function loadCoreOnDemand(load: () => Promise<void>): void {
+  onDemand = load;
+}
+
+/** The operation part of a recorded answer's key. */
+export function recordedOperation(key: string): string {
+  return key.slice(0, key.indexOf(" "));
+}
+
+/** The operations a loaded module answers. */
+export function operationsOfModule(name: CalcModuleName): readonly string[] {
+  return moduleOperations.get(name) ?? [];
+}
+
 /** Calls an operation by name with untyped arguments; throws CalcError when the core refuses. */
 export function calcUnchecked(operation: string, args: unknown): unknown {
+  const json = JSON.stringify(args ?? {});
+  const owner = owners.get(operation);
+  if (!owner) {
+    const known = recorded.get(answerKey(operation, json));
+    if (known !== undefined) return JSON.parse(known);
+    // While drawing, a module on its way suspends the drawing until it is in.
+    if (!anyModule && loading.size > 0) throw Promise.race(loading.values());
+    if (!anyModule && onDemand) throw onDemand();
+  }
   // An operation no loaded module has goes to any of them, which names it unknown.
-  const module = owners.get(operation) ?? anyModule;
+  const module = owner ?? anyModule;
   if (!module) throw new Error("The calculator core is not loaded yet: await loadCalc() first");
   const answer = withCString(module, operation, (op) =>
-    withCString(module, JSON.stringify(args ?? {}), (json) => module._calc_json(op, json)),
+    withCString(module, json, (text) => module._calc_json(op, text)),
   );
   if (answer === 0) throw new Error("The calculator core ran out of memory");
   let text: string;
@@ -103,6 +155,7 @@ export function calcUnchecked(operation: string, args: unknown): unknown {
     module._free(answer);
   }
   if (text[0] !== "1") throw new CalcError(text.slice(1));
+  recording?.set(answerKey(operation, json), text.slice(1));
   return JSON.parse(text.slice(1));
 }
 

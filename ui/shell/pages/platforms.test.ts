@@ -1,3 +1,4 @@
+import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { detectPlatform, DOWNLOAD_PLATFORMS, installerHref } from "./platforms";
 
@@ -13,11 +14,15 @@ describe("visitor platform", () => {
     expect(detectPlatform(hints)).toBe(platform);
   });
 
-  it("links installers under /downloads/", () => {
+  it("links installers under /downloads/, the Linux one the Debian package of this version", () => {
+    const version = /project\(harthwick VERSION ([0-9.]+)/.exec(
+      readFileSync(new URL("../../../CMakeLists.txt", import.meta.url), "utf8"),
+    )![1];
     expect(DOWNLOAD_PLATFORMS.map(installerHref)).toEqual([
       "/downloads/Harthwick-windows-setup.exe",
       "/downloads/Harthwick-macos.dmg",
-      "/downloads/Harthwick-linux.AppImage",
+      `/downloads/harthwick_${version}_amd64.deb`,
     ]);
+    expect(DOWNLOAD_PLATFORMS[2].note).toBe("Debian / Ubuntu package");
   });
 });

@@ -1,3 +1,5 @@
+import { programVersion } from "virtual:release-info";
+
 export type Platform = "windows" | "macos" | "linux";
 
 export interface DownloadPlatform {
@@ -10,7 +12,7 @@ export interface DownloadPlatform {
 export const DOWNLOAD_PLATFORMS: readonly DownloadPlatform[] = [
   { os: "windows", label: "Windows", note: "Installer (.exe) · 64-bit", file: "Harthwick-windows-setup.exe" },
   { os: "macos", label: "macOS", note: "Disk image (.dmg) · Apple Silicon & Intel", file: "Harthwick-macos.dmg" },
-  { os: "linux", label: "Linux", note: "AppImage", file: "Harthwick-linux.AppImage" },
+  { os: "linux", label: "Linux", note: "Debian / Ubuntu package", file: `harthwick_${programVersion}_amd64.deb` },
 ];
 
 export const installerHref = (platform: DownloadPlatform) => `/downloads/${platform.file}`;

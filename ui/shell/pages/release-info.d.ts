@@ -7,4 +7,6 @@ declare module "virtual:release-info" {
     linux: boolean;
   };
   export default release;
+  /** The program's version, which names the installers. */
+  export const programVersion: string;
 }

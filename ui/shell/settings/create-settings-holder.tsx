@@ -1,13 +1,14 @@
 import { createContext, useContext, useMemo, type ReactNode } from "react";
-import type { SettingsDescription } from "./description";
-import { useSettingsRecord, type FieldSetters } from "./use-settings-record";
-
-export type SettingsActions<S, A> = Omit<FieldSetters<S>, keyof A> & A;
+import type { SettingFields, SettingsDescription } from "./description";
+import { useSettingsRecord, type FieldSetter } from "./use-settings-record";
 
 export interface SkillSettings<S, A> {
+  /** The settings as the load rules make them: what every component and calculation reads. */
   state: S;
-  /** A plain setter per field (`setCurrentLevel`, …) and the skill's own updates, which win on a shared name. */
-  actions: SettingsActions<S, A>;
+  /** The skill's named setters and updates. */
+  actions: A;
+  /** Each field's row from the core: its storage key, rule and input bounds. */
+  fields: SettingFields<S>;
 }
 
 export interface SettingsHolderConfig<S extends object, A extends object> {
@@ -17,25 +18,23 @@ export interface SettingsHolderConfig<S extends object, A extends object> {
   access: string;
   /** Builds the description once per mounted holder (the skill's core module is loaded by then). */
   describe: () => SettingsDescription<S>;
-  /** The skill's own updates beyond the plain setters (toggles, map entries), built on those setters. */
-  actions?: (set: FieldSetters<S>) => A;
+  /** The skill's setters, each spelled out (`setTargetLevel: set("targetLevel")`), and its other updates. */
+  actions: (set: FieldSetter<S>) => A;
 }
 
 /**
- * A skill's settings holder: a provider that owns one persisted value per field
- * and the hook that reads it. The provider stays mounted while the user moves
- * between the skill's tools.
+ * A skill's settings holder: a provider that owns one persisted value per
+ * field and the hook that reads it. The provider stays mounted while the user
+ * moves between the skill's tools.
  */
-export function createSettingsHolder<S extends object, A extends object = Record<never, never>>(
-  config: SettingsHolderConfig<S, A>,
-) {
+export function createSettingsHolder<S extends object, A extends object>(config: SettingsHolderConfig<S, A>) {
   const Context = createContext<SkillSettings<S, A> | null>(null);
 
   function Provider({ children }: { children: ReactNode }) {
     const description = useMemo(config.describe, []);
     const { state, set } = useSettingsRecord(description);
-    const actions = useMemo(() => ({ ...set, ...config.actions?.(set) }) as SettingsActions<S, A>, [set]);
-    const value = useMemo(() => ({ state, actions }), [state, actions]);
+    const actions = useMemo(() => config.actions(set), [set]);
+    const value = useMemo(() => ({ state, actions, fields: description.fields }), [state, actions, description]);
     return <Context.Provider value={value}>{children}</Context.Provider>;
   }
   Provider.displayName = config.holder;

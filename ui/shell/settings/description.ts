@@ -1,40 +1,41 @@
-// How a skill describes its settings once: every field with its storage key,
-// the defaults, and the load rule a stored value passes through when read back.
+// How a skill's settings are described: the core's rows (field, storage key,
+// default, load rule, input bounds), its defaults and its load rule for a
+// stored record. Nothing about a setting is written down in the pages.
+import type { InputBounds, SettingField } from "../../lib/calc/ops/settings";
 
-/** A field whose state is not plain JSON (a set, a map) and how it is stored. */
-export interface FieldCodec<T> {
-  fromJson: (stored: unknown) => T;
-  toJson: (value: T) => unknown;
-}
+export type SettingFields<S> = { readonly [K in keyof S]-?: SettingField<K & string> };
 
 export interface SettingsDescription<S extends object> {
-  /** Every field with its local-storage key. The field order is fixed for the life of the page. */
-  storageKeys: { readonly [K in keyof S]-?: string };
+  /** Every field's row, by field; the field order is the core's and fixed for the life of the page. */
+  fields: SettingFields<S>;
   /** The settings a fresh profile starts with. */
   defaults: S;
-  /**
-   * The load rule of one field: its stored JSON value to a valid one. A value
-   * that changes this way is written back corrected. Without a rule, a stored
-   * value is taken as it stands (and never rewritten on load).
-   */
-  revive?: <K extends keyof S>(field: K, stored: unknown) => unknown;
-  codecs?: { readonly [K in keyof S]?: FieldCodec<S[K]> };
+  /** The load rule: a stored record (any subset of fields, any JSON) to the settings the pages read. */
+  revive: (stored: Partial<Record<keyof S, unknown>>) => S;
 }
 
-/** Field → storage key, from a list of fields as the core describes them. */
-export function storageKeysOf<S extends object>(fields: readonly { field: string; storageKey: string }[]) {
-  return Object.fromEntries(fields.map((f) => [f.field, f.storageKey])) as SettingsDescription<S>["storageKeys"];
-}
-
-/** A description whose fields, defaults and load rules come from the core's description of the skill. */
+/**
+ * A description from the core's three answers. Every field of the defaults
+ * needs a row and every row a default: a setting the core does not describe
+ * fully stops the holder instead of going unsaved.
+ */
 export function describeFromCore<S extends object>(core: {
-  fields: readonly { field: string; storageKey: string }[];
+  fields: readonly SettingField<keyof S & string>[];
   defaults: S;
   revive: (stored: Partial<Record<keyof S, unknown>>) => S;
 }): SettingsDescription<S> {
-  return {
-    storageKeys: storageKeysOf<S>(core.fields),
-    defaults: core.defaults,
-    revive: (field, stored) => core.revive({ [field]: stored } as Partial<Record<keyof S, unknown>>)[field],
-  };
+  const fields = Object.fromEntries(core.fields.map((row) => [row.field, row])) as SettingFields<S>;
+  for (const field of Object.keys(core.defaults)) {
+    if (!(field in fields)) throw new Error(`The setting "${field}" has no row (no storage key)`);
+  }
+  for (const row of core.fields) {
+    if (!(row.field in core.defaults)) throw new Error(`The setting "${row.field}" has no default`);
+  }
+  return { fields, defaults: core.defaults, revive: core.revive };
+}
+
+/** The input bounds of a setting that has a number box. */
+export function boundsOf(row: SettingField): InputBounds {
+  if (!row.input) throw new Error(`The setting "${row.field}" has no input bounds`);
+  return row.input;
 }

@@ -1,18 +1,18 @@
 // @vitest-environment happy-dom
 // Whatever a profile holds under a settings key, every skill's holder starts
 // working: the validated keys take their load rule's result (written back),
-// the "hc:" keys are left as stored while the calculation uses the defaults.
+// the "hc:" keys are left as stored while the pages read the load rule's
+// result. The keys are listed here once more, as profiles hold them: a row the
+// core adds must be added here, so its key meets the garbage too.
 import type { ComponentType, ReactNode } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { FletchingSettingsProvider, useFletchingSettings } from "../../fletching/FletchingSettingsProvider";
-import { calculationSettings, computeArgs } from "../../herblore/calculation-settings";
-import {
-  HerbloreSettingsProvider,
-  useHerbloreSettings,
-  type HerbloreSettingsState,
-} from "../../herblore/HerbloreSettingsProvider";
+import { computeArgs } from "../../herblore/compute-args";
+import { HerbloreSettingsProvider, useHerbloreSettings } from "../../herblore/HerbloreSettingsProvider";
+import type { HerbloreSettingsRecord } from "../../lib/calc/ops/herblore";
 import { calc, calcUnchecked } from "../../lib/calc";
 import { loadCalcInNode } from "../../lib/calc/node";
+import type { SettingField } from "../../lib/calc/ops/settings";
 import { SmithingSettingsProvider, useSmithingSettings } from "../../smithing/SmithingSettingsProvider";
 import { useWoodcuttingSettings, WoodcuttingSettingsProvider } from "../../woodcutting/WoodcuttingSettingsProvider";
 import { mount } from "../testing/mount";
@@ -20,6 +20,7 @@ import { mount } from "../testing/mount";
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
 afterEach(() => {
+  vi.restoreAllMocks();
   document.body.innerHTML = "";
 });
 
@@ -37,6 +38,73 @@ const GARBAGE: readonly [string, string][] = [
 
 type Skill = "herblore" | "smithing" | "woodcutting" | "fletching";
 
+/** Every settings key a profile may hold, by skill. */
+const STORED_KEYS: Record<Skill, readonly string[]> = {
+  herblore: [
+    "hc:paste",
+    "hc:farming",
+    "hc:herblore",
+    "hc:target",
+    "hc:gate",
+    "hc:compost",
+    "hc:secateurs",
+    "hc:enabled",
+    "hc:overrides",
+    "hc:monsterId",
+    "hc:kph",
+    "hc:limitSecondaries",
+    "hc:farmingCape",
+    "hc:attas",
+    "hc:kandarinDiary",
+    "hc:kourendHard",
+    "hc:patches",
+  ],
+  smithing: [
+    "gf:v1:level",
+    "gf:v1:xp",
+    "gf:v1:xpMode",
+    "gf:v1:target",
+    "gf:v1:mouldPreset",
+    "gf:v1:mouldCustom",
+    "gf:v1:mistakes",
+    "gf:v1:grog",
+    "gf:v1:unlocks",
+    "gf:v1:tierC",
+    "gf:v1:ownedBars",
+    "gf:v1:selections",
+    "gf:v1:sort",
+    "gf:v1:secsPerVisit",
+    "bf:v1:penalty",
+    "bf:v1:coalBag",
+    "bf:v1:gauntlets",
+    "bf:v1:charos",
+    "bf:v1:bar",
+  ],
+  woodcutting: [
+    "woodcutting:v1:level",
+    "woodcutting:v1:xp",
+    "woodcutting:v1:xpMode",
+    "woodcutting:v1:target",
+    "woodcutting:v1:axe",
+    "woodcutting:v1:inGuild",
+    "woodcutting:v1:lumberjackOutfit",
+    "woodcutting:v1:fellingAxeRations",
+    "woodcutting:v1:gatherQuantity",
+  ],
+  fletching: [
+    "fletching:v1:level",
+    "fletching:v1:xp",
+    "fletching:v1:xpMode",
+    "fletching:v1:target",
+    "fletching:v1:supplyMode",
+    "fletching:v1:woodcuttingLevel",
+    "fletching:v1:axe",
+    "fletching:v1:logBasket",
+    "fletching:v1:fletchingKnife",
+    "fletching:v1:fletchDecorations",
+  ],
+};
+
 const HOLDERS: Record<Skill, { Provider: ComponentType<{ children: ReactNode }>; use: () => { state: object } }> = {
   herblore: { Provider: HerbloreSettingsProvider, use: useHerbloreSettings },
   smithing: { Provider: SmithingSettingsProvider, use: useSmithingSettings },
@@ -44,12 +112,24 @@ const HOLDERS: Record<Skill, { Provider: ComponentType<{ children: ReactNode }>;
   fletching: { Provider: FletchingSettingsProvider, use: useFletchingSettings },
 };
 
-const fieldsOf = (skill: Skill) =>
-  calcUnchecked(`${skill}.settingsFields`, {}) as { field: string; storageKey: string; default: unknown }[];
+const SKILLS = Object.keys(STORED_KEYS) as Skill[];
+
+const fieldsOf = (skill: Skill) => calcUnchecked(`${skill}.settingsFields`, {}) as SettingField[];
+
+describe("the settings rows and the stored keys", () => {
+  it.each(SKILLS)("%s: every row's key is listed above, and every listed key has a row", (skill) => {
+    expect(fieldsOf(skill).map((row) => row.storageKey)).toEqual(STORED_KEYS[skill]);
+  });
+
+  it("every skill's rows have one shape", () => {
+    const shapes = new Set(SKILLS.flatMap((skill) => fieldsOf(skill).map((row) => Object.keys(row).sort().join())));
+    expect([...shapes]).toEqual(["default,field,input,keptAsStored,rule,storageKey"]);
+  });
+});
 
 /** Stores `text` under every key of the skill, mounts its holder and returns the loaded state. */
 function loadWith(skill: Skill, text: string) {
-  for (const { storageKey } of fieldsOf(skill)) window.localStorage.setItem(storageKey, text);
+  for (const key of STORED_KEYS[skill]) window.localStorage.setItem(key, text);
   const { Provider, use } = HOLDERS[skill];
   let state: object | undefined;
   function Probe() {
@@ -88,34 +168,20 @@ describe.each(["smithing", "woodcutting", "fletching"] as const)("stored garbage
 });
 
 describe("stored garbage in every Herblore key", () => {
-  it.each(GARBAGE)("%s: left as stored; the calculation reads the defaults and still prices a bank", (_kind, text) => {
-    const state = loadWith("herblore", text) as unknown as HerbloreSettingsState;
-    // The set and the map are rebuilt from what was stored (and saved in that form); every other value keeps its JSON.
-    const asStored: Record<string, unknown> = {
-      enabledPotionIds: [...state.enabledPotionIds],
-      overrides: [...state.overrides],
-    };
-    for (const { field, storageKey } of fieldsOf("herblore")) {
-      const after = window.localStorage.getItem(storageKey);
-      if (field in asStored && after !== text) expect(after, storageKey).toBe(JSON.stringify(asStored[field]));
-      else if (after === text) continue;
-      // A loaded object is saved back once in its own encoding: the same JSON value.
-      else expect(JSON.parse(after!), storageKey).toEqual(JSON.parse(text));
-    }
+  it.each(GARBAGE)(
+    "%s: left as stored; the pages read the load rule's result and still price a bank",
+    (_kind, text) => {
+      const setItem = vi.spyOn(window.localStorage, "setItem");
+      const state = loadWith("herblore", text) as unknown as HerbloreSettingsRecord;
+      expect(setItem.mock.calls.map(([key]) => key)).toEqual(STORED_KEYS.herblore);
+      for (const key of STORED_KEYS.herblore) expect(window.localStorage.getItem(key), key).toBe(text);
 
-    const settings = calculationSettings(state);
-    const defaults = calc("herblore.defaultSettings", {});
-    expect(settings.compost).toBe(defaults.compost);
-    expect(typeof settings.gateByLevel).toBe("boolean");
-    expect(typeof settings.magicSecateurs).toBe("boolean");
-    expect(typeof settings.bankText).toBe("string");
-    for (const level of [settings.farmingLevel, settings.herbloreLevel, settings.targetLevel]) {
-      expect(Number.isFinite(level)).toBe(true);
-    }
-    expect(settings.enabledPotionIds.every((id) => typeof id === "string")).toBe(true);
-    expect(settings.overrides.every((pin) => pin.length === 2 && pin.every((id) => typeof id === "string"))).toBe(true);
-    expect(() =>
-      calc("herblore.compute", { ...computeArgs(settings), bankText: "207\tGrimy ranarr weed\t10" }),
-    ).not.toThrow();
-  });
+      const json = parsed(text);
+      const stored = json.ok ? Object.fromEntries(fieldsOf("herblore").map((row) => [row.field, json.value])) : {};
+      expect(state).toEqual(calc("herblore.reviveSettings", stored));
+      expect(() =>
+        calc("herblore.compute", { ...computeArgs(state), bankText: "207\tGrimy ranarr weed\t10" }),
+      ).not.toThrow();
+    },
+  );
 });

@@ -104,7 +104,7 @@ describe("validated settings holders", () => {
     const h = harness("smithing");
     act(() => h.actions().setTargetLevel(80 as never));
     act(() => h.actions().toggleUnlock("members" as never));
-    act(() => h.actions().setOwnedBars("iron" as never, 30 as never));
+    act(() => h.actions().setOwnedBarCount("iron" as never, 30 as never));
     act(() => h.actions().setSelection("30" as never, "iron-steel-14-14" as never));
     act(() => h.actions().clearSelection("1" as never));
     expect(h.state()).toMatchObject({

@@ -2,17 +2,18 @@
 import { useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { leave, mount, typeInto, typeRejected } from "../testing/mount";
+import type { InputBounds } from "../../lib/calc/ops/settings";
 import { NumberBox } from "./NumberBox";
 
 afterEach(() => {
   document.body.innerHTML = "";
 });
 
-const floorToLevel = (value: number) => Math.min(99, Math.max(1, Math.floor(value)));
-const limitToLevel = (value: number) => Math.min(99, Math.max(1, value));
-const limitKillRate = (value: number) => Math.min(10_000, Math.max(0, value));
+const floorToLevel: InputBounds = { min: 1, max: 99, whole: true };
+const limitToLevel: InputBounds = { min: 1, max: 99, whole: false };
+const limitKillRate: InputBounds = { min: 0, max: 10_000, whole: false };
 
-function mountBox(initial: number, clamp: (value: number) => number) {
+function mountBox(initial: number, bounds: InputBounds) {
   let stored = initial;
   let commits = 0;
   function Holder() {
@@ -22,7 +23,7 @@ function mountBox(initial: number, clamp: (value: number) => number) {
       <NumberBox
         id="box"
         value={value}
-        clamp={clamp}
+        bounds={bounds}
         onCommit={(next) => {
           commits += 1;
           setValue(next);
@@ -58,8 +59,8 @@ describe("NumberBox", () => {
     ["limits a kill rate without rounding", limitKillRate, "250.75", 250.75],
     ["limits a kill rate to 10000", limitKillRate, "99999", 10_000],
     ["empties a kill rate to 0", limitKillRate, "", 0],
-  ])("commits through its own clamp: %s", (_case, clamp, text, expected) => {
-    const { box, stored } = mountBox(50, clamp);
+  ])("commits within its bounds: %s", (_case, bounds, text, expected) => {
+    const { box, stored } = mountBox(50, bounds);
     typeInto(box, text);
     expect(stored()).toBe(expected);
     expect(box.value).toBe(text);

@@ -1,8 +1,15 @@
 import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
-import { findRedirect, headersFor, parseHeaders, parseRedirects } from "../../../scripts/static-host-rules.mjs";
+import {
+  findRedirect,
+  headerConflicts,
+  headersFor,
+  parseHeaders,
+  parseRedirects,
+} from "../../../scripts/static-host-rules.mjs";
 import { SECTIONS } from "../registry";
 import {
+  cacheRules,
   headersFile,
   pageRoutes,
   precacheList,
@@ -10,6 +17,7 @@ import {
   robotsTxt,
   serviceWorkerSource,
   sitemapXml,
+  type CacheRule,
 } from "./site-files";
 
 const SITE = "https://harthwick.app";
@@ -60,23 +68,77 @@ describe("web host files", () => {
     expect(xml).toContain('<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">');
   });
 
-  it("cache rules keep build files and icons for a year and revalidate the rest, in that order", () => {
-    const rules = parseHeaders(headersFile());
+  it("cache rules keep build files and icons for a year and revalidate the rest, one rule per path", () => {
+    const text = headersFile(cacheRules(EXPORT));
+    const rules = parseHeaders(text);
     const cases: [string, string][] = [
       ["/assets/app-1a2b.js", "public, max-age=31536000, immutable"],
       ["/icons/icon-192.png", "public, max-age=31536000, immutable"],
       ["/sw.js", "public, max-age=0, must-revalidate"],
       ["/manifest.webmanifest", "public, max-age=0, must-revalidate"],
       ["/herblore/bank-xp", "public, max-age=0, must-revalidate"],
+      ["/herblore/bank-xp.html", "public, max-age=0, must-revalidate"],
+      ["/download", "public, max-age=0, must-revalidate"],
+      ["/download.html", "public, max-age=0, must-revalidate"],
+      ["/robots.txt", "public, max-age=0, must-revalidate"],
+      ["/404.html", "public, max-age=0, must-revalidate"],
       ["/", "public, max-age=0, must-revalidate"],
     ];
-    for (const [path, cacheControl] of cases)
+    for (const [path, cacheControl] of cases) {
       expect(headersFor(rules, path), path).toEqual({ "cache-control": cacheControl });
-    expect(
-      headersFile()
-        .split("\n")
-        .filter((line) => line.startsWith("/")),
-    ).toEqual(["/assets/*", "/icons/*", "/sw.js", "/manifest.webmanifest", "/*"]);
+      // A host that reads only the first matching rule sees the same.
+      expect(
+        rules.filter((rule) => rule.match(path) !== null),
+        path,
+      ).toHaveLength(1);
+    }
+    expect(rules.map((rule) => rule.pattern)).toEqual([
+      "/assets/*",
+      "/icons/*",
+      "/sw.js",
+      "/manifest.webmanifest",
+      "/",
+      "/404.html",
+      "/_not-found.html",
+      "/download",
+      "/download.html",
+      "/herblore/*",
+      "/index.html",
+      "/robots.txt",
+      "/smithing/*",
+    ]);
+    // The host reads its rule files; it never serves them, so they get no rule.
+    expect(headersFor(rules, "/_headers")).toEqual({});
+  });
+
+  it("refuses a rule file in which two rules set the same header on one path", () => {
+    const rule = (pattern: string, cacheControl = "no-store") => ({ pattern, cacheControl });
+    const cases: [string, CacheRule[], string | null][] = [
+      ["a catch-all over a folder", [rule("/assets/*"), rule("/*")], '"/assets/*" and "/*" (Cache-Control)'],
+      [
+        "a file inside a folder rule",
+        [rule("/icons/*"), rule("/icons/icon-192.png")],
+        '"/icons/*" and "/icons/icon-192.png"',
+      ],
+      ["a folder inside a folder", [rule("/brand/*"), rule("/brand/dark/*")], '"/brand/*" and "/brand/dark/*"'],
+      ["one file twice", [rule("/sw.js"), rule("/sw.js", "no-cache")], '"/sw.js" and "/sw.js"'],
+      ["the site root and a folder", [rule("/"), rule("/herblore/*")], null],
+      ["folders sharing a name's start", [rule("/icons/*"), rule("/icons-old/*")], null],
+      ["a page and its file", [rule("/download"), rule("/download.html")], null],
+    ];
+    for (const [name, rules, refusal] of cases) {
+      if (refusal === null) expect(() => headersFile(rules), name).not.toThrow();
+      else expect(() => headersFile(rules), name).toThrow(refusal);
+    }
+  });
+
+  it("rules that set different headers may overlap, and the local host applies both", () => {
+    const rules = parseHeaders("/*\n  X-Frame-Options: DENY\n/assets/*\n  Cache-Control: immutable\n");
+    expect(headerConflicts(rules)).toEqual([]);
+    expect(headersFor(rules, "/assets/a.js")).toEqual({ "x-frame-options": "DENY", "cache-control": "immutable" });
+    const clashing = parseHeaders("/*\n  Cache-Control: no-store\n/assets/*\n  cache-control: immutable\n");
+    expect(() => headersFor(clashing, "/assets/a.js")).toThrow('"/*" and "/assets/*" both set cache-control');
+    expect(headersFor(clashing, "/index.html")).toEqual({ "cache-control": "no-store" });
   });
 
   it("redirects the www host, then rewrites every page but home and not-found to its file", () => {

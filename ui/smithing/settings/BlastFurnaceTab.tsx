@@ -1,14 +1,13 @@
 import { Backpack, Gem, Hand, Percent } from "lucide-react";
 import { formatInteger } from "../../shell/format";
 import { smithingTables } from "../smithing-data";
+import { boundsOf } from "../../shell/settings/description";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
 import { BoundedBox, RowTitle, SwitchRow } from "./SettingRows";
 
-const PENALTY_MAX = 50;
-
 /** The Blast Furnace assumptions: the ironman penalty and the three gear switches. */
 export function BlastFurnaceTab() {
-  const { state, actions } = useSmithingSettings();
+  const { state, actions, fields } = useSmithingSettings();
   const { foremanGpPerHour: FOREMAN_GP_PER_HOUR, foremanGpPerHourCharos: FOREMAN_GP_PER_HOUR_CHAROS } =
     smithingTables();
   return (
@@ -22,8 +21,7 @@ export function BlastFurnaceTab() {
             <BoundedBox
               id="bf-penalty"
               value={state.blastFurnacePenalty}
-              min={0}
-              max={PENALTY_MAX}
+              bounds={boundsOf(fields.blastFurnacePenalty)}
               onCommit={actions.setBlastFurnacePenalty}
             />
             %

@@ -4,11 +4,9 @@ import type { MouldPreset } from "../../lib/calc/ops/smithing";
 import { formatInteger } from "../../shell/format";
 import { capitalize } from "../format";
 import { smithingTables } from "../smithing-data";
+import { boundsOf } from "../../shell/settings/description";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
 import { BoundedBox, RowTitle, SwitchRow } from "./SettingRows";
-
-const MISTAKES_MAX = 5;
-const OWNED_BARS_MAX = 1_000_000;
 
 const SELECT_CLASS =
   "h-8 rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50";
@@ -31,15 +29,13 @@ const Muted = ({ children }: { children: ReactNode }) => (
 
 /** The Giants' Foundry assumptions: moulds, mistakes, shop visits, grog and the bars already owned. */
 export function FoundryTab() {
-  const { state, actions } = useSmithingSettings();
+  const { state, actions, fields } = useSmithingSettings();
   const tables = smithingTables();
-  const {
-    mouldPresets: MOULD_PRESETS,
-    mouldScoreMin: MOULD_SCORE_MIN,
-    mouldScoreMax: MOULD_SCORE_MAX,
-    secondsPerVisitMin: SECONDS_PER_VISIT_MIN,
-    secondsPerVisitMax: SECONDS_PER_VISIT_MAX,
-  } = tables;
+  const { mouldPresets: MOULD_PRESETS } = tables;
+  const mouldScore = boundsOf(fields.customMouldScore);
+  const mistakes = boundsOf(fields.mistakes);
+  const secondsPerVisit = boundsOf(fields.secondsPerVisit);
+  const ownedBars = boundsOf(fields.ownedBars);
   const presets: readonly { value: MouldPreset; label: string }[] = [
     { value: "default", label: `Default moulds (avg ${MOULD_PRESETS.default})` },
     { value: "all", label: `All moulds unlocked (avg ${MOULD_PRESETS.all})` },
@@ -67,15 +63,14 @@ export function FoundryTab() {
             id="gf-mould-custom"
             label={
               <span className="text-sm">
-                Custom score ({MOULD_SCORE_MIN} to {MOULD_SCORE_MAX})
+                Custom score ({mouldScore.min} to {mouldScore.max})
               </span>
             }
           >
             <BoundedBox
               id="gf-mould-custom"
               value={state.customMouldScore}
-              min={MOULD_SCORE_MIN}
-              max={MOULD_SCORE_MAX}
+              bounds={mouldScore}
               onCommit={actions.setCustomMouldScore}
             />
           </BoxRow>
@@ -85,11 +80,14 @@ export function FoundryTab() {
         id="gf-mistakes"
         label={
           <RowTitle icon={CircleAlert}>
-            Mistakes per sword <Muted>(−10 quality each, 0 to {MISTAKES_MAX})</Muted>
+            Mistakes per sword{" "}
+            <Muted>
+              (−10 quality each, {mistakes.min} to {mistakes.max})
+            </Muted>
           </RowTitle>
         }
       >
-        <BoundedBox id="gf-mistakes" value={state.mistakes} min={0} max={MISTAKES_MAX} onCommit={actions.setMistakes} />
+        <BoundedBox id="gf-mistakes" value={state.mistakes} bounds={mistakes} onCommit={actions.setMistakes} />
       </BoxRow>
       <BoxRow
         id="gf-seconds-per-visit"
@@ -97,7 +95,7 @@ export function FoundryTab() {
           <RowTitle icon={Timer}>
             Seconds per shop visit{" "}
             <Muted>
-              (hop + walk + buy + bank, {SECONDS_PER_VISIT_MIN} to {SECONDS_PER_VISIT_MAX})
+              (hop + walk + buy + bank, {secondsPerVisit.min} to {secondsPerVisit.max})
             </Muted>
           </RowTitle>
         }
@@ -105,8 +103,7 @@ export function FoundryTab() {
         <BoundedBox
           id="gf-seconds-per-visit"
           value={state.secondsPerVisit}
-          min={SECONDS_PER_VISIT_MIN}
-          max={SECONDS_PER_VISIT_MAX}
+          bounds={secondsPerVisit}
           onCommit={actions.setSecondsPerVisit}
         />
       </BoxRow>
@@ -131,9 +128,8 @@ export function FoundryTab() {
               <BoundedBox
                 id={`gf-owned-${metal}`}
                 value={state.ownedBars[metal] ?? 0}
-                min={0}
-                max={OWNED_BARS_MAX}
-                onCommit={(count) => actions.setOwnedBars(metal, count)}
+                bounds={ownedBars}
+                onCommit={(count) => actions.setOwnedBarCount(metal, count)}
                 className="h-8 w-full font-mono tabular-nums"
               />
             </label>

@@ -1,11 +1,8 @@
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
+import type { InputBounds } from "../../lib/calc/ops/settings";
 import { NumberBox } from "../../shell/ui/NumberBox";
 import { Switch } from "../../shell/ui/switch";
-
-/** Floors a typed finite number and limits it to lo..hi, as every bounded box of the dialog stores it. */
-export const clampIntegerInput = (value: number, lo: number, hi: number) =>
-  Math.max(lo, Math.min(hi, Math.floor(value)));
 
 export function RowTitle({ icon: Icon, children }: { icon?: LucideIcon; children: ReactNode }) {
   return (
@@ -43,31 +40,19 @@ export function SwitchRow({
   );
 }
 
-/** A bounded integer box; every finite entry is floored, limited and stored at once. */
+/** A box bounded by its setting's row; every finite entry is held to the bounds and stored at once. */
 export function BoundedBox({
   id,
   value,
-  min,
-  max,
+  bounds,
   onCommit,
   className = "h-8 w-20 text-center font-mono tabular-nums",
 }: {
   id: string;
   value: number;
-  min: number;
-  max: number;
+  bounds: InputBounds;
   onCommit: (value: number) => void;
   className?: string;
 }) {
-  return (
-    <NumberBox
-      id={id}
-      value={value}
-      min={min}
-      max={max}
-      clamp={(typed) => clampIntegerInput(typed, min, max)}
-      onCommit={onCommit}
-      className={className}
-    />
-  );
+  return <NumberBox id={id} value={value} bounds={bounds} onCommit={onCommit} className={className} />;
 }

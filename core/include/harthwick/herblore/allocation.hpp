@@ -82,6 +82,7 @@ struct PotionXp {
   bool chosen;
   double units;
   double xp;
+  double made;  // potions made; `units` unless the bank's secondaries limit them
 };
 
 struct PotionXpResult {

@@ -10,12 +10,14 @@
 
 #include "harthwick/herblore/data.hpp"
 #include "harthwick/herblore/seed_yield.hpp"
+#include "harthwick/herblore/supplies.hpp"
 
 namespace harthwick::herblore {
 
-enum class ItemKind { Seed, Grimy, Clean, Unf, Mox, Aga, Lye, Ignore };
+// Unf: a herb in a vial of water; BaseUnf: a herb in another base (BASE_UNF_ITEMS).
+enum class ItemKind { Seed, Grimy, Clean, Unf, BaseUnf, Mox, Aga, Lye, Ignore };
 
-inline constexpr std::array<std::string_view, 8> ITEM_KIND_KEYS = {"seed", "grimy", "clean", "unf",
+inline constexpr std::array<std::string_view, 9> ITEM_KIND_KEYS = {"seed", "grimy", "clean", "unf",   "baseUnf",
                                                                    "mox",  "aga",   "lye",   "ignore"};
 
 constexpr std::string_view itemKindKey(ItemKind kind) { return ITEM_KIND_KEYS[static_cast<std::size_t>(kind)]; }
@@ -23,7 +25,7 @@ constexpr bool isPasteKind(ItemKind kind) {
   return kind == ItemKind::Mox || kind == ItemKind::Aga || kind == ItemKind::Lye;
 }
 
-// What a known game item id stands for; `herb` is set for the four herb kinds only.
+// What a known game item id stands for; `herb` is set for the five herb kinds only.
 struct ItemClass {
   ItemKind kind;
   const Herb* herb = nullptr;
@@ -36,9 +38,12 @@ struct ItemClassEntry {
 
 inline constexpr std::array<int, 5> ALWAYS_IGNORED_ITEM_IDS = {5281, 22881, 5106, 22879, 22873};
 
+inline constexpr std::size_t ITEM_CLASS_COUNT = 4 * HERB_COUNT + 3 + ALWAYS_IGNORED_ITEM_IDS.size() + 3;
+
 // itemClassById as a table, in build order: each herb's seed, grimy, clean and
-// unfinished ids, then the three pastes, then the always-ignored ids (68 entries).
-const std::array<ItemClassEntry, 68>& itemClassTable();
+// unfinished ids, then the three pastes, the always-ignored ids, and the
+// unfinished potions of other bases (71 entries).
+const std::array<ItemClassEntry, ITEM_CLASS_COUNT>& itemClassTable();
 std::optional<ItemClass> itemClassById(double itemId);
 
 // True for names that look like a herb item (so an unknown id deserves a warning).
@@ -64,6 +69,7 @@ struct ParseResult {
   std::vector<ParsedItem> items;                      // in order of first appearance
   std::vector<UnrecognizedItem> unrecognizedHerbish;  // unknown ids with herb-like names
   int ignoredCount = 0;                               // distinct ids neither recognised nor herb-like
+  SupplyStock supplies{};                             // banked secondaries and bases, whatever their items' class
 };
 
 // Reads "id name quantity" lines; malformed lines are skipped, never an error.
@@ -82,10 +88,11 @@ struct HerbAggregate {
   const Herb* herb;
   double fromGrimy = 0;
   double fromClean = 0;
-  double fromUnf = 0;
+  double fromUnf = 0;  // in a vial of water
   double seedCount = 0;
   double fromSeeds = 0;
-  double total = 0;
+  double total = 0;        // fromGrimy + fromClean + fromUnf + fromSeeds
+  double fromBaseUnf = 0;  // in another base: not herb units, so not in total
 };
 
 struct AggregateResult {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,16 @@
 #include "harthwick/herblore/allocation.hpp"
 #include "harthwick/herblore/bank.hpp"
 #include "harthwick/herblore/mixology.hpp"
-#include "harthwick/settings.hpp"
+#include "harthwick/herblore/portions.hpp"
 
 namespace harthwick::herblore {
 
-// The settings shared by both Herblore tools, with their defaults.
+// The Monster XP tool's kill rate: its default and the most its box takes.
+inline constexpr double KILLS_PER_HOUR_DEFAULT = 250;
+inline constexpr double KILLS_PER_HOUR_MAX = 10'000;
+
+// The settings shared by both Herblore tools, with their defaults (their
+// storage keys and load rules are the dispatch layer's rows).
 struct HerbloreSettings {
   std::string bankText;
   double farmingLevel = 99;
@@ -29,6 +35,9 @@ struct HerbloreSettings {
   HerbPatchSet herbPatches{};  // none chosen: all ten
   PotionIdSet enabledPotionIds = PotionIdSet::defaults();
   PotionOverrides overrides;
+  bool limitToSecondaries = false;
+  std::optional<int> monsterId;  // the Monster XP tool's monster
+  double killsPerHour = KILLS_PER_HOUR_DEFAULT;
 
   FarmingSettings farming() const {
     return {farmingLevel, compost,       magicSecateurs,   farmingCape,
@@ -38,31 +47,12 @@ struct HerbloreSettings {
   MixologyOptions mixologyOptions() const { return {herbloreLevel, gateByLevel}; }
 };
 
-// Each field's local-storage key, in the record's order. Stored values are kept
-// as they are; the calculations read them through the load rule of
-// `herblore.reviveSettings`, where a value of the wrong type gives the default.
-inline constexpr std::array<settings::SettingKey, 14> HERBLORE_SETTINGS_FIELDS{{
-    {"bankText", "hc:paste"},
-    {"farmingLevel", "hc:farming"},
-    {"herbloreLevel", "hc:herblore"},
-    {"targetLevel", "hc:target"},
-    {"gateByLevel", "hc:gate"},
-    {"compost", "hc:compost"},
-    {"magicSecateurs", "hc:secateurs"},
-    {"enabledPotionIds", "hc:enabled"},
-    {"overrides", "hc:overrides"},
-    {"farmingCape", "hc:farmingCape"},
-    {"attasPlant", "hc:attas"},
-    {"kandarinDiary", "hc:kandarinDiary"},
-    {"kourendHardDiary", "hc:kourendHard"},
-    {"herbPatches", "hc:patches"},
-}};
-
 struct BankResult {
   ParseResult parse;
   AggregateResult herbAggregate;
   std::vector<HerbUnits> herbUnits;  // each aggregate's total, in aggregate order
-  AllocationResult allocation;
+  AllocationResult allocation;       // its leftovers are the plan's
+  PortionPlan plan;
   PotionXpResult potions;
   MixologyResult mixology;
   double potionXp = 0;
@@ -70,8 +60,9 @@ struct BankResult {
   double grandTotal = 0;
 };
 
-// Reads the farming settings, herbloreLevel, gateByLevel, enabledPotionIds and
-// overrides; bankText and targetLevel of `settings` are not used.
+// Reads the farming settings, herbloreLevel, gateByLevel, enabledPotionIds,
+// overrides and limitToSecondaries; bankText and targetLevel of `settings`
+// are not used.
 BankResult compute(std::string_view bankText, const HerbloreSettings& settings);
 
 }  // namespace harthwick::herblore

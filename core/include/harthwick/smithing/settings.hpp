@@ -1,5 +1,5 @@
-// The Smithing settings shared by the Blast Furnace and Giants' Foundry tools,
-// with the storage key and default of every field.
+// The Smithing settings shared by the Blast Furnace and Giants' Foundry tools
+// (their storage keys and load rules are the dispatch layer's rows).
 #pragma once
 
 #include <array>
@@ -19,12 +19,11 @@ inline constexpr std::array<std::string_view, 3> MOULD_PRESET_IDS{"default", "al
 enum class SortBy : std::uint8_t { NetGp, XpPerHour, TotalCost };  // SORT_OPTIONS order
 
 inline constexpr int OWNED_BARS_MAX = 1'000'000;
+inline constexpr std::array<std::string_view, SORT_OPTIONS.size()> SORT_IDS{SORT_OPTIONS[0].id, SORT_OPTIONS[1].id,
+                                                                            SORT_OPTIONS[2].id};
 
 struct SmithingSettings {
-  int currentLevel = 15;
-  std::optional<std::int64_t> currentXp;  // none: no exact XP entered
-  bool xpMode = false;
-  int targetLevel = 70;
+  settings::LevelsAndTarget levels{.currentLevel = 15, .targetLevel = 70};
   MouldPreset mouldPreset = MouldPreset::Default;
   int customMouldScore = 0;
   int mistakes = 0;
@@ -41,30 +40,6 @@ struct SmithingSettings {
   bool blastFurnaceCharos = false;
   const BlastFurnaceBar* blastFurnaceBar = nullptr;
 };
-
-// Each field's local-storage key, in the record's order. A stored value that
-// does not fit its field's load rule (readSmithingSettings) gives the default above.
-inline constexpr std::array<settings::SettingKey, 19> SMITHING_SETTINGS_FIELDS{{
-    {"currentLevel", "gf:v1:level"},
-    {"currentXp", "gf:v1:xp"},
-    {"xpMode", "gf:v1:xpMode"},
-    {"targetLevel", "gf:v1:target"},
-    {"mouldPreset", "gf:v1:mouldPreset"},
-    {"customMouldScore", "gf:v1:mouldCustom"},
-    {"mistakes", "gf:v1:mistakes"},
-    {"grog", "gf:v1:grog"},
-    {"unlocks", "gf:v1:unlocks"},
-    {"includeTierC", "gf:v1:tierC"},
-    {"ownedBars", "gf:v1:ownedBars"},
-    {"selections", "gf:v1:selections"},
-    {"sortBy", "gf:v1:sort"},
-    {"secondsPerVisit", "gf:v1:secsPerVisit"},
-    {"blastFurnacePenalty", "bf:v1:penalty"},
-    {"blastFurnaceCoalBag", "bf:v1:coalBag"},
-    {"blastFurnaceGauntlets", "bf:v1:gauntlets"},
-    {"blastFurnaceCharos", "bf:v1:charos"},
-    {"blastFurnaceBar", "bf:v1:bar"},
-}};
 
 // `currentXp` in XP mode when one was entered, else the XP at the start of `currentLevel`.
 std::int64_t smithingCurrentXp(const SmithingSettings& settings);

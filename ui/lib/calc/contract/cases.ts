@@ -55,7 +55,15 @@ export const CONTRACT_CASES: ContractCases = {
     { leftoverUnitsByHerb: [{ herbId: "ranarr", units: 100 }], pasteOnHand: { aga: 9276, lye: 6410 } },
     { leftoverUnitsByHerb: [], pasteOnHand: {}, herbloreLevel: 10, gateByLevel: true },
   ],
-  "herblore.compute": [{ bankText: EXAMPLE_BANK }, { bankText: "" }],
+  "herblore.compute": [
+    { bankText: EXAMPLE_BANK },
+    { bankText: "" },
+    {
+      bankText: `${EXAMPLE_BANK}\n101\tIrit potion (unf)\t5\n5951\tAntidote++ (unf)\t3\n231\tSnape grass\t50`,
+      enabledPotionIds: ["prayer-potion", "superantipoison"],
+      limitToSecondaries: true,
+    },
+  ],
   "herblore.bulkToggleCategory": [{ enabledPotionIds: [], category: "combat" }],
 
   "herblore.monsters": [{}],

@@ -1,5 +1,6 @@
 // Argument and result types of the fletching (Vale Totems) operations.
-import type { SettingField, WoodcuttingAxeId } from "./woodcutting";
+import type { SettingField } from "./settings";
+import type { WoodcuttingAxeId } from "./woodcutting";
 
 export type ValeTotemLogId = "oak" | "willow" | "maple" | "yew" | "magic" | "redwood";
 export type SupplyMode = "banked" | "selfSufficient";
@@ -110,7 +111,7 @@ export interface FletchingData {
     valeTotemsFletchingRequirement: number;
     valeTotemsUnlockLevelsLabel: string;
   };
-  settings: SettingField[];
+  settings: SettingField<keyof FletchingSettings>[];
 }
 
 export type StoredFletchingSettings = { [K in keyof FletchingSettings]?: unknown };
@@ -121,7 +122,7 @@ export interface FletchingOperations {
     args: { log: ValeTotemLogId; options?: ValeTotemRateOptions };
     result: ValeTotemRates;
   };
-  "fletching.settingsFields": { args: Record<string, never>; result: SettingField[] };
+  "fletching.settingsFields": { args: Record<string, never>; result: SettingField<keyof FletchingSettings>[] };
   "fletching.defaultSettings": { args: Record<string, never>; result: FletchingSettings };
   "fletching.reviveSettings": { args: StoredFletchingSettings; result: FletchingSettings };
   "fletching.valeTotemsPlan": { args: Partial<FletchingSettings>; result: ValeTotemsPlan };

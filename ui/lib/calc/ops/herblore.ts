@@ -1,4 +1,5 @@
 // Argument and result types of the herblore operations.
+import type { SettingField } from "./settings";
 
 export type PasteColour = "mox" | "aga" | "lye";
 export type CompostKey = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
@@ -14,7 +15,8 @@ export type HerbPatchId =
   | "weiss"
   | "harmony-island"
   | "civitas-illa-fortis";
-export type ItemKind = "seed" | "grimy" | "clean" | "unf" | PasteColour | "ignore";
+/** "unf": in a vial of water; "baseUnf": in another base (Antidote+ (unf), Cadantine blood potion (unf), …). */
+export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "baseUnf" | PasteColour | "ignore";
 
 export interface Herb {
   id: string;
@@ -65,7 +67,7 @@ export interface RewardRecipe {
 
 export interface ItemClass {
   kind: ItemKind;
-  /** Present for the herb kinds seed, grimy, clean and unf. */
+  /** Present for the herb kinds seed, grimy, clean, unf and baseUnf. */
   herbId?: string;
 }
 
@@ -97,8 +99,12 @@ export interface HerbloreData {
   speedupXpPerPotion: number;
   rewardRecipes: RewardRecipe[];
   defaultEnabledPotionIds: string[];
-  /** The 68 known bank item ids and what they stand for. */
+  /** The 71 known bank item ids and what they stand for. */
   itemClasses: { itemId: number; cls: ItemClass }[];
+  /** Unfinished potions in a base other than a vial of water, with the potions each can become. */
+  baseUnfItems: { itemId: number; name: string; herbId: string; potionIds: string[] }[];
+  /** Bank items counted toward a secondary or base ("coconut milk", "vial of blood"), `each` per item. */
+  supplyItems: { itemId: number; name: string; supply: string; each: number }[];
 }
 
 export interface ParsedItem {
@@ -127,7 +133,10 @@ export interface HerbAggregate {
   fromUnf: number;
   seedCount: number;
   fromSeeds: number;
+  /** Herb units: grimy, clean, water unfinished and grown from seeds. */
   total: number;
+  /** Unfinished potions in another base: they make only their own potions and are not in `total`. */
+  fromBaseUnf: number;
 }
 
 export interface AggregateResult {
@@ -148,16 +157,55 @@ export interface HerbChoice {
   potionId: string | null;
 }
 
+export type PortionForm = "herb" | "waterUnf" | "baseUnf";
+
+/** Units of one form of one herb going to one potion (null: ground for Mixology). */
+export interface Portion {
+  herbId: string;
+  form: PortionForm;
+  potionId: string | null;
+  units: number;
+}
+
+/** Unfinished potions in another base none of whose potions may be made: they make nothing. */
+export interface UnusedUnf {
+  itemId: number;
+  name: string;
+  herbId: string;
+  units: number;
+  potions: { potionId: string; reason: "disabled" | "level" }[];
+}
+
 export interface AllocationResult {
   choiceByHerb: HerbChoice[];
   leftoverUnitsByHerb: HerbUnits[];
 }
 
+export interface BankAllocationResult extends AllocationResult {
+  /** By herb and form, potions in table order, Mixology last. */
+  portions: Portion[];
+  unusedUnf: UnusedUnf[];
+}
+
+/** A secondary or base ("coconut milk", "vial of blood") the potions may use. */
+export interface SecondaryUse {
+  category: string;
+  inBank: number;
+  used: number;
+  /** How many more would be used with this one unlimited. */
+  shortBy: number;
+  /** The potion XP that would add. */
+  xpIfUnlimited: number;
+}
+
 export interface PotionXp {
   potionId: string;
   chosen: boolean;
+  /** Herb units it gets; limited to the secondaries: what the herb units alone allow. */
   units: number;
   xp: number;
+  /** Potions made: `units` unless limited to the secondaries. */
+  made: number;
 }
 
 export interface PotionXpResult {
@@ -191,12 +239,14 @@ export interface BankResult {
   herbAggregate: AggregateResult;
   /** Each aggregate's total, in aggregate order. */
   herbUnits: HerbUnits[];
-  allocation: AllocationResult;
+  allocation: BankAllocationResult;
   potions: PotionXpResult;
   mixology: MixologyResult;
   potionXp: number;
   mixologyXp: number;
   grandTotal: number;
+  /** Each secondary and base in use, in category order. */
+  secondaries: SecondaryUse[];
 }
 
 /** A pinned potion per herb, stored as [herb id, potion id] pairs. */
@@ -228,7 +278,7 @@ export interface MixologyArgs {
   gateByLevel?: boolean;
 }
 
-/** The Herblore settings as stored (sets and maps as JSON arrays). */
+/** The Herblore settings as the calculations read them (a set and a map as JSON arrays). */
 export interface HerbloreSettingsRecord {
   bankText: string;
   farmingLevel: number;
@@ -239,6 +289,10 @@ export interface HerbloreSettingsRecord {
   magicSecateurs: boolean;
   enabledPotionIds: string[];
   overrides: PotionOverridePairs;
+  limitToSecondaries: boolean;
+  /** The Monster XP page's monster, or null. */
+  monsterId: number | null;
+  killsPerHour: number;
   farmingCape: boolean;
   attasPlant: boolean;
   kandarinDiary: KandarinDiaryKey;
@@ -247,13 +301,13 @@ export interface HerbloreSettingsRecord {
   herbPatches: HerbPatchId[];
 }
 
-export type ComputeArgs = { bankText: string } & FarmingArgs & AllocationArgs;
+export type ComputeArgs = { bankText: string; limitToSecondaries?: boolean } & FarmingArgs & AllocationArgs;
 
 export interface HerbloreOperations {
   "herblore.data": { args: Record<string, never>; result: HerbloreData };
   "herblore.settingsFields": {
     args: Record<string, never>;
-    result: { field: keyof HerbloreSettingsRecord; storageKey: string; default: unknown }[];
+    result: SettingField<keyof HerbloreSettingsRecord>[];
   };
   "herblore.defaultSettings": { args: Record<string, never>; result: HerbloreSettingsRecord };
   "herblore.reviveSettings": {

@@ -1,4 +1,5 @@
 // Argument and result types of the smithing operations.
+import type { SettingField } from "./settings";
 
 export type MetalId = "bronze" | "iron" | "steel" | "mithril" | "adamant" | "rune";
 export type UnlockId = "members" | "ds1" | "qp32" | "sote" | "cots" | "giantDwarf" | "warriorsGuild";
@@ -33,11 +34,7 @@ export interface SmithingSettings {
   blastFurnaceBar: string | null;
 }
 
-export interface SmithingSettingsField {
-  field: keyof SmithingSettings;
-  storageKey: string;
-  default: unknown;
-}
+export type SmithingSettingsField = SettingField<keyof SmithingSettings>;
 
 export type SmithingSettingsArgs = { [K in keyof SmithingSettings]?: unknown };
 

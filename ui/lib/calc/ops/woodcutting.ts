@@ -1,4 +1,5 @@
 // Argument and result types of the woodcutting operations.
+import type { SettingField } from "./settings";
 
 export type WoodcuttingAxeId =
   "bronze" | "iron" | "steel" | "black" | "mithril" | "adamant" | "rune" | "dragon" | "crystal";
@@ -23,20 +24,6 @@ export interface WoodcuttingTree {
 export interface SuccessChancePair {
   low: number;
   high: number;
-}
-
-/** How a stored value is validated when read back; its fallback is the field's default. */
-export type SettingReviver =
-  | { kind: "clampInteger"; min: number; max: number }
-  | { kind: "reviveNullableXp"; min: number; max: number }
-  | { kind: "asBoolean" }
-  | { kind: "oneOf"; allowed: string[] };
-
-export interface SettingField {
-  field: string;
-  storageKey: string;
-  default: number | boolean | string | null;
-  reviver: SettingReviver;
 }
 
 /** The persisted Woodcutting settings; the plan operations take any subset (missing fields take defaults). */
@@ -103,7 +90,7 @@ export interface WoodcuttingData {
     gatherQuantityMax: number;
     logsToLevelMinimumTreeLevel: number;
   };
-  settings: SettingField[];
+  settings: SettingField<keyof WoodcuttingSettings>[];
 }
 
 /** What both tables' frames show: the effective current XP, its level and the axe actually used. */
@@ -178,7 +165,7 @@ export interface WoodcuttingOperations {
     args: { tree: WoodcuttingTreeId; currentXp?: number; targetLevel?: number; options?: WoodcuttingRateOptions };
     result: WoodcuttingTargetResult;
   };
-  "woodcutting.settingsFields": { args: Record<string, never>; result: SettingField[] };
+  "woodcutting.settingsFields": { args: Record<string, never>; result: SettingField<keyof WoodcuttingSettings>[] };
   "woodcutting.defaultSettings": { args: Record<string, never>; result: WoodcuttingSettings };
   "woodcutting.reviveSettings": { args: StoredWoodcuttingSettings; result: WoodcuttingSettings };
   "woodcutting.logsToLevelPlan": { args: Partial<WoodcuttingSettings>; result: LogsToLevelPlan };

@@ -1,0 +1,197 @@
+// The settings rows: one answer shape for every skill, the rule kinds, and
+// every row reaching its own struct member.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "dispatch/fletching_settings.hpp"
+#include "dispatch/herblore_settings.hpp"
+#include "dispatch/smithing_settings.hpp"
+#include "dispatch/woodcutting_settings.hpp"
+#include "harthwick/dispatch.hpp"
+
+namespace harthwick::dispatch {
+namespace {
+
+using nlohmann::json;
+
+json callOk(const std::string& operation, const std::string& args = "{}") {
+  const auto out = call(operation, args);
+  EXPECT_TRUE(out.ok) << operation << ": " << out.text;
+  return out.ok ? json::parse(out.text) : json();
+}
+
+TEST(SettingsRows, EverySkillAnswersInOneShape) {
+  const std::set<std::string> rowKeys{"field", "storageKey", "default", "rule", "input", "keptAsStored"};
+  const struct {
+    const char* skill;
+    std::set<std::string> prefixes;
+    bool keptAsStored;
+  } skills[] = {
+      {"herblore", {"hc:"}, true},
+      {"smithing", {"gf:v1:", "bf:v1:"}, false},
+      {"woodcutting", {"woodcutting:v1:"}, false},
+      {"fletching", {"fletching:v1:"}, false},
+  };
+  std::set<std::string> storageKeys;
+  for (const auto& s : skills) {
+    SCOPED_TRACE(s.skill);
+    const std::string skill = s.skill;
+    const json fields = callOk(skill + ".settingsFields");
+    const json defaults = callOk(skill + ".defaultSettings");
+    ASSERT_TRUE(fields.is_array());
+    ASSERT_EQ(fields.size(), defaults.size());
+    for (const json& row : fields) {
+      std::set<std::string> keys;
+      for (auto it = row.begin(); it != row.end(); ++it) keys.insert(it.key());
+      EXPECT_EQ(keys, rowKeys) << row.dump();
+      const std::string key = row.at("storageKey");
+      EXPECT_TRUE(storageKeys.insert(key).second) << key << " is used twice";
+      EXPECT_TRUE(std::any_of(s.prefixes.begin(), s.prefixes.end(), [&](const std::string& p) {
+        return key.starts_with(p);
+      })) << key;
+      EXPECT_EQ(row.at("default"), defaults.at(row.at("field").get<std::string>())) << key;
+      EXPECT_EQ(row.at("keptAsStored"), s.keptAsStored) << key;
+      EXPECT_TRUE(row.at("rule").at("kind").is_string()) << key;
+      const json& input = row.at("input");
+      if (!input.is_null()) {
+        EXPECT_LE(input.at("min").get<double>(), input.at("max").get<double>()) << key;
+        EXPECT_TRUE(input.at("whole").is_boolean()) << key;
+      }
+    }
+    // The defaults are what the rules make of them.
+    EXPECT_EQ(callOk(skill + ".reviveSettings", defaults.dump()), defaults);
+  }
+}
+
+TEST(SettingsRows, BoxBoundsComeFromTheRowOrItsOwnRule) {
+  const auto inputOf = [](const std::string& skill, const std::string& field) {
+    for (const json& row : callOk(skill + ".settingsFields"))
+      if (row.at("field") == field) return row.at("input");
+    return json("no such field");
+  };
+  EXPECT_EQ(inputOf("herblore", "killsPerHour"), json::parse(R"({"min":0,"max":10000,"whole":false})"));
+  EXPECT_EQ(inputOf("herblore", "herbloreLevel"), json::parse(R"({"min":1,"max":99,"whole":false})"));
+  EXPECT_EQ(inputOf("herblore", "compost"), nullptr);
+  EXPECT_EQ(inputOf("smithing", "mistakes"), json::parse(R"({"min":0,"max":5,"whole":true})"));
+  EXPECT_EQ(inputOf("smithing", "ownedBars"), json::parse(R"({"min":0,"max":1000000,"whole":true})"));
+  EXPECT_EQ(inputOf("smithing", "blastFurnacePenalty"), json::parse(R"({"min":0,"max":50,"whole":true})"));
+  EXPECT_EQ(inputOf("woodcutting", "currentXp"), json::parse(R"({"min":0,"max":200000000,"whole":true})"));
+  EXPECT_EQ(inputOf("fletching", "woodcuttingLevel"), json::parse(R"({"min":1,"max":99,"whole":true})"));
+}
+
+TEST(SettingsRows, EachRuleKindReadsAStoredValue) {
+  static constexpr std::array<std::string_view, 3> ids{"a", "b", "c"};
+  const struct {
+    const char* name;
+    settings::Rule rule;
+    const char* stored;  // nullptr: absent
+    const char* revived;
+  } cases[] = {
+      {"integer floors and holds", settings::integer(1, 10, 5), "12.7", "10"},
+      {"integer of a string", settings::integer(1, 10, 5), "\"7\"", "5"},
+      {"nullable XP", settings::nullableXp(), "-3", "0"},
+      {"nullable XP absent", settings::nullableXp(), nullptr, "null"},
+      {"real keeps a fraction", settings::real(-settings::UNBOUNDED, settings::UNBOUNDED, 99), "59.5", "59.5"},
+      {"unbounded real keeps any number", settings::real(-settings::UNBOUNDED, settings::UNBOUNDED, 99), "-150",
+       "-150"},
+      {"real is held, never rounded", settings::real(0, 10.5, 1), "12.25", "10.5"},
+      {"real of null", settings::real(0, 10, 1), "null", "1"},
+      {"boolean", settings::boolean(true), "0", "true"},
+      {"one of", settings::oneOf(ids, "b"), "\"d\"", "\"b\""},
+      {"one of or null", settings::nullableOneOf(ids), "\"c\"", "\"c\""},
+      {"one of or null, unknown", settings::nullableOneOf(ids), "\"d\"", "null"},
+      {"whole number or null", settings::nullableWholeNumber(), "2", "2"},
+      {"whole number or null, fraction", settings::nullableWholeNumber(), "2.5", "null"},
+      {"text", settings::text("x"), "5", "\"x\""},
+      {"id set of known ids, table order, once", settings::idSet(ids), R"(["c","z","a","c",1])", R"(["a","c"])"},
+      {"id set of any text, as given, once", settings::idSet({}), R"(["z",null,"a","z"])", R"(["z","a"])"},
+      {"id set that is no array", settings::idSet(ids), R"({"a":1})", "[]"},
+      {"count map", settings::idCountMap(ids, 0, 100), R"({"a":250,"b":"3","q":1,"c":-2.5})", R"({"a":100,"c":0})"},
+      {"id map", settings::idMap(ids, ids), R"({"a":"b","b":"q","c":3})", R"({"a":"b"})"},
+      {"pair list", settings::pairList(), R"([["a","b"],["a",1],"x",["a","b","c"]])", R"([["a","b"]])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const json stored = c.stored ? json::parse(c.stored) : json();
+    EXPECT_EQ(settings_json::revive(c.rule, c.stored ? &stored : nullptr), json::parse(c.revived));
+  }
+}
+
+// A record with no field at its default reaches every member of the struct.
+TEST(SettingsRows, EveryRowReachesItsMember) {
+  const auto woodcutting = settings_json::readSettings(
+      WOODCUTTING_SETTINGS,
+      json::parse(R"({"currentLevel":31,"currentXp":1234,"xpMode":true,"targetLevel":44,"axe":"rune","inGuild":false,
+                      "lumberjackOutfit":true,"fellingAxeRations":true,"gatherQuantity":77})"));
+  EXPECT_EQ(woodcutting.levels.currentLevel, 31);
+  EXPECT_EQ(woodcutting.levels.currentXp, 1234);
+  EXPECT_TRUE(woodcutting.levels.xpMode);
+  EXPECT_EQ(woodcutting.levels.targetLevel, 44);
+  EXPECT_EQ(woodcutting.axe, "rune");
+  EXPECT_FALSE(woodcutting.inGuild);
+  EXPECT_TRUE(woodcutting.lumberjackOutfit);
+  EXPECT_TRUE(woodcutting.fellingAxeRations);
+  EXPECT_EQ(woodcutting.gatherQuantity, 77);
+
+  const auto fletching = settings_json::readSettings(
+      FLETCHING_SETTINGS, json::parse(R"({"currentLevel":31,"targetLevel":44,"supplyMode":"selfSufficient",
+                                          "woodcuttingLevel":12,"axe":"iron","logBasket":false,"fletchingKnife":true,
+                                          "fletchDecorations":true})"));
+  EXPECT_EQ(fletching.levels.currentLevel, 31);
+  EXPECT_EQ(fletching.levels.targetLevel, 44);
+  EXPECT_EQ(fletching.supplyMode, fletching::SupplyMode::SelfSufficient);
+  EXPECT_EQ(fletching.woodcuttingLevel, 12);
+  EXPECT_EQ(fletching.axe, "iron");
+  EXPECT_FALSE(fletching.logBasket);
+  EXPECT_TRUE(fletching.fletchingKnife);
+  EXPECT_TRUE(fletching.fletchDecorations);
+
+  const auto smithing = settings_json::readSettings(
+      SMITHING_SETTINGS,
+      json::parse(R"({"currentLevel":31,"mouldPreset":"custom","customMouldScore":40,"mistakes":2,"grog":true,
+                      "unlocks":["sote"],"includeTierC":true,"ownedBars":{"iron":30},"selections":{"30":"iron-steel-14-14"},
+                      "sortBy":"totalCost","secondsPerVisit":45,"blastFurnacePenalty":10,"blastFurnaceCoalBag":true,
+                      "blastFurnaceGauntlets":true,"blastFurnaceCharos":true,"blastFurnaceBar":"gold"})"));
+  EXPECT_EQ(smithing.levels.currentLevel, 31);
+  EXPECT_EQ(smithing.mouldPreset, smithing::MouldPreset::Custom);
+  EXPECT_EQ(smithing.customMouldScore, 40);
+  EXPECT_EQ(smithing.mistakes, 2);
+  EXPECT_TRUE(smithing.grog);
+  EXPECT_EQ(smithing.unlocks, smithing::UnlockSet{smithing::Unlock::Sote});
+  EXPECT_TRUE(smithing.includeTierC);
+  EXPECT_EQ(smithing.ownedBars[smithing::metalIndex(smithing::Metal::Iron)], 30);
+  ASSERT_NE(smithing.selections[1], nullptr);
+  EXPECT_EQ(smithing.selections[1]->id, "iron-steel-14-14");
+  EXPECT_EQ(smithing.sortBy, smithing::SortBy::TotalCost);
+  EXPECT_EQ(smithing.secondsPerVisit, 45);
+  EXPECT_EQ(smithing.blastFurnacePenalty, 10);
+  EXPECT_TRUE(smithing.blastFurnaceCoalBag);
+  EXPECT_TRUE(smithing.blastFurnaceGauntlets);
+  EXPECT_TRUE(smithing.blastFurnaceCharos);
+  ASSERT_NE(smithing.blastFurnaceBar, nullptr);
+  EXPECT_EQ(smithing.blastFurnaceBar->id, "gold");
+
+  const auto herblore = settings_json::readSettings(
+      HERBLORE_SETTINGS,
+      json::parse(R"({"bankText":"x","farmingLevel":80,"herbloreLevel":59.5,"targetLevel":70,"gateByLevel":true,
+                      "compost":"supercompost","magicSecateurs":false,"enabledPotionIds":["prayer-potion"],
+                      "overrides":[["ranarr","prayer-potion"]],"monsterId":2,"killsPerHour":120.5})"));
+  EXPECT_EQ(herblore.bankText, "x");
+  EXPECT_EQ(herblore.farmingLevel, 80);
+  EXPECT_EQ(herblore.herbloreLevel, 59.5);
+  EXPECT_EQ(herblore.targetLevel, 70);
+  EXPECT_TRUE(herblore.gateByLevel);
+  EXPECT_EQ(herblore.compost, herblore::Compost::Super);
+  EXPECT_FALSE(herblore.magicSecateurs);
+  EXPECT_EQ(herblore.enabledPotionIds.size(), 1u);
+  EXPECT_TRUE(herblore.enabledPotionIds.contains("prayer-potion"));
+  EXPECT_NE(herblore.overrides.pinFor(*herblore::herbById("ranarr")), nullptr);
+  EXPECT_EQ(herblore.monsterId, 2);
+  EXPECT_EQ(herblore.killsPerHour, 120.5);
+}
+
+}  // namespace
+}  // namespace harthwick::dispatch

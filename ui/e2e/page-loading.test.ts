@@ -1,0 +1,34 @@
+// Every tool page hydrates from the core's answers recorded with its HTML and
+// loads its WebAssembly core only then; its figures with stored settings follow.
+import { describe, expect, it } from "vitest";
+import { SECTIONS } from "../shell/registry";
+import { waitForHeading } from "./support/dom";
+import { useSession } from "./support/session";
+
+const session = useSession();
+const TOOLS = SECTIONS.flatMap((section) => section.tools);
+
+describe("page loading", () => {
+  it.each(TOOLS.map((tool) => [tool.href, tool.label]))(
+    "%s hydrates before its core module is fetched",
+    async (href, label) => {
+      const html = await (await fetch(session.site.url(href))).text();
+      expect(html).toContain('<script type="application/json" id="calc-answers">');
+      expect(html).not.toMatch(/href="[^"]*calc-[a-z]+-[^"]*\.(wasm|js)"/);
+
+      const page = await session.open(href);
+      await waitForHeading(page, label);
+      const timing = await page.evaluate(() => ({
+        hydrated: performance.getEntriesByName("hydrated")[0]?.startTime,
+        wasm: performance
+          .getEntriesByType("resource")
+          .filter((entry) => entry.name.endsWith(".wasm"))
+          .map((entry) => entry.startTime),
+      }));
+      expect(timing.wasm).toHaveLength(1);
+      expect(timing.wasm[0]).toBeGreaterThan(timing.hydrated);
+      await page.close();
+      expect(session.errors).toEqual([]);
+    },
+  );
+});
