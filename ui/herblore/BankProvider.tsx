@@ -26,9 +26,10 @@ export function BankProvider({ children }: { children: ReactNode }) {
     overrides,
     limitToSecondaries,
   } = state;
+  const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
   const bank = useMemo<Bank>(
     () => ({ result: calc("herblore.compute", computeArgs(state)) }),
-    // Only the nine inputs of the calculation: a target level change must not recompute.
+    // Only the inputs of the calculation: a target level change must not recompute.
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [
       bankText,
@@ -40,6 +41,11 @@ export function BankProvider({ children }: { children: ReactNode }) {
       enabledPotionIds,
       overrides,
       limitToSecondaries,
+      farmingCape,
+      attasPlant,
+      kandarinDiary,
+      kourendHardDiary,
+      herbPatches,
     ],
   );
   return <BankContext.Provider value={bank}>{children}</BankContext.Provider>;

@@ -1,5 +1,6 @@
 import { Link } from "react-router";
 import { AboutHeading, AboutSection, FaqList } from "../shell/skill/PageTail";
+import { YieldBonusesParagraph } from "./YieldBonusesParagraph";
 
 const Code = ({ children }: { children: string }) => (
   <code className="rounded bg-muted px-1 py-0.5 font-mono text-xs">{children}</code>
@@ -55,6 +56,7 @@ export function BankXpAbout() {
         scales with your Farming level, you get 3, 4, 5, or 6 lives depending on compost tier, and magic secateurs add
         10%. A ranarr seed at Farming 99 with ultracompost and secateurs averages about 9.2 herbs.
       </p>
+      <YieldBonusesParagraph />
       <p>
         Mastering Mixology is modelled the way the minigame actually works: each herb grinds into exactly one paste
         colour (Mox, Aga, or Lye), pastes already in your bank count too, and the XP figure is the optimal mix of reward

@@ -4,6 +4,7 @@ import { calc } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
 import { act, mount } from "../shell/testing/mount";
 import { BankProvider, useBank, type Bank } from "./BankProvider";
+import { EXAMPLE_BANK } from "./example-bank";
 import { HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
 
 beforeAll(() => loadCalcInNode());
@@ -80,6 +81,11 @@ describe("HerbloreSettingsProvider", () => {
       limitToSecondaries: true,
       monsterId: 2,
       killsPerHour: 12_345.5,
+      farmingCape: true,
+      attasPlant: true,
+      kandarinDiary: "hard",
+      kourendHardDiary: true,
+      herbPatches: ["weiss"],
     };
     for (const [field, value] of Object.entries(values)) {
       window.localStorage.setItem(keys[field], JSON.stringify(value));
@@ -168,6 +174,47 @@ describe("HerbloreSettingsProvider", () => {
     expect(h.bank).toBe(first);
     h.act((a) => a.setGateByLevel(true));
     expect(h.bank).not.toBe(first);
+  });
+
+  it("raises the example bank's total by what the Farming cape adds to its seeds", () => {
+    const h = harness();
+    h.act((a) => a.setBankText(EXAMPLE_BANK));
+    const before = h.bank.grandTotal;
+    h.act((a) => a.setFarmingCape(true));
+    expect(stored("hc:farmingCape")).toBe(true);
+    // Secateurs and cape: 93/256 to save instead of 89/256, for 60 Ranarr, 24 Snapdragon
+    // and 12 Torstol seeds made into Prayer potions, Super restores and Surge potions.
+    const extraPerSeed = 6 / (1 - 93 / 256) - 6 / (1 - 89 / 256);
+    expect(h.bank.grandTotal - before).toBeCloseTo((60 * 87.5 + 24 * 142.5 + 12 * 185) * extraPerSeed, 6);
+  });
+
+  it.each([
+    ["hc:farmingCape", '"yes"'],
+    ["hc:attas", "1"],
+    ["hc:kandarinDiary", '"master"'],
+    ["hc:kourendHard", "[true]"],
+    ["hc:patches", '["moon",3]'],
+    ["hc:patches", "[]"],
+    ["hc:patches", "not json"],
+  ])("keeps the default yield when %s holds %s", (key, text) => {
+    const reference = harness();
+    reference.act((a) => a.setBankText(EXAMPLE_BANK));
+    const expected = reference.bank.grandTotal;
+    document.body.innerHTML = "";
+    window.localStorage.clear();
+
+    window.localStorage.setItem("hc:paste", JSON.stringify(EXAMPLE_BANK));
+    window.localStorage.setItem(key, text);
+    const h = harness();
+    expect(h.state).toMatchObject({
+      farmingCape: false,
+      attasPlant: false,
+      kandarinDiary: "none",
+      kourendHardDiary: false,
+    });
+    expect(h.state.herbPatches).toHaveLength(10);
+    expect(h.bank.grandTotal).toBe(expected);
+    expect(window.localStorage.getItem(key)).toBe(text);
   });
 
   it("refuses to be used outside its holder", () => {

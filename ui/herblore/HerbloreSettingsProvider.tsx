@@ -25,6 +25,11 @@ function herbloreActions(set: FieldSetter<HerbloreSettingsRecord>) {
     setMonsterId: set("monsterId"),
     setKillsPerHour: set("killsPerHour"),
     setLimitToSecondaries: set("limitToSecondaries"),
+    setFarmingCape: set("farmingCape"),
+    setAttasPlant: set("attasPlant"),
+    setKandarinDiary: set("kandarinDiary"),
+    setKourendHardDiary: set("kourendHardDiary"),
+    setHerbPatches: set("herbPatches"),
     togglePotion: (potionId: string) =>
       setEnabledPotionIds((enabled) =>
         enabled.includes(potionId) ? enabled.filter((id) => id !== potionId) : [...enabled, potionId],

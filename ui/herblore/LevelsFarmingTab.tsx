@@ -1,10 +1,11 @@
-import { Leaf, Scissors, Sprout, Target, TrendingUp } from "lucide-react";
+import { Leaf, Sprout, Target, TrendingUp } from "lucide-react";
 import type { CompostKey } from "../lib/calc/ops/herblore";
 import { LevelField } from "../lib/LevelField";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { boundsOf } from "../shell/settings/description";
 import { Switch } from "../shell/ui/switch";
+import { YieldBonusControls } from "./YieldBonusControls";
 
 /** Levels, the level gate, the target, and the farming setup of the seed yield model. */
 export function LevelsFarmingTab() {
@@ -65,13 +66,7 @@ export function LevelsFarmingTab() {
           ))}
         </select>
       </div>
-      <label htmlFor="herblore-secateurs" className="flex cursor-pointer items-center justify-between gap-3">
-        <span className="flex items-center gap-1.5 text-sm font-medium">
-          <Scissors className="size-4 text-muted-foreground" aria-hidden />
-          Magic secateurs
-        </span>
-        <Switch id="herblore-secateurs" checked={settings.magicSecateurs} onCheckedChange={actions.setMagicSecateurs} />
-      </label>
+      <YieldBonusControls />
     </div>
   );
 }

@@ -47,6 +47,7 @@ struct Rule {
   std::span<const std::string_view> allowed{};
   std::span<const std::string_view> valueIds{};             // IdMap whose values are ids
   std::vector<std::string_view> (*defaultIds)() = nullptr;  // IdSet; none: empty
+  bool emptyReadsAsDefault = false;                         // IdSet: no known id left gives the default
   // The input box's bounds where they differ from the rule's own range.
   std::optional<InputBounds> input{};
 };
@@ -71,8 +72,11 @@ constexpr Rule nullableOneOf(std::span<const std::string_view> allowed) {
 constexpr Rule nullableWholeNumber() { return {.kind = RuleKind::NullableWholeNumber}; }
 constexpr Rule text(std::string_view defaultValue) { return {.kind = RuleKind::Text, .textDefault = defaultValue}; }
 // `allowed` empty: any string is kept, in the order given; else the known ids in `allowed` order.
-constexpr Rule idSet(std::span<const std::string_view> allowed, std::vector<std::string_view> (*defaults)() = nullptr) {
-  return {.kind = RuleKind::IdSet, .allowed = allowed, .defaultIds = defaults};
+// `emptyReadsAsDefault`: a set with no known id left reads as the default, for a choice that is never empty.
+constexpr Rule idSet(std::span<const std::string_view> allowed, std::vector<std::string_view> (*defaults)() = nullptr,
+                     bool emptyReadsAsDefault = false) {
+  return {
+      .kind = RuleKind::IdSet, .allowed = allowed, .defaultIds = defaults, .emptyReadsAsDefault = emptyReadsAsDefault};
 }
 constexpr Rule idCountMap(std::span<const std::string_view> keys, double min, double max) {
   return {.kind = RuleKind::IdMap, .min = min, .max = max, .allowed = keys};

@@ -260,6 +260,19 @@ json dataJson() {
     compostLabels[text(hb::COMPOST_KEYS[i])] = text(hb::COMPOST_LABELS[i]);
     compostLives[text(hb::COMPOST_KEYS[i])] = hb::COMPOST_LIVES[i];
   }
+  json patches = json::array();
+  for (const auto& patch : hb::HERB_PATCHES) patches.push_back({{"id", text(patch.id)}, {"name", text(patch.name)}});
+  json diaryKeys = json::array(), diaryLabels = json::object(), diaryBonus = json::object();
+  for (std::size_t i = 0; i < hb::KANDARIN_DIARY_KEYS.size(); ++i) {
+    diaryKeys.push_back(text(hb::KANDARIN_DIARY_KEYS[i]));
+    diaryLabels[text(hb::KANDARIN_DIARY_KEYS[i])] = text(hb::KANDARIN_DIARY_LABELS[i]);
+    diaryBonus[text(hb::KANDARIN_DIARY_KEYS[i])] = hb::KANDARIN_DIARY_BONUS[i];
+  }
+  json saveBonuses = {{"magicSecateurs", hb::MAGIC_SECATEURS_BONUS},
+                      {"farmingCape", hb::FARMING_CAPE_BONUS},
+                      {"attasPlant", hb::ATTAS_PLANT_BONUS},
+                      {"kandarinDiary", std::move(diaryBonus)},
+                      {"kourendHardDiary", hb::KOUREND_HARD_DIARY_BONUS}};
   json categories = json::array();
   for (auto category : hb::SECONDARY_CATEGORIES) categories.push_back(text(category));
   json recipes = json::array();
@@ -296,6 +309,10 @@ json dataJson() {
           {"compostKeys", std::move(compostKeys)},
           {"compostLabels", std::move(compostLabels)},
           {"compostLives", std::move(compostLives)},
+          {"herbPatches", std::move(patches)},
+          {"kandarinDiaryKeys", std::move(diaryKeys)},
+          {"kandarinDiaryLabels", std::move(diaryLabels)},
+          {"saveBonusPercent", std::move(saveBonuses)},
           {"mixologyMinLevel", number(hb::MIXOLOGY_MIN_LEVEL)},
           {"pasteItemIds",
            {{"mox", hb::PASTE_ITEM_IDS.mox}, {"aga", hb::PASTE_ITEM_IDS.aga}, {"lye", hb::PASTE_ITEM_IDS.lye}}},
@@ -308,21 +325,51 @@ json dataJson() {
           {"supplyItems", std::move(supplyItems)}};
 }
 
+namespace {
+
+template <typename Keys>
+[[noreturn]] void failOneOf(const Args& args, std::string_view field, const Keys& keys, std::string_view got) {
+  std::string list;
+  for (auto k : keys) list += (list.empty() ? "" : ", ") + inQuotes(k);
+  throw ArgumentError("field \"" + args.fieldName(field) + "\" must be one of " + list + ", got " + inQuotes(got));
+}
+
+hb::HerbPatchSet readHerbPatches(const Args& args) {
+  hb::HerbPatchSet patches;
+  for (const std::string& id : args.strings("herbPatches", {})) {
+    const auto patch = hb::herbPatchFromId(id);
+    if (!patch) {
+      std::vector<std::string_view> ids;
+      for (const auto& info : hb::HERB_PATCHES) ids.push_back(info.id);
+      failOneOf(args, "herbPatches", ids, id);
+    }
+    patches.add(*patch);
+  }
+  return patches;
+}
+
+}  // namespace
+
 hb::FarmingSettings readFarming(const Args& args) {
   hb::FarmingSettings farming;
   farming.farmingLevel = args.number("farmingLevel", farming.farmingLevel);
   if (args.has("compost")) {
     const std::string key = args.string("compost");
     const auto compost = hb::compostFromKey(key);
-    if (!compost) {
-      std::string keys;
-      for (auto k : hb::COMPOST_KEYS) keys += (keys.empty() ? "" : ", ") + inQuotes(k);
-      throw ArgumentError("field \"" + args.fieldName("compost") + "\" must be one of " + keys + ", got " +
-                          inQuotes(key));
-    }
+    if (!compost) failOneOf(args, "compost", hb::COMPOST_KEYS, key);
     farming.compost = *compost;
   }
   farming.magicSecateurs = args.boolean("magicSecateurs", farming.magicSecateurs);
+  farming.farmingCape = args.boolean("farmingCape", farming.farmingCape);
+  farming.attasPlant = args.boolean("attasPlant", farming.attasPlant);
+  if (args.has("kandarinDiary")) {
+    const std::string key = args.string("kandarinDiary");
+    const auto tier = hb::kandarinDiaryFromKey(key);
+    if (!tier) failOneOf(args, "kandarinDiary", hb::KANDARIN_DIARY_KEYS, key);
+    farming.kandarinDiary = *tier;
+  }
+  farming.kourendHardDiary = args.boolean("kourendHardDiary", farming.kourendHardDiary);
+  farming.herbPatches = readHerbPatches(args);
   return farming;
 }
 

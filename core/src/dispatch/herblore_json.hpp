@@ -32,7 +32,8 @@ json toJson(const hb::BankResult& bank);
 json dataJson();  // every Herblore table
 
 // Readers of settings fields; absent fields take the defaults of the Herblore settings.
-// Farming: farmingLevel, compost, magicSecateurs. Allocation: enabledPotionIds,
+// Farming: farmingLevel, compost, magicSecateurs, farmingCape, attasPlant,
+// kandarinDiary, kourendHardDiary, herbPatches. Allocation: enabledPotionIds,
 // overrides, herbloreLevel, gateByLevel. Mixology: herbloreLevel, gateByLevel.
 hb::FarmingSettings readFarming(const Args& args);
 hb::AllocationOptions readAllocationOptions(const Args& args);

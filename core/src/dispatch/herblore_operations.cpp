@@ -30,7 +30,8 @@ json isHerbLike(const json& a) {
 }
 
 json expectedYieldPerSeed(const json& a) {
-  const Args args(a, {"herbId", "farmingLevel", "compost", "magicSecateurs"});
+  const Args args(a, {"herbId", "farmingLevel", "compost", "magicSecateurs", "farmingCape", "attasPlant",
+                      "kandarinDiary", "kourendHardDiary", "herbPatches"});
   return number(hb::expectedYieldPerSeed(readHerb(args, "herbId"), readFarming(args)));
 }
 
@@ -64,6 +65,7 @@ json computeMixology(const json& a) {
 
 json compute(const json& a) {
   const Args args(a, {"bankText", "farmingLevel", "herbloreLevel", "gateByLevel", "compost", "magicSecateurs",
+                      "farmingCape", "attasPlant", "kandarinDiary", "kourendHardDiary", "herbPatches",
                       "enabledPotionIds", "overrides", "limitToSecondaries"});
   hb::HerbloreSettings settings;
   settings.limitToSecondaries = args.boolean("limitToSecondaries", settings.limitToSecondaries);
@@ -71,6 +73,11 @@ json compute(const json& a) {
   settings.farmingLevel = farming.farmingLevel;
   settings.compost = farming.compost;
   settings.magicSecateurs = farming.magicSecateurs;
+  settings.farmingCape = farming.farmingCape;
+  settings.attasPlant = farming.attasPlant;
+  settings.kandarinDiary = farming.kandarinDiary;
+  settings.kourendHardDiary = farming.kourendHardDiary;
+  settings.herbPatches = farming.herbPatches;
   hb::AllocationOptions options = readAllocationOptions(args);
   settings.enabledPotionIds = options.enabledPotionIds;
   settings.overrides = options.overrides;
@@ -108,7 +115,8 @@ void addHerbloreOperations(Registry& registry) {
   registry.add({"herblore.parseBank", "a bank export read into items: {text}", parseBank});
   registry.add({"herblore.isHerbLike", "whether an item name looks like a herb item: {name}", isHerbLike});
   registry.add({"herblore.expectedYieldPerSeed",
-                "expected herbs from one seed: {herbId, farmingLevel?, compost?, magicSecateurs?}",
+                "expected herbs from one seed: {herbId, farmingLevel?, compost?, magicSecateurs?, farmingCape?, "
+                "attasPlant?, kandarinDiary?, kourendHardDiary?, herbPatches?}",
                 expectedYieldPerSeed});
   registry.add({"herblore.chooseBestPotion",
                 "the potion a herb goes to, or null: {herbId, enabledPotionIds?, overrides?, herbloreLevel?, "
@@ -124,10 +132,12 @@ void addHerbloreOperations(Registry& registry) {
   registry.add({"herblore.computeMixology",
                 "the best Mixology mix: {leftoverUnitsByHerb, pasteOnHand, herbloreLevel?, gateByLevel?}",
                 computeMixology});
-  registry.add({"herblore.compute",
-                "banked Herblore XP of a bank export: {bankText, farmingLevel?, herbloreLevel?, gateByLevel?, "
-                "compost?, magicSecateurs?, enabledPotionIds?, overrides?, limitToSecondaries?}",
-                compute});
+  registry.add(
+      {"herblore.compute",
+       "banked Herblore XP of a bank export: {bankText, farmingLevel?, herbloreLevel?, gateByLevel?, "
+       "compost?, magicSecateurs?, farmingCape?, attasPlant?, kandarinDiary?, kourendHardDiary?, herbPatches?, "
+       "enabledPotionIds?, overrides?, limitToSecondaries?}",
+       compute});
   registry.add({"herblore.bulkToggleCategory",
                 "enabled potion ids after toggling a secondary category: {enabledPotionIds, category}",
                 bulkToggleCategory});

@@ -17,8 +17,16 @@ using H = HerbloreSettings;
 inline constexpr settings::InputBounds LEVEL_BOX{1, xp::MAX_LEVEL, false};
 inline constexpr settings::InputBounds KILLS_PER_HOUR_BOX{0, herblore::KILLS_PER_HOUR_MAX, false};
 
+inline constexpr auto HERB_PATCH_IDS = [] {
+  std::array<std::string_view, herblore::HERB_PATCH_COUNT> ids{};
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = herblore::HERB_PATCHES[i].id;
+  return ids;
+}();
+inline std::vector<std::string_view> allHerbPatchIds() { return {HERB_PATCH_IDS.begin(), HERB_PATCH_IDS.end()}; }
+
 void storeEnabledPotions(H& settings, const json& revived, const settings::Rule& rule);
 void storeOverrides(H& settings, const json& revived, const settings::Rule& rule);
+void storeHerbPatches(H& settings, const json& revived, const settings::Rule& rule);
 
 inline constexpr auto ROWS = std::to_array<SettingRow<H>>({
     {"bankText", "hc:paste", settings::text(""), member<&H::bankText>()},
@@ -38,6 +46,13 @@ inline constexpr auto ROWS = std::to_array<SettingRow<H>>({
      settings::real(-settings::UNBOUNDED, settings::UNBOUNDED, herblore::KILLS_PER_HOUR_DEFAULT, KILLS_PER_HOUR_BOX),
      member<&H::killsPerHour>()},
     {"limitToSecondaries", "hc:limitSecondaries", settings::boolean(false), member<&H::limitToSecondaries>()},
+    {"farmingCape", "hc:farmingCape", settings::boolean(false), member<&H::farmingCape>()},
+    {"attasPlant", "hc:attas", settings::boolean(false), member<&H::attasPlant>()},
+    {"kandarinDiary", "hc:kandarinDiary", settings::oneOf(herblore::KANDARIN_DIARY_KEYS, "none"),
+     member<&H::kandarinDiary>()},
+    {"kourendHardDiary", "hc:kourendHard", settings::boolean(false), member<&H::kourendHardDiary>()},
+    // A run has at least one patch: none chosen, or none known, reads as all ten.
+    {"herbPatches", "hc:patches", settings::idSet(HERB_PATCH_IDS, allHerbPatchIds, true), storeHerbPatches},
 });
 
 }  // namespace herblore_rows

@@ -12,4 +12,11 @@ void storeOverrides(H& settings, const json& revived, const settings::Rule&) {
   for (const auto& pin : revived) settings.overrides.set(pin[0].get<std::string>(), pin[1].get<std::string>());
 }
 
+void storeHerbPatches(H& settings, const json& revived, const settings::Rule&) {
+  settings.herbPatches = {};
+  for (const auto& id : revived) {
+    if (const auto patch = herblore::herbPatchFromId(id.get<std::string>())) settings.herbPatches.add(*patch);
+  }
+}
+
 }  // namespace harthwick::dispatch::herblore_rows

@@ -63,8 +63,9 @@ json monsters(const json& a) {
 }
 
 json monsterResult(const json& a) {
-  const Args args(a, {"monsterId", "killsPerHour", "farmingLevel", "compost", "magicSecateurs", "enabledPotionIds",
-                      "overrides", "herbloreLevel", "gateByLevel"});
+  const Args args(a, {"monsterId", "killsPerHour", "farmingLevel", "compost", "magicSecateurs", "farmingCape",
+                      "attasPlant", "kandarinDiary", "kourendHardDiary", "herbPatches", "enabledPotionIds", "overrides",
+                      "herbloreLevel", "gateByLevel"});
   const double id = args.number("monsterId");
   const hb::Monster* monster =
       id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
@@ -83,14 +84,20 @@ json monsterResult(const json& a) {
 }
 
 json rankingKey(const json& a) {
-  const Args args(a, {"farmingLevel", "compost", "magicSecateurs", "enabledPotionIds", "overrides", "herbloreLevel",
-                      "gateByLevel"});
+  const Args args(
+      a, {"farmingLevel", "compost", "magicSecateurs", "farmingCape", "attasPlant", "kandarinDiary", "kourendHardDiary",
+          "herbPatches", "enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
   hb::RankingKeyInput input;
   const hb::FarmingSettings farming = herblore_json::readFarming(args);  // validates compost
   input.farmingLevel = farming.farmingLevel;
   const std::string compost = args.string("compost", "ultracompost");
   input.compost = compost;
   input.magicSecateurs = farming.magicSecateurs;
+  input.farmingCape = farming.farmingCape;
+  input.attasPlant = farming.attasPlant;
+  input.kandarinDiary = farming.kandarinDiary;
+  input.kourendHardDiary = farming.kourendHardDiary;
+  input.herbPatches = farming.herbPatches;
   input.herbloreLevel = args.number("herbloreLevel", 99);
   input.gateByLevel = args.boolean("gateByLevel", false);
   if (args.has("enabledPotionIds")) {
@@ -106,8 +113,9 @@ json rankingKey(const json& a) {
 }
 
 json rankFarmableMonsters(const json& a) {
-  const Args args(a, {"offset", "count", "farmingLevel", "compost", "magicSecateurs", "enabledPotionIds", "overrides",
-                      "herbloreLevel", "gateByLevel"});
+  const Args args(
+      a, {"offset", "count", "farmingLevel", "compost", "magicSecateurs", "farmingCape", "attasPlant", "kandarinDiary",
+          "kourendHardDiary", "herbPatches", "enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
   const auto farming = herblore_json::readFarming(args);
   const auto options = herblore_json::readAllocationOptions(args);
   const std::size_t total = hb::farmableMonsters().size();

@@ -135,7 +135,10 @@ json revive(const Rule& rule, const json* stored) {
     case RuleKind::Text:
       return value.is_string() ? value : json(rule.textDefault);
     case RuleKind::IdSet:
-      if (value.is_array()) return idSet(rule, value);
+      if (value.is_array()) {
+        json ids = idSet(rule, value);
+        if (!ids.empty() || !rule.emptyReadsAsDefault) return ids;
+      }
       return rule.defaultIds ? idArray(rule.defaultIds()) : json::array();
     case RuleKind::IdMap:
       return value.is_object() ? idMap(rule, value) : json::object();
@@ -160,6 +163,7 @@ json ruleJson(const Rule& rule) {
       break;
     case RuleKind::IdSet:
       out["allowed"] = rule.allowed.empty() ? json(nullptr) : idArray(rule.allowed);
+      if (rule.emptyReadsAsDefault) out["emptyReadsAsDefault"] = true;
       break;
     case RuleKind::IdMap:
       out["keys"] = idArray(rule.allowed);

@@ -231,21 +231,6 @@ ParseResult parseBank(std::string_view bank) {
   return result;
 }
 
-double expectedYieldPerSeed(const Herb& herb, const FarmingSettings& farming) {
-  const double lives = COMPOST_LIVES[compostIndex(farming.compost)];
-  const double level = std::isnan(farming.farmingLevel) ? 1 : std::clamp(std::floor(farming.farmingLevel), 1.0, 99.0);
-  double low = herb.ctsLow;
-  double high = herb.ctsHigh;
-  if (farming.magicSecateurs) {
-    low = std::floor(1.1 * low);
-    high = std::floor(1.1 * high);
-  }
-  const double scale = std::floor(low * (99 - level) / 98 + high * (level - 1) / 98 + 0.5);
-  const double chanceToSave = std::clamp((scale + 1) / 256, 0.0, 1.0);
-  const double herbs = lives / (1 - chanceToSave);
-  return std::isfinite(herbs) ? herbs : 0;
-}
-
 double& PasteAmounts::operator[](PasteColour colour) {
   switch (colour) {
     case PasteColour::Mox:

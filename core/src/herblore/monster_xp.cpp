@@ -149,6 +149,21 @@ std::string rankingKey(const RankingKeyInput& input) {
   for (std::size_t i = 0; i < enabled.size(); ++i) key += (i ? "," : "") + enabled[i];
   key += "|";
   for (std::size_t i = 0; i < pins.size(); ++i) key += (i ? "," : "") + pins[i].first + "=" + pins[i].second;
+
+  if (input.farmingCape) key += "|farmingCape=true";
+  if (input.attasPlant) key += "|attasPlant=true";
+  if (input.kandarinDiary != KandarinDiary::None)
+    key += "|kandarinDiary=" + std::string(KANDARIN_DIARY_KEYS[kandarinDiaryIndex(input.kandarinDiary)]);
+  if (input.kourendHardDiary) key += "|kourendHardDiary=true";
+  if (!input.herbPatches.isAll()) {
+    key += "|herbPatches=";
+    bool first = true;
+    for (std::size_t i = 0; i < HERB_PATCH_COUNT; ++i) {
+      if (!input.herbPatches.includes(static_cast<HerbPatch>(i))) continue;
+      key += (first ? "" : ",") + std::string(HERB_PATCHES[i].id);
+      first = false;
+    }
+  }
   return key;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "harthwick/dispatch.hpp"
 
@@ -163,6 +164,38 @@ TEST(RankingKey, SevenFieldsJoinedByBars) {
       "59.5|supercompost|false|70|1|attack-potion,stale-id,super-restore|guam=attack-potion,ranarr=prayer-potion");
 }
 
+TEST(RankingKey, YieldBonusesAreAppendedOnlyAwayFromTheirDefaults) {
+  RankingKeyInput input;
+  input.enabledPotionIds = {"prayer-potion"};
+  const std::string base = "99|ultracompost|true|99|0|prayer-potion|";
+  EXPECT_EQ(rankingKey(input), base);
+  for (std::size_t i = 0; i < HERB_PATCH_COUNT; ++i) input.herbPatches.add(static_cast<HerbPatch>(i));
+  EXPECT_EQ(rankingKey(input), base);  // all ten chosen is the default
+
+  const struct {
+    void (*set)(RankingKeyInput&);
+    const char* tail;
+  } cases[] = {
+      {[](RankingKeyInput& k) { k.farmingCape = true; }, "|farmingCape=true"},
+      {[](RankingKeyInput& k) { k.attasPlant = true; }, "|attasPlant=true"},
+      {[](RankingKeyInput& k) { k.kandarinDiary = KandarinDiary::Elite; }, "|kandarinDiary=elite"},
+      {[](RankingKeyInput& k) { k.kourendHardDiary = true; }, "|kourendHardDiary=true"},
+      {[](RankingKeyInput& k) { k.herbPatches = HerbPatchSet{}.add(HerbPatch::Weiss).add(HerbPatch::Falador); },
+       "|herbPatches=falador,weiss"},
+      {[](RankingKeyInput& k) {
+         k.attasPlant = true;
+         k.kourendHardDiary = true;
+       },
+       "|attasPlant=true|kourendHardDiary=true"},
+  };
+  for (const auto& c : cases) {
+    RankingKeyInput changed;
+    changed.enabledPotionIds = {"prayer-potion"};
+    c.set(changed);
+    EXPECT_EQ(rankingKey(changed), base + c.tail);
+  }
+}
+
 TEST(MonsterOperations, UnknownMonsterAndBadArguments) {
   using harthwick::dispatch::call;
   EXPECT_EQ(call("herblore.monsterResult", R"({"monsterId":3,"killsPerHour":250})").text, "null");
@@ -174,4 +207,25 @@ TEST(MonsterOperations, UnknownMonsterAndBadArguments) {
   const auto key = call("herblore.rankingKey", "{}");
   ASSERT_TRUE(key.ok);
   EXPECT_THAT(key.text, StartsWith("\"99|ultracompost|true|99|0|agility-potion,"));
+  EXPECT_EQ(call("herblore.rankingKey", R"({"enabledPotionIds":[],"herbPatches":[]})").text,
+            "\"99|ultracompost|true|99|0||\"");
+  EXPECT_EQ(call("herblore.rankingKey", R"({"enabledPotionIds":[],"farmingCape":true,"herbPatches":["weiss"]})").text,
+            "\"99|ultracompost|true|99|0|||farmingCape=true|herbPatches=weiss\"");
+}
+
+TEST(MonsterOperations, YieldBonusesRaiseSeedHerbsOnly) {
+  using harthwick::dispatch::call;
+  const auto plain = nlohmann::json::parse(call("herblore.monsterResult", R"({"monsterId":8})").text);
+  const auto caped =
+      nlohmann::json::parse(call("herblore.monsterResult", R"({"monsterId":8,"farmingCape":true})").text);
+  // Nechryael drops seeds only: every herb comes from a seed, so the herbs grow by 93/256 over 89/256.
+  const double ratio = (1 - 89.0 / 256) / (1 - 93.0 / 256);
+  const double herbs = plain["totalHerbsPerHour"].get<double>();
+  EXPECT_NEAR(caped["totalHerbsPerHour"].get<double>(), herbs * ratio, herbs * 1e-12);
+  EXPECT_EQ(caped["totalSeedsPerHour"], plain["totalSeedsPerHour"]);
+
+  const auto ranked = nlohmann::json::parse(
+      call("herblore.rankFarmableMonsters", R"({"offset":0,"count":25,"kandarinDiary":"elite"})").text);
+  const auto before = nlohmann::json::parse(call("herblore.rankFarmableMonsters", R"({"offset":0,"count":25})").text);
+  EXPECT_GT(ranked["entries"][0]["xpPerKill"].get<double>(), before["entries"][0]["xpPerKill"].get<double>());
 }

@@ -114,6 +114,29 @@ TEST(HerbloreOperations, SettingsArgumentsAreRead) {
   EXPECT_NEAR(mixology["totalXp"].get<double>(), 2600.0 / 30 * 204 + 600, 1e-6);
 }
 
+TEST(HerbloreOperations, YieldBonusesReachEveryFigure) {
+  const double part = 6 / (1 - 89.0 / 256);
+  const double caped = 6 / (1 - 93.0 / 256);  // secateurs and cape: p = 15
+  const auto yield = [](json args) {
+    args["herbId"] = "ranarr";
+    return callOk("herblore.expectedYieldPerSeed", args).get<double>();
+  };
+  EXPECT_EQ(yield(json::object()), part);
+  EXPECT_EQ(yield({{"herbPatches", json::array()}}), part);
+  EXPECT_EQ(yield({{"farmingCape", true}}), caped);
+  EXPECT_EQ(yield({{"attasPlant", true}}), caped);
+  EXPECT_EQ(yield({{"kandarinDiary", "elite"}, {"herbPatches", {"catherby"}}}), 6 / (1 - 101.0 / 256));
+  EXPECT_EQ(yield({{"kourendHardDiary", true}, {"herbPatches", {"farming-guild", "hosidius", "hosidius"}}}), caped);
+
+  // The example bank grows 60 Ranarr, 24 Snapdragon and 12 Torstol seeds, made into
+  // Prayer potions (87.5 XP), Super restores (142.5) and Surge potions (185).
+  const std::string bank = harthwick::test::exampleBank();
+  const double before = callOk("herblore.compute", {{"bankText", bank}})["grandTotal"].get<double>();
+  const double after =
+      callOk("herblore.compute", {{"bankText", bank}, {"farmingCape", true}})["grandTotal"].get<double>();
+  EXPECT_NEAR(after - before, (60 * 87.5 + 24 * 142.5 + 12 * 185) * (caped - part), 1e-6);
+}
+
 TEST(HerbloreOperations, DataAndSettingsHelpers) {
   const json data = callOk("herblore.data", json::object());
   EXPECT_EQ(data["herbs"].size(), 15u);
@@ -130,6 +153,10 @@ TEST(HerbloreOperations, DataAndSettingsHelpers) {
   EXPECT_EQ(data["supplyItems"][1],
             (json{{"itemId", 12859}, {"name", "Eye of newt pack"}, {"supply", "eye of newt"}, {"each", 100}}));
   EXPECT_EQ(data["compostLabels"]["bottomless"], "Bottomless (ultra)");
+  EXPECT_EQ(data["herbPatches"].size(), 10u);
+  EXPECT_EQ(data["herbPatches"][9], (json{{"id", "civitas-illa-fortis"}, {"name", "Civitas illa Fortis"}}));
+  EXPECT_EQ(data["kandarinDiaryKeys"], (json{"none", "medium", "hard", "elite"}));
+  EXPECT_EQ(data["saveBonusPercent"]["kandarinDiary"]["elite"], 15);
 
   const json defaults = callOk("herblore.defaultSettings", json::object());
   EXPECT_EQ(defaults["compost"], "ultracompost");
@@ -163,6 +190,19 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
       {"herblore.compute", R"({"bankText":"","herbloreLevel":"99"})", "field \"herbloreLevel\" must be a number"},
       {"herblore.compute", R"({"bankText":"","targetLevel":99})", "unknown field \"targetLevel\""},
       {"herblore.expectedYieldPerSeed", R"({"herbId":"mint"})", "field \"herbId\" names no herb: \"mint\""},
+      {"herblore.expectedYieldPerSeed", R"({"herbId":"guam","kandarinDiary":"master"})",
+       R"(field "kandarinDiary" must be one of "none", "medium", "hard", "elite", got "master")"},
+      {"herblore.expectedYieldPerSeed", R"({"herbId":"guam","herbPatches":["falador","moon"]})",
+       R"(field "herbPatches" must be one of "falador", "catherby", "ardougne", "port-phasmatys", "hosidius", )"
+       R"("farming-guild", "troll-stronghold", "weiss", "harmony-island", "civitas-illa-fortis", got "moon")"},
+      {"herblore.compute", R"({"bankText":"","herbPatches":"falador"})",
+       "field \"herbPatches\" must be an array of strings, got string"},
+      {"herblore.monsterResult", R"({"monsterId":2,"farmingCape":"yes"})",
+       "field \"farmingCape\" must be true or false, got string"},
+      {"herblore.rankFarmableMonsters", R"({"attasPlant":1})",
+       "field \"attasPlant\" must be true or false, got number"},
+      {"herblore.rankingKey", R"({"kourendHardDiary":null,"kandarinDiary":5})",
+       "field \"kandarinDiary\" must be a string"},
       {"herblore.allocate", R"({"herbUnits":[{"herbId":"guam","units":1},{"herbId":"guam","units":2}]})",
        "field \"herbUnits\" lists herb \"guam\" twice"},
       {"herblore.allocate", R"({"herbUnits":[{"herbId":"guam"}]})", "missing field \"herbUnits[0].units\""},
@@ -178,7 +218,7 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
 
 TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   const json fields = callOk("herblore.settingsFields", json::object());
-  ASSERT_EQ(fields.size(), 12u);
+  ASSERT_EQ(fields.size(), 17u);
   EXPECT_EQ(fields[1], json::parse(R"({"field":"farmingLevel","storageKey":"hc:farming","default":99,
       "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":1,"max":99,"whole":false},"keptAsStored":true})"));
   EXPECT_EQ(fields[8], json::parse(R"({"field":"overrides","storageKey":"hc:overrides","default":[],
@@ -188,6 +228,11 @@ TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   EXPECT_EQ(fields[10], json::parse(R"({"field":"killsPerHour","storageKey":"hc:kph","default":250,
       "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":0,"max":10000,"whole":false},
       "keptAsStored":true})"));
+  EXPECT_EQ(fields[14], json::parse(R"({"field":"kandarinDiary","storageKey":"hc:kandarinDiary","default":"none",
+      "rule":{"kind":"oneOf","allowed":["none","medium","hard","elite"]},"input":null,"keptAsStored":true})"));
+  EXPECT_EQ(fields[16]["storageKey"], "hc:patches");
+  EXPECT_EQ(fields[16]["default"].size(), 10u);
+  EXPECT_EQ(fields[16]["rule"]["emptyReadsAsDefault"], true);
   const json defaults = callOk("herblore.defaultSettings", json::object());
   for (const auto& field : fields) EXPECT_EQ(field["default"], defaults[field["field"].get<std::string>()]);
 }
@@ -216,6 +261,17 @@ TEST(HerbloreOperations, TheCalculationReadsValuesOfTheWrongTypeAsTheirDefaults)
       {"overrides", json{json{"ranarr", 7}, json{"ranarr", "prayer-potion"}, "x", json{"a", "b", "c"}},
        json::array({json::array({"ranarr", "prayer-potion"})})},
       {"overrides", json::object(), nullptr},
+      {"farmingCape", "true", nullptr},
+      {"farmingCape", true, true},
+      {"attasPlant", 1, nullptr},
+      {"kourendHardDiary", json::array(), nullptr},
+      {"kandarinDiary", "master", nullptr},
+      {"kandarinDiary", 3, nullptr},
+      {"kandarinDiary", "elite", "elite"},
+      {"herbPatches", "falador", nullptr},
+      {"herbPatches", json::array(), nullptr},
+      {"herbPatches", json{"moon", 4}, nullptr},
+      {"herbPatches", json{"weiss", 4, "falador", "weiss"}, json{"falador", "weiss"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.stored.dump());

@@ -43,9 +43,36 @@ const inBrowser = typeof window !== "undefined";
 function useMonsterSettings(): MonsterSettingsArgs {
   const { state } = useHerbloreSettings();
   const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
+  const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
   return useMemo(
-    () => ({ farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel }),
-    [farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel],
+    () => ({
+      farmingLevel,
+      compost,
+      magicSecateurs,
+      farmingCape,
+      attasPlant,
+      kandarinDiary,
+      kourendHardDiary,
+      herbPatches,
+      enabledPotionIds,
+      overrides,
+      herbloreLevel,
+      gateByLevel,
+    }),
+    [
+      farmingLevel,
+      compost,
+      magicSecateurs,
+      farmingCape,
+      attasPlant,
+      kandarinDiary,
+      kourendHardDiary,
+      herbPatches,
+      enabledPotionIds,
+      overrides,
+      herbloreLevel,
+      gateByLevel,
+    ],
   );
 }
 

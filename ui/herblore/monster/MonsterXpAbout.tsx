@@ -1,5 +1,6 @@
 import { Link } from "react-router";
 import { AboutHeading, AboutSection, FaqList } from "../../shell/skill/PageTail";
+import { YieldBonusesParagraph } from "../YieldBonusesParagraph";
 
 const FAQ: readonly { question: string; answer: string }[] = [
   {
@@ -45,6 +46,7 @@ export function MonsterXpAbout() {
         Farming settings, and a Mastering Mixology figure shows what the same herbs are worth as paste (per herb,
         Mixology usually beats making potions). XP scales linearly with your kill rate.
       </p>
+      <YieldBonusesParagraph />
       <AboutHeading>Frequently asked questions</AboutHeading>
       <FaqList items={FAQ} />
     </AboutSection>

@@ -1,4 +1,5 @@
 import { beforeAll, describe, expect, it } from "vitest";
+import { calc } from "../../lib/calc";
 import { loadCalcInNode } from "../../lib/calc/node";
 import { rankFarmableMonsters, rankingKey } from "./farmable-ranking";
 
@@ -44,5 +45,22 @@ describe("farmable monster ranking through the core", () => {
     expect(rankingKey(a)).toBe(rankingKey(b));
     expect(rankFarmableMonsters(a)).toBe(rankFarmableMonsters(b));
     expect(rankFarmableMonsters({ ...a, farmingLevel: 98 })).not.toBe(rankFarmableMonsters(a));
+  });
+
+  it("treats each yield bonus as a new key, and the defaults as today's key", () => {
+    const today = rankingKey({});
+    const allTen = calc("herblore.defaultSettings", {}).herbPatches;
+    expect(rankingKey({ farmingCape: false, kandarinDiary: "none", herbPatches: allTen })).toBe(today);
+    expect(rankingKey({ herbPatches: [] })).toBe(today);
+    const bonuses = [
+      { farmingCape: true },
+      { attasPlant: true },
+      { kandarinDiary: "medium" as const },
+      { kourendHardDiary: true },
+      { herbPatches: ["catherby" as const] },
+    ];
+    const keys = bonuses.map((bonus) => rankingKey(bonus));
+    expect(new Set([today, ...keys]).size).toBe(bonuses.length + 1);
+    for (const bonus of bonuses) expect(rankFarmableMonsters(bonus)).not.toBe(rankFarmableMonsters({}));
   });
 });

@@ -53,6 +53,11 @@ const STORED_KEYS: Record<Skill, readonly string[]> = {
     "hc:monsterId",
     "hc:kph",
     "hc:limitSecondaries",
+    "hc:farmingCape",
+    "hc:attas",
+    "hc:kandarinDiary",
+    "hc:kourendHard",
+    "hc:patches",
   ],
   smithing: [
     "gf:v1:level",

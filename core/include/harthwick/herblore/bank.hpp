@@ -1,5 +1,5 @@
-// Reading a pasted bank export into counted herbs, and the farming yield model
-// that turns a herb seed into an expected number of herbs.
+// Reading a pasted bank export into counted herbs; seeds count as the herbs the
+// farming yield model expects them to grow into.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harthwick/herblore/data.hpp"
+#include "harthwick/herblore/seed_yield.hpp"
 #include "harthwick/herblore/supplies.hpp"
 
 namespace harthwick::herblore {
@@ -73,15 +74,6 @@ struct ParseResult {
 
 // Reads "id name quantity" lines; malformed lines are skipped, never an error.
 ParseResult parseBank(std::string_view text);
-
-struct FarmingSettings {
-  double farmingLevel = 99;
-  Compost compost = Compost::Ultra;
-  bool magicSecateurs = true;
-};
-
-// Expected herbs from one seed: lives / (1 - chance to save).
-double expectedYieldPerSeed(const Herb& herb, const FarmingSettings& farming);
 
 struct PasteAmounts {
   double mox = 0;

@@ -28,13 +28,21 @@ struct HerbloreSettings {
   bool gateByLevel = false;
   Compost compost = Compost::Ultra;
   bool magicSecateurs = true;
+  bool farmingCape = false;
+  bool attasPlant = false;
+  KandarinDiary kandarinDiary = KandarinDiary::None;
+  bool kourendHardDiary = false;
+  HerbPatchSet herbPatches{};  // none chosen: all ten
   PotionIdSet enabledPotionIds = PotionIdSet::defaults();
   PotionOverrides overrides;
   bool limitToSecondaries = false;
   std::optional<int> monsterId;  // the Monster XP tool's monster
   double killsPerHour = KILLS_PER_HOUR_DEFAULT;
 
-  FarmingSettings farming() const { return {farmingLevel, compost, magicSecateurs}; }
+  FarmingSettings farming() const {
+    return {farmingLevel, compost,       magicSecateurs,   farmingCape,
+            attasPlant,   kandarinDiary, kourendHardDiary, herbPatches};
+  }
   AllocationOptions allocationOptions() const { return {enabledPotionIds, overrides, herbloreLevel, gateByLevel}; }
   MixologyOptions mixologyOptions() const { return {herbloreLevel, gateByLevel}; }
 };
@@ -52,9 +60,9 @@ struct BankResult {
   double grandTotal = 0;
 };
 
-// Reads farmingLevel, herbloreLevel, gateByLevel, compost, magicSecateurs,
-// enabledPotionIds, overrides and limitToSecondaries; bankText and targetLevel
-// of `settings` are not used.
+// Reads the farming settings, herbloreLevel, gateByLevel, enabledPotionIds,
+// overrides and limitToSecondaries; bankText and targetLevel of `settings`
+// are not used.
 BankResult compute(std::string_view bankText, const HerbloreSettings& settings);
 
 }  // namespace harthwick::herblore

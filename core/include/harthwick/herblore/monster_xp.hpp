@@ -80,9 +80,16 @@ struct RankingKeyInput {
   bool gateByLevel = false;
   std::vector<std::string> enabledPotionIds;
   std::vector<std::pair<std::string, std::string>> overrides;  // [herb id, potion id]
+  bool farmingCape = false;
+  bool attasPlant = false;
+  KandarinDiary kandarinDiary = KandarinDiary::None;
+  bool kourendHardDiary = false;
+  HerbPatchSet herbPatches{};
 };
 
-// The cache key of a ranking: seven fields joined by "|".
+// The cache key of a ranking: seven fields joined by "|", then, for each yield
+// bonus or patch choice away from its default, "|field=value" (so the keys of
+// settings without them stay as they were).
 std::string rankingKey(const RankingKeyInput& input);
 
 }  // namespace harthwick::herblore

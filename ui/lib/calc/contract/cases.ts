@@ -31,6 +31,14 @@ export const CONTRACT_CASES: ContractCases = {
   "herblore.isHerbLike": [{ name: "Grimy ranarr weed" }],
   "herblore.expectedYieldPerSeed": [
     { herbId: "ranarr", farmingLevel: 99, compost: "ultracompost", magicSecateurs: true },
+    {
+      herbId: "ranarr",
+      farmingCape: true,
+      attasPlant: true,
+      kandarinDiary: "elite",
+      kourendHardDiary: true,
+      herbPatches: ["catherby", "hosidius"],
+    },
   ],
   "herblore.chooseBestPotion": [{ herbId: "ranarr" }, { herbId: "ranarr", enabledPotionIds: [] }],
   "herblore.bestPotions": [{ herbloreLevel: 60, gateByLevel: true }],
@@ -60,7 +68,10 @@ export const CONTRACT_CASES: ContractCases = {
 
   "herblore.monsters": [{}],
   "herblore.monsterResult": [{ monsterId: 2, killsPerHour: 250 }, { monsterId: -1 }],
-  "herblore.rankingKey": [{ farmingLevel: 80, compost: "supercompost" }],
+  "herblore.rankingKey": [
+    { farmingLevel: 80, compost: "supercompost" },
+    { farmingCape: true, herbPatches: ["weiss"] },
+  ],
   "herblore.rankFarmableMonsters": [{ offset: 0, count: 25, herbloreLevel: 70, gateByLevel: true }],
 
   "smithing.data": [{}],

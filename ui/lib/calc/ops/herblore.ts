@@ -3,6 +3,18 @@ import type { SettingField } from "./settings";
 
 export type PasteColour = "mox" | "aga" | "lye";
 export type CompostKey = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
+export type KandarinDiaryKey = "none" | "medium" | "hard" | "elite";
+export type HerbPatchId =
+  | "falador"
+  | "catherby"
+  | "ardougne"
+  | "port-phasmatys"
+  | "hosidius"
+  | "farming-guild"
+  | "troll-stronghold"
+  | "weiss"
+  | "harmony-island"
+  | "civitas-illa-fortis";
 /** "unf": in a vial of water; "baseUnf": in another base (Antidote+ (unf), Cadantine blood potion (unf), …). */
 export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "baseUnf" | PasteColour | "ignore";
 
@@ -69,6 +81,18 @@ export interface HerbloreData {
   compostKeys: CompostKey[];
   compostLabels: Record<CompostKey, string>;
   compostLives: Record<CompostKey, number>;
+  /** The ten herb patches, in the order the patch choice lists them. */
+  herbPatches: { id: HerbPatchId; name: string }[];
+  kandarinDiaryKeys: KandarinDiaryKey[];
+  kandarinDiaryLabels: Record<KandarinDiaryKey, string>;
+  /** Bonuses to the chance to save a harvest life, in whole percent (Kandarin: at Catherby only). */
+  saveBonusPercent: {
+    magicSecateurs: number;
+    farmingCape: number;
+    attasPlant: number;
+    kandarinDiary: Record<KandarinDiaryKey, number>;
+    kourendHardDiary: number;
+  };
   mixologyMinLevel: number;
   pasteItemIds: PasteAmounts;
   refiningXpPerHerb: number;
@@ -233,6 +257,12 @@ export interface FarmingArgs {
   farmingLevel?: number;
   compost?: CompostKey;
   magicSecateurs?: boolean;
+  farmingCape?: boolean;
+  attasPlant?: boolean;
+  kandarinDiary?: KandarinDiaryKey;
+  kourendHardDiary?: boolean;
+  /** The patches of the run; empty reads as all ten. */
+  herbPatches?: HerbPatchId[];
 }
 
 /** Omitted fields take the settings' defaults (every potion but the quest-locked ones, no pins, 99, off). */
@@ -263,6 +293,12 @@ export interface HerbloreSettingsRecord {
   /** The Monster XP page's monster, or null. */
   monsterId: number | null;
   killsPerHour: number;
+  farmingCape: boolean;
+  attasPlant: boolean;
+  kandarinDiary: KandarinDiaryKey;
+  kourendHardDiary: boolean;
+  /** The patches of the run, in table order; never empty once revived. */
+  herbPatches: HerbPatchId[];
 }
 
 export type ComputeArgs = { bankText: string; limitToSecondaries?: boolean } & FarmingArgs & AllocationArgs;

@@ -11,8 +11,8 @@ export type SettingRule =
   | { kind: "oneOfOrNull"; allowed: string[] }
   | { kind: "wholeNumberOrNull" }
   | { kind: "text" }
-  /** Known ids in table order (allowed null: any text, as given), each once. */
-  | { kind: "idSet"; allowed: string[] | null }
+  /** Known ids in table order (allowed null: any text, as given), each once; with `emptyReadsAsDefault`, none left reads as the default. */
+  | { kind: "idSet"; allowed: string[] | null; emptyReadsAsDefault?: true }
   | {
       kind: "idMap";
       keys: string[];
