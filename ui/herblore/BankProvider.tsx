@@ -1,10 +1,10 @@
 // The bank result of the Bank XP page: the core's `herblore.compute` over the
-// pasted bank and the eight settings that change it, recomputed only when one
-// of those nine values changes.
+// pasted bank and the settings that change it, recomputed only when one of
+// those values changes.
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { calc } from "../lib/calc";
 import type { BankResult } from "../lib/calc/ops/herblore";
-import { computeArgs } from "./compute-args";
+import { computeArgs, useStableArgs } from "./compute-args";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 
 export interface Bank {
@@ -15,39 +15,9 @@ const BankContext = createContext<Bank | null>(null);
 
 export function BankProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
-  const {
-    bankText,
-    farmingLevel,
-    herbloreLevel,
-    gateByLevel,
-    compost,
-    magicSecateurs,
-    enabledPotionIds,
-    overrides,
-    limitToSecondaries,
-  } = state;
-  const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
-  const bank = useMemo<Bank>(
-    () => ({ result: calc("herblore.compute", computeArgs(state)) }),
-    // Only the inputs of the calculation: a target level change must not recompute.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [
-      bankText,
-      farmingLevel,
-      herbloreLevel,
-      gateByLevel,
-      compost,
-      magicSecateurs,
-      enabledPotionIds,
-      overrides,
-      limitToSecondaries,
-      farmingCape,
-      attasPlant,
-      kandarinDiary,
-      kourendHardDiary,
-      herbPatches,
-    ],
-  );
+  // Only the inputs of the calculation: a target level change must not recompute.
+  const args = useStableArgs(computeArgs(state));
+  const bank = useMemo<Bank>(() => ({ result: calc("herblore.compute", args) }), [args]);
   return <BankContext.Provider value={bank}>{children}</BankContext.Provider>;
 }
 

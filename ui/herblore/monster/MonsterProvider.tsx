@@ -13,6 +13,7 @@ import { createContext, useContext, useDeferredValue, useMemo, type ReactNode } 
 import { calc } from "../../lib/calc";
 import { useCalcModule, type CalcModuleStatus } from "../../lib/calc/use-calc-module";
 import type { Monster, MonsterResult, MonsterSettingsArgs } from "../../lib/calc/ops/monster";
+import { monsterSettingsArgs, useStableArgs } from "../compute-args";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rankFarmableMonsters, type FarmableRanking } from "./farmable-ranking";
 import { findMonster } from "./monster-data";
@@ -42,38 +43,7 @@ const inBrowser = typeof window !== "undefined";
 /** The farming and potion settings (the bank text, target, monster and kill rate play no part in them). */
 function useMonsterSettings(): MonsterSettingsArgs {
   const { state } = useHerbloreSettings();
-  const { farmingLevel, compost, magicSecateurs, enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
-  const { farmingCape, attasPlant, kandarinDiary, kourendHardDiary, herbPatches } = state;
-  return useMemo(
-    () => ({
-      farmingLevel,
-      compost,
-      magicSecateurs,
-      farmingCape,
-      attasPlant,
-      kandarinDiary,
-      kourendHardDiary,
-      herbPatches,
-      enabledPotionIds,
-      overrides,
-      herbloreLevel,
-      gateByLevel,
-    }),
-    [
-      farmingLevel,
-      compost,
-      magicSecateurs,
-      farmingCape,
-      attasPlant,
-      kandarinDiary,
-      kourendHardDiary,
-      herbPatches,
-      enabledPotionIds,
-      overrides,
-      herbloreLevel,
-      gateByLevel,
-    ],
-  );
+  return useStableArgs(monsterSettingsArgs(state));
 }
 
 export function MonsterProvider({ children }: { children: ReactNode }) {
