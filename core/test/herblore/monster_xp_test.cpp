@@ -229,3 +229,45 @@ TEST(MonsterOperations, YieldBonusesRaiseSeedHerbsOnly) {
   const auto before = nlohmann::json::parse(call("herblore.rankFarmableMonsters", R"({"offset":0,"count":25})").text);
   EXPECT_GT(ranked["entries"][0]["xpPerKill"].get<double>(), before["entries"][0]["xpPerKill"].get<double>());
 }
+
+// The keys the Monster XP pages cache rankings under, as they are written today:
+// a changed key would start every saved ranking again.
+TEST(MonsterOperations, RankingKeysStayAsTheyAre) {
+  using harthwick::dispatch::call;
+  const std::string none = R"("enabledPotionIds":[])";
+  const struct {
+    std::string args;
+    const char* key;
+  } cases[] = {
+      {"{" + none + "}", "99|ultracompost|true|99|0||"},
+      {"{" + none + R"(,"farmingLevel":59.5,"herbloreLevel":70.25,"compost":"none"})", "59.5|none|true|70.25|0||"},
+      {"{" + none + R"(,"farmingLevel":1e21,"herbloreLevel":-3})", "1000000000000000000000|ultracompost|true|-3|0||"},
+      {"{" + none + R"(,"magicSecateurs":false,"gateByLevel":true})", "99|ultracompost|false|99|1||"},
+      {R"({"enabledPotionIds":["super-restore","stale-id","attack-potion"]})",
+       "99|ultracompost|true|99|0|attack-potion,stale-id,super-restore|"},
+      {"{" + none + R"(,"overrides":[["ranarr","prayer-potion"],["guam","attack-potion"],["guam","stale"]]})",
+       "99|ultracompost|true|99|0||guam=attack-potion,guam=stale,ranarr=prayer-potion"},
+      {"{" + none + R"(,"farmingCape":false,"attasPlant":false,"kandarinDiary":"none","kourendHardDiary":false})",
+       "99|ultracompost|true|99|0||"},
+      {"{" + none + R"(,"herbPatches":[]})", "99|ultracompost|true|99|0||"},
+      {"{" + none +
+           R"(,"herbPatches":["falador","catherby","ardougne","port-phasmatys","hosidius","farming-guild",)"
+           R"("troll-stronghold","weiss","harmony-island","civitas-illa-fortis"]})",
+       "99|ultracompost|true|99|0||"},
+      {"{" + none + R"(,"herbPatches":["weiss","falador","weiss"]})",
+       "99|ultracompost|true|99|0|||herbPatches=falador,weiss"},
+      {"{" + none + R"(,"kourendHardDiary":true,"attasPlant":true,"farmingCape":true,"kandarinDiary":"hard"})",
+       "99|ultracompost|true|99|0|||farmingCape=true|attasPlant=true|kandarinDiary=hard|kourendHardDiary=true"},
+      {"{" + none + R"(,"farmingLevel":null,"compost":null,"farmingCape":null})", "99|ultracompost|true|99|0||"},
+      {R"({"farmingLevel":80,"compost":"supercompost","enabledPotionIds":["prayer-potion"],)"
+       R"("overrides":[["ranarr","prayer-potion"]],"kandarinDiary":"elite","herbPatches":["catherby"]})",
+       "80|supercompost|true|99|0|prayer-potion|ranarr=prayer-potion|kandarinDiary=elite|herbPatches=catherby"},
+  };
+  for (const auto& c : cases) {
+    const auto out = call("herblore.rankingKey", c.args);
+    ASSERT_TRUE(out.ok) << c.args << ": " << out.text;
+    EXPECT_EQ(nlohmann::json::parse(out.text), c.key) << c.args;
+  }
+  // The page-only kill rate and monster never split the cache; they are not ranking arguments.
+  EXPECT_FALSE(call("herblore.rankingKey", R"({"killsPerHour":100})").ok);
+}
