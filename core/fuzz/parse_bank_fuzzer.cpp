@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& item : parse.unrecognizedHerbish) require(hb::isHerbLike(item.name));
 
   hb::HerbloreSettings settings;
-  settings.farmingLevel = size % 120;
-  settings.herbloreLevel = 40 + size % 60;
-  settings.gateByLevel = size % 2 == 0;
+  settings.farming.farmingLevel = size % 120;
+  settings.allocation.herbloreLevel = 40 + size % 60;
+  settings.allocation.gateByLevel = size % 2 == 0;
   const hb::BankResult bank = hb::compute(text, settings);
   require(std::isfinite(bank.grandTotal) && bank.grandTotal >= 0);
   for (const auto& use : bank.mixology.recipeUsage) require(use.count > 0);

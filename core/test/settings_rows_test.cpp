@@ -1,16 +1,19 @@
 // The settings rows: one answer shape for every skill, the rule kinds, and
 // every row reaching its own struct member.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dispatch/fletching_settings.hpp"
 #include "dispatch/herblore_settings.hpp"
 #include "dispatch/smithing_settings.hpp"
 #include "dispatch/woodcutting_settings.hpp"
 #include "harthwick/dispatch.hpp"
+#include "support/run_cli.hpp"
 
 namespace harthwick::dispatch {
 namespace {
@@ -120,6 +123,140 @@ TEST(SettingsRows, EachRuleKindReadsAStoredValue) {
   }
 }
 
+// The argument names an operation's help lists: "summary: {a, b?, c?}".
+std::set<std::string> argumentsOf(const std::string& operation) {
+  for (const auto& op : operations()) {
+    if (op.name != operation) continue;
+    const auto open = op.summary.rfind('{'), close = op.summary.rfind('}');
+    std::set<std::string> names;
+    std::string_view list = op.summary.substr(open + 1, close - open - 1);
+    while (!list.empty()) {
+      const auto end = std::min(list.find(", "), list.size());
+      std::string name(list.substr(0, end));
+      if (name.ends_with('?')) name.pop_back();
+      names.insert(name);
+      list.remove_prefix(std::min(end + 2, list.size()));
+    }
+    return names;
+  }
+  ADD_FAILURE() << "no operation " << operation;
+  return {};
+}
+
+// Herblore rows only the pages read: no operation takes them.
+const std::set<std::string> HERBLORE_PAGE_ONLY = {"targetLevel"};
+
+TEST(HerbloreRows, EachIsAnOperationArgumentOrNamedPageOnly) {
+  std::set<std::string> taken;
+  for (const auto& op : operations()) {
+    if (!op.name.starts_with("herblore.") || op.name.ends_with("Settings") || op.name.ends_with("settingsFields"))
+      continue;
+    for (const auto& name : argumentsOf(std::string(op.name))) taken.insert(name);
+  }
+  for (const auto& row : HERBLORE_SETTINGS.rows) {
+    const std::string field(row.field);
+    const bool pageOnly = HERBLORE_PAGE_ONLY.contains(field);
+    EXPECT_NE(taken.contains(field), pageOnly)
+        << field
+        << (pageOnly ? ": named page-only, but an operation takes it"
+                     : ": no operation takes it; read it in one, or name it page-only");
+  }
+}
+
+TEST(HerbloreRows, TheRankingReadsExactlyTheRowsOfItsKey) {
+  std::set<std::string> keyed;
+  for (const auto& row : HERBLORE_SETTINGS.rows)
+    if (row.key.kind != KeyPart::Kind::None) keyed.insert(std::string(row.field));
+  EXPECT_EQ(argumentsOf("herblore.rankingKey"), keyed);
+  std::set<std::string> batch = keyed;
+  batch.insert({"offset", "count"});
+  EXPECT_EQ(argumentsOf("herblore.rankFarmableMonsters"), batch);
+  std::set<std::string> monster = keyed;
+  monster.insert({"monsterId", "killsPerHour"});  // the kill rate scales the figures, never the ranking
+  EXPECT_EQ(argumentsOf("herblore.monsterResult"), monster);
+}
+
+TEST(OperationArguments, TheHelpListsTheRowsAnOperationReads) {
+  for (const auto& op : operations()) {
+    if (op.name != "herblore.expectedYieldPerSeed") continue;
+    EXPECT_EQ(op.summary,
+              "expected herbs from one seed: {herbId, farmingLevel?, compost?, magicSecateurs?, farmingCape?, "
+              "attasPlant?, kandarinDiary?, kourendHardDiary?, herbPatches?}");
+  }
+}
+
+// Every skill alike: an operation refuses a field it does not take and a setting of the wrong type.
+TEST(OperationArguments, UnknownFieldsAndWrongTypesAreRefused) {
+  const struct {
+    const char* op;
+    json args;  // what the operation needs besides
+    const char* field;
+    json wrong;
+    const char* message;
+  } cases[] = {
+      {"herblore.compute", {{"bankText", ""}}, "farmingLevel", "99", "must be a number, got string"},
+      {"herblore.expectedYieldPerSeed", {{"herbId", "guam"}}, "compost", 3, "must be a string, got number"},
+      {"herblore.chooseBestPotion",
+       {{"herbId", "guam"}},
+       "overrides",
+       json::object(),
+       "must be an array of [herb id, potion id] pairs, got object"},
+      {"herblore.bestPotions", json::object(), "gateByLevel", "yes", "must be true or false, got string"},
+      {"herblore.allocate",
+       {{"herbUnits", json::array()}},
+       "enabledPotionIds",
+       "prayer-potion",
+       "must be an array of strings, got string"},
+      {"herblore.computeMixology",
+       {{"leftoverUnitsByHerb", json::array()}, {"pasteOnHand", json::object()}},
+       "herbloreLevel",
+       true,
+       "must be a number, got boolean"},
+      {"herblore.monsterResult", {{"monsterId", 2}}, "killsPerHour", "fast", "must be a number, got string"},
+      {"herblore.rankingKey", json::object(), "herbPatches", json{1}, "must be an array of strings, got array"},
+      {"herblore.rankFarmableMonsters",
+       {{"offset", 0}, {"count", 1}},
+       "kandarinDiary",
+       false,
+       "must be a string, got boolean"},
+      {"smithing.foundryPlan", json::object(), "targetLevel", "70", "must be a number, got string"},
+      {"smithing.blastFurnace", json::object(), "blastFurnaceBar", "platinum",
+       R"(must be one of "bronze", "iron", "silver", "steel", "gold", "mithril", got "platinum")"},
+      {"smithing.strategyBands",
+       json::object(),
+       "ownedBars",
+       {{"iron", "30"}},
+       "field \"ownedBars.iron\" must be a number, got string"},
+      {"woodcutting.logsToLevelPlan", json::object(), "axe", 3, "must be a string, got number"},
+      {"woodcutting.gatherTimePlan", json::object(), "inGuild", "no", "must be true or false, got string"},
+      {"fletching.valeTotemsPlan", json::object(), "targetLevel", "x", "must be a number, got string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op);
+    const auto valid = call(c.op, c.args.dump());
+    EXPECT_TRUE(valid.ok) << valid.text;
+    json unknown = c.args;
+    unknown["nope"] = 1;
+    EXPECT_THAT(call(c.op, unknown.dump()).text, testing::HasSubstr(R"(unknown field "nope" (expected one of: )"));
+    json wrong = c.args;
+    wrong[c.field] = c.wrong;
+    const auto refused = call(c.op, wrong.dump());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_THAT(refused.text, testing::HasSubstr("field \"" + std::string(c.field)));
+    EXPECT_THAT(refused.text, testing::HasSubstr(c.message));
+  }
+  const auto cli = test::runCli({"woodcutting.gatherTimePlan", R"({"gatherQuantity":"many"})"});
+  EXPECT_EQ(cli.exitCode, 2);
+}
+
+// A number of the right type is held to its bounds where it enters, null reads as absent.
+TEST(OperationArguments, NumbersAreHeldToTheirBounds) {
+  EXPECT_EQ(callOk("smithing.foundryPlan", R"({"targetLevel":150})").at("targetLevel"), 99);
+  EXPECT_EQ(callOk("smithing.strategyBands", R"({"targetLevel":0.5})").at("targetLevel"), 1);
+  EXPECT_EQ(callOk("woodcutting.gatherTimePlan", R"({"gatherQuantity":-4})").at("gatherQuantity"), 1);
+  EXPECT_EQ(callOk("woodcutting.logsToLevelPlan", R"({"currentXp":null,"currentLevel":12.9})").at("currentLevel"), 12);
+}
+
 // A record with no field at its default reaches every member of the struct.
 TEST(SettingsRows, EveryRowReachesItsMember) {
   const auto woodcutting = settings_json::readSettings(
@@ -178,19 +315,28 @@ TEST(SettingsRows, EveryRowReachesItsMember) {
       HERBLORE_SETTINGS,
       json::parse(R"({"bankText":"x","farmingLevel":80,"herbloreLevel":59.5,"targetLevel":70,"gateByLevel":true,
                       "compost":"supercompost","magicSecateurs":false,"enabledPotionIds":["prayer-potion"],
-                      "overrides":[["ranarr","prayer-potion"]],"monsterId":2,"killsPerHour":120.5})"));
+                      "overrides":[["ranarr","prayer-potion"]],"monsterId":2,"killsPerHour":120.5,
+                      "limitToSecondaries":true,"farmingCape":true,"attasPlant":true,"kandarinDiary":"hard",
+                      "kourendHardDiary":true,"herbPatches":["weiss"]})"));
   EXPECT_EQ(herblore.bankText, "x");
-  EXPECT_EQ(herblore.farmingLevel, 80);
-  EXPECT_EQ(herblore.herbloreLevel, 59.5);
+  EXPECT_EQ(herblore.farming.farmingLevel, 80);
+  EXPECT_EQ(herblore.allocation.herbloreLevel, 59.5);
   EXPECT_EQ(herblore.targetLevel, 70);
-  EXPECT_TRUE(herblore.gateByLevel);
-  EXPECT_EQ(herblore.compost, herblore::Compost::Super);
-  EXPECT_FALSE(herblore.magicSecateurs);
-  EXPECT_EQ(herblore.enabledPotionIds.size(), 1u);
-  EXPECT_TRUE(herblore.enabledPotionIds.contains("prayer-potion"));
-  EXPECT_NE(herblore.overrides.pinFor(*herblore::herbById("ranarr")), nullptr);
+  EXPECT_TRUE(herblore.allocation.gateByLevel);
+  EXPECT_EQ(herblore.farming.compost, herblore::Compost::Super);
+  EXPECT_FALSE(herblore.farming.magicSecateurs);
+  EXPECT_EQ(herblore.allocation.enabledPotionIds.size(), 1u);
+  EXPECT_TRUE(herblore.allocation.enabledPotionIds.contains("prayer-potion"));
+  EXPECT_NE(herblore.allocation.overrides.pinFor(*herblore::herbById("ranarr")), nullptr);
   EXPECT_EQ(herblore.monsterId, 2);
   EXPECT_EQ(herblore.killsPerHour, 120.5);
+  EXPECT_TRUE(herblore.limitToSecondaries);
+  EXPECT_TRUE(herblore.farming.farmingCape);
+  EXPECT_TRUE(herblore.farming.attasPlant);
+  EXPECT_EQ(herblore.farming.kandarinDiary, herblore::KandarinDiary::Hard);
+  EXPECT_TRUE(herblore.farming.kourendHardDiary);
+  EXPECT_EQ(herblore.farming.herbPatches.size(), 1u);
+  EXPECT_TRUE(herblore.farming.herbPatches.includes(herblore::HerbPatch::Weiss));
 }
 
 }  // namespace

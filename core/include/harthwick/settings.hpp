@@ -4,6 +4,9 @@
 // applies the rules (`settings_json`); the rule's default is also its fallback.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -28,6 +31,14 @@ enum class RuleKind {
   PairList,             // an array: its entries that are two strings
 };
 
+// The ids of a table of records with an `id`, in table order: the allowed values of a rule.
+template <const auto& Table>
+constexpr auto idsOf() {
+  std::array<std::string_view, std::size(Table)> ids{};
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = Table[i].id;
+  return ids;
+}
+
 inline constexpr double UNBOUNDED = std::numeric_limits<double>::infinity();
 
 // The bounds of a setting's input box: what a typed number is held to before it is stored.
@@ -48,6 +59,7 @@ struct Rule {
   std::span<const std::string_view> valueIds{};             // IdMap whose values are ids
   std::vector<std::string_view> (*defaultIds)() = nullptr;  // IdSet; none: empty
   bool emptyReadsAsDefault = false;                         // IdSet: no known id left gives the default
+  std::string_view pairs = "pairs of strings";              // PairList: what its entries are, for messages
   // The input box's bounds where they differ from the rule's own range.
   std::optional<InputBounds> input{};
 };
@@ -84,7 +96,10 @@ constexpr Rule idCountMap(std::span<const std::string_view> keys, double min, do
 constexpr Rule idMap(std::span<const std::string_view> keys, std::span<const std::string_view> valueIds) {
   return {.kind = RuleKind::IdMap, .allowed = keys, .valueIds = valueIds};
 }
-constexpr Rule pairList() { return {.kind = RuleKind::PairList}; }
+// `pairs` names the entries in messages: "[herb id, potion id] pairs".
+constexpr Rule pairList(std::string_view pairs = "pairs of strings") {
+  return {.kind = RuleKind::PairList, .pairs = pairs};
+}
 
 // The current level (or exact XP) and the target of a levelled skill.
 struct LevelsAndTarget {

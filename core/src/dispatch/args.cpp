@@ -17,6 +17,9 @@ const char* typeName(const json& value) {
 }
 
 Args::Args(const json& object, std::initializer_list<std::string_view> allowed, std::string path)
+    : Args(object, std::span(allowed.begin(), allowed.size()), std::move(path)) {}
+
+Args::Args(const json& object, std::span<const std::string_view> allowed, std::string path)
     : object_(object.is_null() ? emptyObject() : object), path_(std::move(path)) {
   if (!object_.is_object()) {
     const std::string what = path_.empty() ? "arguments" : "field \"" + path_.substr(0, path_.size() - 1) + "\"";

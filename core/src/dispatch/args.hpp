@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ class ArgumentError : public std::runtime_error {
 class Args {
  public:
   Args(const json& object, std::initializer_list<std::string_view> allowed, std::string path = "");
+  Args(const json& object, std::span<const std::string_view> allowed, std::string path = "");
 
   bool has(std::string_view key) const;
 

@@ -13,11 +13,7 @@ namespace {
 using namespace fletching;
 using namespace woodcutting_json;
 
-constexpr std::array<std::string_view, VALE_TOTEM_LOGS.size()> LOG_IDS = [] {
-  std::array<std::string_view, VALE_TOTEM_LOGS.size()> ids{};
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = VALE_TOTEM_LOGS[i].id;
-  return ids;
-}();
+constexpr auto LOG_IDS = settings::idsOf<VALE_TOTEM_LOGS>();
 
 json constantsJson() {
   return {{"totemsPerRunFull", TOTEMS_PER_RUN_FULL},
@@ -68,9 +64,8 @@ json cellsJson(const ValeTotemCellValues& c) {
           {"hoursToTarget", orNull(c.hoursToTarget)}};
 }
 
-json plan(const json& a) {
-  const json revived = settings_json::reviveRecord(FLETCHING_SETTINGS, a);
-  const auto result = valeTotemsPlan(settings_json::settingsOf(FLETCHING_SETTINGS, revived));
+json plan(const Reading<FletchingSettings>& in) {
+  const auto result = valeTotemsPlan(in.settings);
   json rows = json::array();
   for (const auto& row : result.rows) {
     rows.push_back(
@@ -85,10 +80,17 @@ json plan(const json& a) {
           {{"banked", cellsJson(valeTotemRowCellValues(row, SupplyMode::Banked))},
            {"selfSufficient", cellsJson(valeTotemRowCellValues(row, SupplyMode::SelfSufficient))}}}});
   }
-  return {{"currentXp", result.currentXp},          {"currentLevel", result.currentLevel},
-          {"targetReached", result.targetReached},  {"effectiveAxe", result.effectiveAxe},
-          {"supplyMode", revived.at("supplyMode")}, {"rows", std::move(rows)}};
+  return {{"currentXp", result.currentXp},
+          {"currentLevel", result.currentLevel},
+          {"targetReached", result.targetReached},
+          {"effectiveAxe", result.effectiveAxe},
+          {"supplyMode", in.revived.at("supplyMode")},
+          {"rows", std::move(rows)}};
 }
+
+constexpr RowsOperation<FletchingSettings> PLAN_OPERATIONS[] = {
+    {"fletching.valeTotemsPlan", "Vale Totems rows, both supply modes, from the Fletching settings", 0, {}, plan},
+};
 
 }  // namespace
 
@@ -99,10 +101,7 @@ void addFletchingOperations(Registry& registry) {
                 "fletchingKnife, bankedDecorations}}",
                 rates});
   addSettingsOperations<FletchingSettings, FLETCHING_SETTINGS>(registry);
-  registry.add({"fletching.valeTotemsPlan",
-                "Vale Totems rows, both supply modes, from the Fletching settings: "
-                "{settings...}",
-                plan});
+  addRowsOperations<FletchingSettings, FLETCHING_SETTINGS, PLAN_OPERATIONS>(registry);
 }
 
 }  // namespace harthwick::dispatch

@@ -15,23 +15,6 @@ json herbIdOrNull(const hb::Herb* herb) { return herb ? json(text(herb->id)) : j
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// Builds a JSON object field by field. Cheaper than an initializer list, which
-// makes a temporary array per field; fields given in key order append in O(1).
-class Object {
- public:
-  Object() : value_(json::value_t::object), fields_(&value_.get_ref<json::object_t&>()) {}
-  Object& add(std::string_view key, json value) & {
-    fields_->emplace_hint(fields_->end(), std::string(key), std::move(value));
-    return *this;
-  }
-  Object&& add(std::string_view key, json value) && { return std::move(add(key, std::move(value))); }
-  operator json() && { return std::move(value_); }
-
- private:
-  json value_;
-  json::object_t* fields_;
-};
-
 }  // namespace
 
 json number(double value) {
@@ -81,15 +64,15 @@ json toJson(const hb::RewardRecipe& recipe) {
 }
 
 json toJson(const hb::PasteAmounts& paste) {
-  return Object().add("aga", number(paste.aga)).add("lye", number(paste.lye)).add("mox", number(paste.mox));
+  return {{"aga", number(paste.aga)}, {"lye", number(paste.lye)}, {"mox", number(paste.mox)}};
 }
 
 namespace {
 
 json toJson(const hb::ItemClass& cls) {
-  Object out;
-  if (cls.herb) out.add("herbId", text(cls.herb->id));
-  return std::move(out.add("kind", text(hb::itemKindKey(cls.kind))));
+  json out = {{"kind", text(hb::itemKindKey(cls.kind))}};
+  if (cls.herb) out["herbId"] = text(cls.herb->id);
+  return out;
 }
 
 }  // namespace
@@ -97,42 +80,36 @@ json toJson(const hb::ItemClass& cls) {
 json toJson(const hb::ParseResult& parse) {
   json items = json::array();
   for (const auto& item : parse.items) {
-    items.push_back(Object()
-                        .add("cls", toJson(item.cls))
-                        .add("id", number(item.id))
-                        .add("name", item.name)
-                        .add("qty", number(item.qty)));
+    items.push_back(
+        {{"cls", toJson(item.cls)}, {"id", number(item.id)}, {"name", item.name}, {"qty", number(item.qty)}});
   }
   json herbish = json::array();
   for (const auto& item : parse.unrecognizedHerbish) {
-    herbish.push_back(Object().add("id", number(item.id)).add("name", item.name).add("qty", number(item.qty)));
+    herbish.push_back({{"id", number(item.id)}, {"name", item.name}, {"qty", number(item.qty)}});
   }
-  return Object()
-      .add("ignoredCount", parse.ignoredCount)
-      .add("items", std::move(items))
-      .add("unrecognizedHerbish", std::move(herbish));
+  return {
+      {"ignoredCount", parse.ignoredCount}, {"items", std::move(items)}, {"unrecognizedHerbish", std::move(herbish)}};
 }
 
 json toJson(const hb::AggregateResult& aggregate) {
   json herbs = json::array();
   for (const auto& herb : aggregate.herbs) {
-    herbs.push_back(Object()
-                        .add("fromBaseUnf", number(herb.fromBaseUnf))
-                        .add("fromClean", number(herb.fromClean))
-                        .add("fromGrimy", number(herb.fromGrimy))
-                        .add("fromSeeds", number(herb.fromSeeds))
-                        .add("fromUnf", number(herb.fromUnf))
-                        .add("herbId", text(herb.herb->id))
-                        .add("seedCount", number(herb.seedCount))
-                        .add("total", number(herb.total)));
+    herbs.push_back({{"fromBaseUnf", number(herb.fromBaseUnf)},
+                     {"fromClean", number(herb.fromClean)},
+                     {"fromGrimy", number(herb.fromGrimy)},
+                     {"fromSeeds", number(herb.fromSeeds)},
+                     {"fromUnf", number(herb.fromUnf)},
+                     {"herbId", text(herb.herb->id)},
+                     {"seedCount", number(herb.seedCount)},
+                     {"total", number(herb.total)}});
   }
-  return Object().add("herbs", std::move(herbs)).add("pasteOnHand", toJson(aggregate.pasteOnHand));
+  return {{"herbs", std::move(herbs)}, {"pasteOnHand", toJson(aggregate.pasteOnHand)}};
 }
 
 json toJson(const std::vector<hb::HerbUnits>& herbUnits) {
   json out = json::array();
   for (const auto& entry : herbUnits) {
-    out.push_back(Object().add("herbId", herbIdOrNull(entry.herb)).add("units", number(entry.units)));
+    out.push_back({{"herbId", herbIdOrNull(entry.herb)}, {"units", number(entry.units)}});
   }
   return out;
 }
@@ -140,23 +117,19 @@ json toJson(const std::vector<hb::HerbUnits>& herbUnits) {
 json toJson(const hb::AllocationResult& allocation) {
   json choices = json::array();
   for (const auto& choice : allocation.choiceByHerb) {
-    choices.push_back(Object()
-                          .add("herbId", herbIdOrNull(choice.herb))
-                          .add("potionId", choice.potion ? json(text(choice.potion->id)) : json(nullptr)));
+    choices.push_back({{"herbId", herbIdOrNull(choice.herb)},
+                       {"potionId", choice.potion ? json(text(choice.potion->id)) : json(nullptr)}});
   }
-  return Object()
-      .add("choiceByHerb", std::move(choices))
-      .add("leftoverUnitsByHerb", toJson(allocation.leftoverUnitsByHerb));
+  return {{"choiceByHerb", std::move(choices)}, {"leftoverUnitsByHerb", toJson(allocation.leftoverUnitsByHerb)}};
 }
 
 json toJson(const std::vector<hb::Portion>& portions) {
   json out = json::array();
   for (const auto& portion : portions) {
-    out.push_back(Object()
-                      .add("form", text(hb::portionFormKey(portion.form)))
-                      .add("herbId", herbIdOrNull(portion.herb))
-                      .add("potionId", portion.potion ? json(text(portion.potion->id)) : json(nullptr))
-                      .add("units", number(portion.units)));
+    out.push_back({{"form", text(hb::portionFormKey(portion.form))},
+                   {"herbId", herbIdOrNull(portion.herb)},
+                   {"potionId", portion.potion ? json(text(portion.potion->id)) : json(nullptr)},
+                   {"units", number(portion.units)}});
   }
   return out;
 }
@@ -166,16 +139,14 @@ json toJson(const std::vector<hb::UnusedUnf>& unused) {
   for (const auto& entry : unused) {
     json potions = json::array();
     for (const auto& potion : entry.potions) {
-      potions.push_back(Object()
-                            .add("potionId", text(potion.potion->id))
-                            .add("reason", text(hb::UNUSED_REASON_KEYS[static_cast<std::size_t>(potion.reason)])));
+      potions.push_back({{"potionId", text(potion.potion->id)},
+                         {"reason", text(hb::UNUSED_REASON_KEYS[static_cast<std::size_t>(potion.reason)])}});
     }
-    out.push_back(Object()
-                      .add("herbId", text(entry.item->herbId))
-                      .add("itemId", entry.item->itemId)
-                      .add("name", text(entry.item->name))
-                      .add("potions", std::move(potions))
-                      .add("units", number(entry.units)));
+    out.push_back({{"herbId", text(entry.item->herbId)},
+                   {"itemId", entry.item->itemId},
+                   {"name", text(entry.item->name)},
+                   {"potions", std::move(potions)},
+                   {"units", number(entry.units)}});
   }
   return out;
 }
@@ -183,12 +154,11 @@ json toJson(const std::vector<hb::UnusedUnf>& unused) {
 json toJson(const std::vector<hb::SupplyUse>& supplies) {
   json out = json::array();
   for (const auto& use : supplies) {
-    out.push_back(Object()
-                      .add("category", text(hb::supplyKey(use.supply)))
-                      .add("inBank", number(use.inBank))
-                      .add("shortBy", number(use.shortBy))
-                      .add("used", number(use.used))
-                      .add("xpIfUnlimited", number(use.xpIfUnlimited)));
+    out.push_back({{"category", text(hb::supplyKey(use.supply))},
+                   {"inBank", number(use.inBank)},
+                   {"shortBy", number(use.shortBy)},
+                   {"used", number(use.used)},
+                   {"xpIfUnlimited", number(use.xpIfUnlimited)}});
   }
   return out;
 }
@@ -197,50 +167,47 @@ json toJson(const hb::PotionXpResult& potions) {
   json results = json::array();
   results.get_ref<json::array_t&>().reserve(potions.results.size());
   for (const auto& entry : potions.results) {
-    results.push_back(Object()
-                          .add("chosen", entry.chosen)
-                          .add("made", number(entry.made))
-                          .add("potionId", text(entry.potion->id))
-                          .add("units", number(entry.units))
-                          .add("xp", number(entry.xp)));
+    results.push_back({{"chosen", entry.chosen},
+                       {"made", number(entry.made)},
+                       {"potionId", text(entry.potion->id)},
+                       {"units", number(entry.units)},
+                       {"xp", number(entry.xp)}});
   }
-  return Object().add("results", std::move(results)).add("subtotal", number(potions.subtotal));
+  return {{"results", std::move(results)}, {"subtotal", number(potions.subtotal)}};
 }
 
 json toJson(const hb::MixologyResult& mixology) {
   json usage = json::array();
   for (const auto& use : mixology.recipeUsage) {
-    usage.push_back(Object().add("count", number(use.count)).add("recipeId", text(use.recipe->id)));
+    usage.push_back({{"count", number(use.count)}, {"recipeId", text(use.recipe->id)}});
   }
-  return Object()
-      .add("deliveryXp", number(mixology.deliveryXp))
-      .add("leftoverHerbUnits", number(mixology.leftoverHerbUnits))
-      .add("leftoverPaste", toJson(mixology.leftoverPaste))
-      .add("locked", mixology.locked)
-      .add("paste", toJson(mixology.paste))
-      .add("pasteFromHerbs", toJson(mixology.pasteFromHerbs))
-      .add("pasteOnHand", toJson(mixology.pasteOnHand))
-      .add("recipeUsage", std::move(usage))
-      .add("refiningXp", number(mixology.refiningXp))
-      .add("speedupXp", number(mixology.speedupXp))
-      .add("totalXp", number(mixology.totalXp));
+  return {{"deliveryXp", number(mixology.deliveryXp)},
+          {"leftoverHerbUnits", number(mixology.leftoverHerbUnits)},
+          {"leftoverPaste", toJson(mixology.leftoverPaste)},
+          {"locked", mixology.locked},
+          {"paste", toJson(mixology.paste)},
+          {"pasteFromHerbs", toJson(mixology.pasteFromHerbs)},
+          {"pasteOnHand", toJson(mixology.pasteOnHand)},
+          {"recipeUsage", std::move(usage)},
+          {"refiningXp", number(mixology.refiningXp)},
+          {"speedupXp", number(mixology.speedupXp)},
+          {"totalXp", number(mixology.totalXp)}};
 }
 
 json toJson(const hb::BankResult& bank) {
   json allocation = toJson(bank.allocation);
   allocation["portions"] = toJson(bank.plan.portions);
   allocation["unusedUnf"] = toJson(bank.plan.unusedUnf);
-  return Object()
-      .add("allocation", std::move(allocation))
-      .add("grandTotal", number(bank.grandTotal))
-      .add("herbAggregate", toJson(bank.herbAggregate))
-      .add("herbUnits", toJson(bank.herbUnits))
-      .add("mixology", toJson(bank.mixology))
-      .add("mixologyXp", number(bank.mixologyXp))
-      .add("parse", toJson(bank.parse))
-      .add("potionXp", number(bank.potionXp))
-      .add("potions", toJson(bank.potions))
-      .add("secondaries", toJson(bank.plan.supplies));
+  return {{"allocation", std::move(allocation)},
+          {"grandTotal", number(bank.grandTotal)},
+          {"herbAggregate", toJson(bank.herbAggregate)},
+          {"herbUnits", toJson(bank.herbUnits)},
+          {"mixology", toJson(bank.mixology)},
+          {"mixologyXp", number(bank.mixologyXp)},
+          {"parse", toJson(bank.parse)},
+          {"potionXp", number(bank.potionXp)},
+          {"potions", toJson(bank.potions)},
+          {"secondaries", toJson(bank.plan.supplies)}};
 }
 
 json dataJson() {
@@ -281,26 +248,24 @@ json dataJson() {
   for (auto id : hb::defaultEnabledPotionIds()) defaults.push_back(text(id));
   json itemClasses = json::array();
   for (const auto& entry : hb::itemClassTable()) {
-    itemClasses.push_back(Object().add("cls", toJson(entry.cls)).add("itemId", entry.itemId));
+    itemClasses.push_back({{"cls", toJson(entry.cls)}, {"itemId", entry.itemId}});
   }
   json baseUnfItems = json::array();
   for (const auto& item : hb::BASE_UNF_ITEMS) {
     json potionIds = json::array();
     for (auto id : item.potionIds)
       if (!id.empty()) potionIds.push_back(text(id));
-    baseUnfItems.push_back(Object()
-                               .add("herbId", text(item.herbId))
-                               .add("itemId", item.itemId)
-                               .add("name", text(item.name))
-                               .add("potionIds", std::move(potionIds)));
+    baseUnfItems.push_back({{"herbId", text(item.herbId)},
+                            {"itemId", item.itemId},
+                            {"name", text(item.name)},
+                            {"potionIds", std::move(potionIds)}});
   }
   json supplyItems = json::array();
   for (const auto& item : hb::SUPPLY_ITEMS) {
-    supplyItems.push_back(Object()
-                              .add("each", number(item.each))
-                              .add("itemId", item.itemId)
-                              .add("name", text(item.name))
-                              .add("supply", text(item.supply)));
+    supplyItems.push_back({{"each", number(item.each)},
+                           {"itemId", item.itemId},
+                           {"name", text(item.name)},
+                           {"supply", text(item.supply)}});
   }
   return {{"herbs", std::move(herbs)},
           {"potions", std::move(potions)},
@@ -323,78 +288,6 @@ json dataJson() {
           {"itemClasses", std::move(itemClasses)},
           {"baseUnfItems", std::move(baseUnfItems)},
           {"supplyItems", std::move(supplyItems)}};
-}
-
-namespace {
-
-template <typename Keys>
-[[noreturn]] void failOneOf(const Args& args, std::string_view field, const Keys& keys, std::string_view got) {
-  std::string list;
-  for (auto k : keys) list += (list.empty() ? "" : ", ") + inQuotes(k);
-  throw ArgumentError("field \"" + args.fieldName(field) + "\" must be one of " + list + ", got " + inQuotes(got));
-}
-
-hb::HerbPatchSet readHerbPatches(const Args& args) {
-  hb::HerbPatchSet patches;
-  for (const std::string& id : args.strings("herbPatches", {})) {
-    const auto patch = hb::herbPatchFromId(id);
-    if (!patch) {
-      std::vector<std::string_view> ids;
-      for (const auto& info : hb::HERB_PATCHES) ids.push_back(info.id);
-      failOneOf(args, "herbPatches", ids, id);
-    }
-    patches.add(*patch);
-  }
-  return patches;
-}
-
-}  // namespace
-
-hb::FarmingSettings readFarming(const Args& args) {
-  hb::FarmingSettings farming;
-  farming.farmingLevel = args.number("farmingLevel", farming.farmingLevel);
-  if (args.has("compost")) {
-    const std::string key = args.string("compost");
-    const auto compost = hb::compostFromKey(key);
-    if (!compost) failOneOf(args, "compost", hb::COMPOST_KEYS, key);
-    farming.compost = *compost;
-  }
-  farming.magicSecateurs = args.boolean("magicSecateurs", farming.magicSecateurs);
-  farming.farmingCape = args.boolean("farmingCape", farming.farmingCape);
-  farming.attasPlant = args.boolean("attasPlant", farming.attasPlant);
-  if (args.has("kandarinDiary")) {
-    const std::string key = args.string("kandarinDiary");
-    const auto tier = hb::kandarinDiaryFromKey(key);
-    if (!tier) failOneOf(args, "kandarinDiary", hb::KANDARIN_DIARY_KEYS, key);
-    farming.kandarinDiary = *tier;
-  }
-  farming.kourendHardDiary = args.boolean("kourendHardDiary", farming.kourendHardDiary);
-  farming.herbPatches = readHerbPatches(args);
-  return farming;
-}
-
-hb::AllocationOptions readAllocationOptions(const Args& args) {
-  hb::AllocationOptions options;
-  if (args.has("enabledPotionIds"))
-    options.enabledPotionIds = hb::PotionIdSet::of(args.strings("enabledPotionIds", {}));
-  if (const json* pins = args.optional("overrides")) {
-    const auto bad = [&] { args.fail("overrides", "an array of [herb id, potion id] pairs"); };
-    if (!pins->is_array()) bad();
-    for (const json& pin : *pins) {
-      if (!pin.is_array() || pin.size() != 2 || !pin[0].is_string() || !pin[1].is_string()) bad();
-      options.overrides.set(pin[0].get<std::string>(), pin[1].get<std::string>());
-    }
-  }
-  options.herbloreLevel = args.number("herbloreLevel", options.herbloreLevel);
-  options.gateByLevel = args.boolean("gateByLevel", options.gateByLevel);
-  return options;
-}
-
-hb::MixologyOptions readMixologyOptions(const Args& args) {
-  hb::MixologyOptions options;
-  options.herbloreLevel = args.number("herbloreLevel", options.herbloreLevel);
-  options.gateByLevel = args.boolean("gateByLevel", options.gateByLevel);
-  return options;
 }
 
 const hb::Herb& readHerb(const Args& args, std::string_view key) {

@@ -1,4 +1,4 @@
-// Herblore records to JSON and operation arguments to Herblore settings; shared
+// Herblore records to JSON and the Herblore operations' own arguments; shared
 // by every operation that speaks about herbs, potions or Mixology.
 #pragma once
 
@@ -31,13 +31,7 @@ json toJson(const hb::MixologyResult& mixology);
 json toJson(const hb::BankResult& bank);
 json dataJson();  // every Herblore table
 
-// Readers of settings fields; absent fields take the defaults of the Herblore settings.
-// Farming: farmingLevel, compost, magicSecateurs, farmingCape, attasPlant,
-// kandarinDiary, kourendHardDiary, herbPatches. Allocation: enabledPotionIds,
-// overrides, herbloreLevel, gateByLevel. Mixology: herbloreLevel, gateByLevel.
-hb::FarmingSettings readFarming(const Args& args);
-hb::AllocationOptions readAllocationOptions(const Args& args);
-hb::MixologyOptions readMixologyOptions(const Args& args);
+// Readers of the operations' own arguments (the settings are read through the rows).
 const hb::Herb& readHerb(const Args& args, std::string_view key);
 // [{herbId, units}], each herb at most once.
 std::vector<hb::HerbUnits> readHerbUnits(const Args& args, std::string_view key);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "harthwick/herblore/compute.hpp"
 #include "herblore_json.hpp"
@@ -29,62 +28,40 @@ json isHerbLike(const json& a) {
   return hb::isHerbLike(args.string("name"));
 }
 
-json expectedYieldPerSeed(const json& a) {
-  const Args args(a, {"herbId", "farmingLevel", "compost", "magicSecateurs", "farmingCape", "attasPlant",
-                      "kandarinDiary", "kourendHardDiary", "herbPatches"});
-  return number(hb::expectedYieldPerSeed(readHerb(args, "herbId"), readFarming(args)));
+using herblore_rows::ALLOCATION;
+using herblore_rows::BANK;
+using herblore_rows::FARMING;
+using herblore_rows::MIXOLOGY;
+using Reading = dispatch::Reading<hb::HerbloreSettings>;
+
+json expectedYieldPerSeed(const Reading& in) {
+  return number(hb::expectedYieldPerSeed(readHerb(in.args, "herbId"), in.settings.farming));
 }
 
-json chooseBestPotion(const json& a) {
-  const Args args(a, {"herbId", "enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
-  const hb::Potion* potion = hb::chooseBestPotion(args.string("herbId"), readAllocationOptions(args));
+json chooseBestPotion(const Reading& in) {
+  const hb::Potion* potion = hb::chooseBestPotion(in.args.string("herbId"), in.settings.allocation);
   return potion ? toJson(*potion) : json(nullptr);
 }
 
-json bestPotions(const json& a) {
-  const Args args(a, {"enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
-  const hb::AllocationOptions options = readAllocationOptions(args);
+json bestPotions(const Reading& in) {
   json out = json::array();
   for (const hb::Herb& herb : hb::HERBS) {
-    const hb::Potion* potion = hb::chooseBestPotion(herb, options);
+    const hb::Potion* potion = hb::chooseBestPotion(herb, in.settings.allocation);
     out.push_back({{"herbId", std::string(herb.id)}, {"potionId", potion ? json(std::string(potion->id)) : json()}});
   }
   return out;
 }
 
-json allocate(const json& a) {
-  const Args args(a, {"herbUnits", "enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
-  return toJson(hb::allocate(readHerbUnits(args, "herbUnits"), readAllocationOptions(args)));
+json allocate(const Reading& in) {
+  return toJson(hb::allocate(readHerbUnits(in.args, "herbUnits"), in.settings.allocation));
 }
 
-json computeMixology(const json& a) {
-  const Args args(a, {"leftoverUnitsByHerb", "pasteOnHand", "herbloreLevel", "gateByLevel"});
-  return toJson(hb::computeMixology(readHerbUnits(args, "leftoverUnitsByHerb"), readPaste(args, "pasteOnHand"),
-                                    readMixologyOptions(args)));
+json computeMixology(const Reading& in) {
+  return toJson(hb::computeMixology(readHerbUnits(in.args, "leftoverUnitsByHerb"), readPaste(in.args, "pasteOnHand"),
+                                    in.settings.mixologyOptions()));
 }
 
-json compute(const json& a) {
-  const Args args(a, {"bankText", "farmingLevel", "herbloreLevel", "gateByLevel", "compost", "magicSecateurs",
-                      "farmingCape", "attasPlant", "kandarinDiary", "kourendHardDiary", "herbPatches",
-                      "enabledPotionIds", "overrides", "limitToSecondaries"});
-  hb::HerbloreSettings settings;
-  settings.limitToSecondaries = args.boolean("limitToSecondaries", settings.limitToSecondaries);
-  const hb::FarmingSettings farming = readFarming(args);
-  settings.farmingLevel = farming.farmingLevel;
-  settings.compost = farming.compost;
-  settings.magicSecateurs = farming.magicSecateurs;
-  settings.farmingCape = farming.farmingCape;
-  settings.attasPlant = farming.attasPlant;
-  settings.kandarinDiary = farming.kandarinDiary;
-  settings.kourendHardDiary = farming.kourendHardDiary;
-  settings.herbPatches = farming.herbPatches;
-  hb::AllocationOptions options = readAllocationOptions(args);
-  settings.enabledPotionIds = options.enabledPotionIds;
-  settings.overrides = options.overrides;
-  settings.herbloreLevel = options.herbloreLevel;
-  settings.gateByLevel = options.gateByLevel;
-  return toJson(hb::compute(args.string("bankText", ""), settings));
-}
+json compute(const Reading& in) { return toJson(hb::compute(in.settings.bankText, in.settings)); }
 
 // Every potion of the category off when at least one is on, else every one on.
 // Other ids, stale ones included, are kept in their order; added ids go last.
@@ -107,6 +84,19 @@ json bulkToggleCategory(const json& a) {
   return enabled;
 }
 
+constexpr std::string_view HERB_ID[] = {"herbId"};
+constexpr std::string_view HERB_UNITS[] = {"herbUnits"};
+constexpr std::string_view LEFTOVERS_AND_PASTE[] = {"leftoverUnitsByHerb", "pasteOnHand"};
+
+constexpr RowsOperation<hb::HerbloreSettings> ROWS_OPERATIONS[] = {
+    {"herblore.expectedYieldPerSeed", "expected herbs from one seed", FARMING, HERB_ID, expectedYieldPerSeed},
+    {"herblore.chooseBestPotion", "the potion a herb goes to, or null", ALLOCATION, HERB_ID, chooseBestPotion},
+    {"herblore.bestPotions", "every herb's potion choice", ALLOCATION, {}, bestPotions},
+    {"herblore.allocate", "herbs to potions or Mixology", ALLOCATION, HERB_UNITS, allocate},
+    {"herblore.computeMixology", "the best Mixology mix", MIXOLOGY, LEFTOVERS_AND_PASTE, computeMixology},
+    {"herblore.compute", "banked Herblore XP of a bank export", BANK | FARMING | ALLOCATION, {}, compute},
+};
+
 }  // namespace
 
 void addHerbloreOperations(Registry& registry) {
@@ -114,30 +104,7 @@ void addHerbloreOperations(Registry& registry) {
   addSettingsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS>(registry);
   registry.add({"herblore.parseBank", "a bank export read into items: {text}", parseBank});
   registry.add({"herblore.isHerbLike", "whether an item name looks like a herb item: {name}", isHerbLike});
-  registry.add({"herblore.expectedYieldPerSeed",
-                "expected herbs from one seed: {herbId, farmingLevel?, compost?, magicSecateurs?, farmingCape?, "
-                "attasPlant?, kandarinDiary?, kourendHardDiary?, herbPatches?}",
-                expectedYieldPerSeed});
-  registry.add({"herblore.chooseBestPotion",
-                "the potion a herb goes to, or null: {herbId, enabledPotionIds?, overrides?, herbloreLevel?, "
-                "gateByLevel?}",
-                chooseBestPotion});
-  registry.add({"herblore.bestPotions",
-                "every herb's potion choice: {enabledPotionIds?, overrides?, herbloreLevel?, gateByLevel?}",
-                bestPotions});
-  registry.add({"herblore.allocate",
-                "herbs to potions or Mixology: {herbUnits, enabledPotionIds?, overrides?, herbloreLevel?, "
-                "gateByLevel?}",
-                allocate});
-  registry.add({"herblore.computeMixology",
-                "the best Mixology mix: {leftoverUnitsByHerb, pasteOnHand, herbloreLevel?, gateByLevel?}",
-                computeMixology});
-  registry.add(
-      {"herblore.compute",
-       "banked Herblore XP of a bank export: {bankText, farmingLevel?, herbloreLevel?, gateByLevel?, "
-       "compost?, magicSecateurs?, farmingCape?, attasPlant?, kandarinDiary?, kourendHardDiary?, herbPatches?, "
-       "enabledPotionIds?, overrides?, limitToSecondaries?}",
-       compute});
+  addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, ROWS_OPERATIONS>(registry);
   registry.add({"herblore.bulkToggleCategory",
                 "enabled potion ids after toggling a secondary category: {enabledPotionIds, category}",
                 bulkToggleCategory});

@@ -3,6 +3,7 @@
 #include "harthwick/herblore/compute.hpp"
 #include "harthwick/herblore/monster_xp.hpp"
 #include "herblore_json.hpp"
+#include "herblore_settings.hpp"
 #include "registry.hpp"
 
 namespace harthwick::dispatch {
@@ -62,16 +63,18 @@ json monsters(const json& a) {
   return table;
 }
 
-json monsterResult(const json& a) {
-  const Args args(a, {"monsterId", "killsPerHour", "farmingLevel", "compost", "magicSecateurs", "farmingCape",
-                      "attasPlant", "kandarinDiary", "kourendHardDiary", "herbPatches", "enabledPotionIds", "overrides",
-                      "herbloreLevel", "gateByLevel"});
-  const double id = args.number("monsterId");
+using herblore_rows::ALLOCATION;
+using herblore_rows::FARMING;
+using herblore_rows::MONSTER;
+using Reading = dispatch::Reading<hb::HerbloreSettings>;
+
+json monsterResult(const Reading& in) {
+  const double id = in.args.number("monsterId");
   const hb::Monster* monster =
       id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
   if (!monster) return nullptr;
-  const auto result = hb::monsterResult(*monster, args.number("killsPerHour", hb::KILLS_PER_HOUR_DEFAULT),
-                                        herblore_json::readFarming(args), herblore_json::readAllocationOptions(args));
+  const auto result =
+      hb::monsterResult(*monster, in.settings.killsPerHour, in.settings.farming, in.settings.allocation);
   json rows = json::array();
   for (const auto& row : result.rows) rows.push_back(rowJson(row));
   return {{"monster", monsterJson(*monster)},
@@ -83,41 +86,12 @@ json monsterResult(const json& a) {
           {"configured", configuredJson(result.configured)}};
 }
 
-json rankingKey(const json& a) {
-  const Args args(
-      a, {"farmingLevel", "compost", "magicSecateurs", "farmingCape", "attasPlant", "kandarinDiary", "kourendHardDiary",
-          "herbPatches", "enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
-  hb::RankingKeyInput input;
-  const hb::FarmingSettings farming = herblore_json::readFarming(args);  // validates compost
-  input.farmingLevel = farming.farmingLevel;
-  const std::string compost = args.string("compost", "ultracompost");
-  input.compost = compost;
-  input.magicSecateurs = farming.magicSecateurs;
-  input.farmingCape = farming.farmingCape;
-  input.attasPlant = farming.attasPlant;
-  input.kandarinDiary = farming.kandarinDiary;
-  input.kourendHardDiary = farming.kourendHardDiary;
-  input.herbPatches = farming.herbPatches;
-  input.herbloreLevel = args.number("herbloreLevel", 99);
-  input.gateByLevel = args.boolean("gateByLevel", false);
-  if (args.has("enabledPotionIds")) {
-    input.enabledPotionIds = args.strings("enabledPotionIds", {});
-  } else {
-    for (auto id : hb::defaultEnabledPotionIds()) input.enabledPotionIds.emplace_back(id);
-  }
-  herblore_json::readAllocationOptions(args);  // validates the pins' shape
-  if (const json* pins = args.optional("overrides")) {
-    for (const json& pin : *pins) input.overrides.emplace_back(pin[0].get<std::string>(), pin[1].get<std::string>());
-  }
-  return hb::rankingKey(input);
-}
+json rankingKey(const Reading& in) { return settings_json::cacheKey(HERBLORE_SETTINGS, in.revived); }
 
-json rankFarmableMonsters(const json& a) {
-  const Args args(
-      a, {"offset", "count", "farmingLevel", "compost", "magicSecateurs", "farmingCape", "attasPlant", "kandarinDiary",
-          "kourendHardDiary", "herbPatches", "enabledPotionIds", "overrides", "herbloreLevel", "gateByLevel"});
-  const auto farming = herblore_json::readFarming(args);
-  const auto options = herblore_json::readAllocationOptions(args);
+json rankFarmableMonsters(const Reading& in) {
+  const Args& args = in.args;
+  const hb::FarmingSettings& farming = in.settings.farming;
+  const hb::AllocationOptions& options = in.settings.allocation;
   const std::size_t total = hb::farmableMonsters().size();
   if (!args.has("offset") && !args.has("count")) {
     return {{"total", total}, {"entries", rankingJson(hb::rankFarmableMonsters(farming, options))}};
@@ -130,19 +104,24 @@ json rankFarmableMonsters(const json& a) {
   return {{"total", total}, {"entries", rankingJson(batch)}};
 }
 
+constexpr std::string_view MONSTER_ID[] = {"monsterId"};
+constexpr std::string_view BATCH[] = {"offset?", "count?"};
+
+// The ranking reads exactly the rows of its cache key.
+constexpr RowsOperation<hb::HerbloreSettings> ROWS_OPERATIONS[] = {
+    {"herblore.monsterResult", "a monster's herbs, seeds and Herblore XP per hour (null for an unknown id)",
+     MONSTER | FARMING | ALLOCATION, MONSTER_ID, monsterResult},
+    {"herblore.rankingKey", "the cache key of a ranking", FARMING | ALLOCATION, {}, rankingKey},
+    {"herblore.rankFarmableMonsters",
+     "farmable monsters by XP per kill, sorted; with offset/count one batch in table order", FARMING | ALLOCATION,
+     BATCH, rankFarmableMonsters},
+};
+
 }  // namespace
 
 void addMonsterOperations(Registry& registry) {
   registry.add({"herblore.monsters", "the monster herb drop table, in table order: {}", monsters});
-  registry.add({"herblore.monsterResult",
-                "a monster's herbs, seeds and Herblore XP per hour (null for an unknown id): "
-                "{monsterId, killsPerHour, farming and potion settings}",
-                monsterResult});
-  registry.add({"herblore.rankingKey", "the cache key of a ranking: {farming and potion settings}", rankingKey});
-  registry.add({"herblore.rankFarmableMonsters",
-                "farmable monsters by XP per kill, sorted; with offset/count one batch in table order: "
-                "{offset?, count?, farming and potion settings}",
-                rankFarmableMonsters});
+  addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, ROWS_OPERATIONS>(registry);
 }
 
 }  // namespace harthwick::dispatch

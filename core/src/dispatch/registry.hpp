@@ -32,8 +32,9 @@ const Registry& registry();
 // Runs one operation on parsed arguments; throws ArgumentError for bad input.
 json callJson(std::string_view operation, const json& arguments);
 
-// Adds the operations of this build: all_operations.cpp natively, one source
-// per WebAssembly module (src/wasm/modules/) in the pages' builds.
+// Adds the operations of this build: all_operations.cpp natively; in the pages'
+// builds, a source per WebAssembly module that the build generates from
+// core/wasm-modules.json.
 void addModuleOperations(Registry& registry);
 
 void addXpOperations(Registry& registry);

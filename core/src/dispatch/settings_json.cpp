@@ -1,6 +1,8 @@
 #include "settings_json.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 
@@ -105,7 +107,125 @@ const char* kindName(RuleKind kind) {
   return "";
 }
 
+std::string quotedList(std::span<const std::string_view> ids) {
+  std::string list;
+  for (auto id : ids) list += (list.empty() ? "\"" : ", \"") + std::string(id) + "\"";
+  return list;
+}
+
+// A text that must be one of `allowed`.
+void requireAllowed(const Args& args, std::string_view field, std::span<const std::string_view> allowed,
+                    const json& text) {
+  if (!text.is_string()) args.fail(field, "a string");
+  if (isAllowed(allowed, text.get_ref<const std::string&>())) return;
+  throw ArgumentError("field \"" + args.fieldName(field) + "\" must be one of " + quotedList(allowed) + ", got \"" +
+                      text.get<std::string>() + "\"");
+}
+
+// The value of a rule's kind, without its bounds: what an operation refuses when it is not.
+void requireKind(const Rule& rule, const Args& args, std::string_view field, const json& value) {
+  switch (rule.kind) {
+    case RuleKind::Integer:
+    case RuleKind::NullableXp:
+    case RuleKind::Real:
+    case RuleKind::NullableWholeNumber:
+      if (!value.is_number()) args.fail(field, "a number");
+      return;
+    case RuleKind::Boolean:
+      if (!value.is_boolean()) args.fail(field, "true or false");
+      return;
+    case RuleKind::Text:
+      if (!value.is_string()) args.fail(field, "a string");
+      return;
+    case RuleKind::OneOf:
+    case RuleKind::NullableOneOf:
+      requireAllowed(args, field, rule.allowed, value);
+      return;
+    case RuleKind::IdSet:
+      if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const json& e) { return e.is_string(); }))
+        args.fail(field, "an array of strings");
+      if (!rule.allowed.empty())
+        for (const auto& id : value) requireAllowed(args, field, rule.allowed, id);
+      return;
+    case RuleKind::IdMap:
+      if (!value.is_object()) args.fail(field, "an object");
+      for (const auto& [key, entry] : value.items()) {
+        if (!isAllowed(rule.allowed, key)) {
+          throw ArgumentError("field \"" + args.fieldName(field) + "\" has an unknown key \"" + key +
+                              "\" (expected one of: " + quotedList(rule.allowed) + ")");
+        }
+        const std::string name = args.fieldName(field) + "." + key;
+        if (!rule.valueIds.empty()) {
+          if (!entry.is_string() || !isAllowed(rule.valueIds, entry.get_ref<const std::string&>())) {
+            throw ArgumentError("field \"" + name + "\" must be one of " + quotedList(rule.valueIds) + ", got " +
+                                (entry.is_string() ? "\"" + entry.get<std::string>() + "\"" : typeName(entry)));
+          }
+        } else if (!entry.is_number()) {
+          throw ArgumentError("field \"" + name + "\" must be a number, got " + typeName(entry));
+        }
+      }
+      return;
+    case RuleKind::PairList: {
+      const auto isPair = [](const json& e) {
+        return e.is_array() && e.size() == 2 && e[0].is_string() && e[1].is_string();
+      };
+      if (!value.is_array() || !std::all_of(value.begin(), value.end(), isPair))
+        args.fail(field, "an array of " + std::string(rule.pairs));
+      return;
+    }
+  }
+}
+
+// Shortest plain decimal that reads back as the same double, as a script engine
+// prints numbers of this size (levels): 99, 59.5.
+std::string decimal(double value) {
+  char buffer[64];
+  for (int digits = 0; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    if (std::strtod(buffer, nullptr) == value) break;
+  }
+  return buffer;
+}
+
+std::string joined(std::vector<std::string> texts) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? "," : "") + texts[i];
+  return out;
+}
+
 }  // namespace
+
+json readArgument(const Rule& rule, const Args& args, std::string_view field) {
+  const json* value = args.optional(field);
+  if (value) requireKind(rule, args, field, *value);
+  return revive(rule, value);
+}
+
+std::string keyText(const Rule& rule, const json& value, bool booleanAsDigit) {
+  if (value.is_boolean())
+    return booleanAsDigit ? (value.get<bool>() ? "1" : "0") : (value.get<bool>() ? "true" : "false");
+  if (value.is_number()) return decimal(value.get<double>());
+  if (value.is_string()) return value.get<std::string>();
+  if (rule.kind == RuleKind::IdSet) {
+    // Any text as given: sorted, so the order ids were chosen in does not split a cache; else table order.
+    auto ids = value.get<std::vector<std::string>>();
+    if (rule.allowed.empty()) std::sort(ids.begin(), ids.end());
+    return joined(std::move(ids));
+  }
+  if (rule.kind == RuleKind::PairList) {
+    auto pairs = value.get<std::vector<std::pair<std::string, std::string>>>();
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> texts;
+    for (const auto& [first, second] : pairs) texts.push_back(first + "=" + second);
+    return joined(std::move(texts));
+  }
+  return value.dump();
+}
+
+std::string_view keepText(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text));
+}
 
 json revive(const Rule& rule, const json* stored) {
   static const json absent;
@@ -211,17 +331,15 @@ void failUnknownField(const std::string& key, std::span<const std::string_view> 
 
 void addSettingsOperations(Registry& registry, std::string_view skill, std::string_view title, Handler fields,
                            Handler defaults, Handler revive) {
-  // Operation names and summaries are views; these live as long as the registry.
-  static std::deque<std::string> texts;
-  const auto text = [](std::string value) -> std::string_view { return texts.emplace_back(std::move(value)); };
+  using settings_json::keepText;
   const std::string prefix(skill), name(title);
-  registry.add({text(prefix + ".settingsFields"),
-                text("every " + name + " setting with its storage key, default, load rule and input bounds: {}"),
+  registry.add({keepText(prefix + ".settingsFields"),
+                keepText("every " + name + " setting with its storage key, default, load rule and input bounds: {}"),
                 fields});
-  registry.add({text(prefix + ".defaultSettings"), text("the " + name + " settings' defaults: {}"), defaults});
-  registry.add({text(prefix + ".reviveSettings"),
-                text(name + " settings passed through their load rules (a value that does not fit takes its "
-                            "default): {settings...}"),
+  registry.add({keepText(prefix + ".defaultSettings"), keepText("the " + name + " settings' defaults: {}"), defaults});
+  registry.add({keepText(prefix + ".reviveSettings"),
+                keepText(name + " settings passed through their load rules (a value that does not fit takes its "
+                                "default): {settings...}"),
                 revive});
 }
 

@@ -1,8 +1,10 @@
 // Every skill's settings as one table of rows: field name, local-storage key,
 // load rule (with its default) and the struct member the revived value goes
 // to. From the table alone come the `<skill>.settingsFields`,
-// `<skill>.defaultSettings` and `<skill>.reviveSettings` operations and the
-// struct the models read.
+// `<skill>.defaultSettings` and `<skill>.reviveSettings` operations, the
+// struct the models read, each operation's reading of its arguments (the rows
+// it reads, strictly: an unknown field or a value of the wrong type is an
+// error) with its argument list in the help, and a cache key of the settings.
 //
 // Adding a setting: a member of the skill's settings struct and one row here,
 //   {"logBasket", "fletching:v1:logBasket", settings::boolean(true), member<&FletchingSettings::logBasket>()},
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +31,9 @@ namespace settings_json {
 
 // The revived value of one field for `rule` (`stored` null: absent).
 json revive(const settings::Rule& rule, const json* stored);
+// An operation's argument `field` through `rule`: absent or null takes the default, a value of
+// another type or an id outside the rule's table is an ArgumentError, a number is held to its bounds.
+json readArgument(const settings::Rule& rule, const Args& args, std::string_view field);
 json ruleJson(const settings::Rule& rule);
 // The rule's input box bounds, or null when the setting has no number box.
 json inputJson(const settings::Rule& rule);
@@ -71,6 +77,22 @@ constexpr auto& memberOf(S& settings) {
 
 }  // namespace settings_json
 
+// How a row enters its skill's cache key (`settings_json::cacheKey`).
+struct KeyPart {
+  enum class Kind : std::uint8_t {
+    None,         // never: a setting that does not change the cached answer cannot split the cache
+    Always,       // its value, at `place` among the fields written always
+    WhenChanged,  // "|field=value" after those, only when it is away from its default
+  };
+  Kind kind = Kind::None;
+  std::uint8_t place = 0;
+  bool booleanAsDigit = false;  // a boolean written 1 or 0, not true or false
+};
+constexpr KeyPart alwaysInKey(std::uint8_t place, bool booleanAsDigit = false) {
+  return {KeyPart::Kind::Always, place, booleanAsDigit};
+}
+inline constexpr KeyPart IN_KEY_WHEN_CHANGED{KeyPart::Kind::WhenChanged};
+
 template <typename S>
 struct SettingRow {
   std::string_view field;
@@ -78,6 +100,10 @@ struct SettingRow {
   settings::Rule rule;
   // Stores the field's revived value in the struct.
   void (*store)(S& settings, const json& revived, const settings::Rule& rule);
+  // The groups of the skill's operations that read the row (the skill's own flags); 0: none, the
+  // pages alone read it. A skill whose operations read the whole table leaves it 0.
+  std::uint32_t readBy = 0;
+  KeyPart key{};
 };
 
 // The `store` of a row whose value goes to a member (a path of members: `&S::levels, &LevelsAndTarget::xpMode`).
@@ -173,11 +199,96 @@ S settingsOf(const SettingsTable<S>& table, const json& revived) {
   return settings;
 }
 
-// The struct of a stored record: `reviveRecord`, then `settingsOf`.
+// Whether an operation reading `groups` (0: the whole table) reads the row.
 template <typename S>
-S readSettings(const SettingsTable<S>& table, const json& stored) {
-  return settingsOf(table, reviveRecord(table, stored));
+constexpr bool reads(const SettingRow<S>& row, std::uint32_t groups) {
+  return groups == 0 || (row.readBy & groups) != 0;
 }
+
+// An operation's argument names: its own (`own`, as the help writes them: "offset?" is optional)
+// and the rows it reads, in row order.
+template <typename S>
+std::vector<std::string_view> argumentNames(const SettingsTable<S>& table, std::uint32_t groups,
+                                            std::span<const std::string_view> own = {}) {
+  std::vector<std::string_view> names;
+  for (auto name : own) names.push_back(name.ends_with('?') ? name.substr(0, name.size() - 1) : name);
+  for (const auto& row : table.rows)
+    if (reads(row, groups)) names.push_back(row.field);
+  return names;
+}
+
+// The help's argument list: "{herbId, farmingLevel?, compost?}" (every row is optional).
+template <typename S>
+std::string argumentList(const SettingsTable<S>& table, std::uint32_t groups,
+                         std::span<const std::string_view> own = {}) {
+  std::string list;
+  for (auto name : own) list += (list.empty() ? "" : ", ") + std::string(name);
+  for (const auto& row : table.rows)
+    if (reads(row, groups)) list += (list.empty() ? "" : ", ") + std::string(row.field) + "?";
+  return "{" + list + "}";
+}
+
+}  // namespace settings_json
+
+// An operation's arguments read through the rows.
+template <typename S>
+struct Reading {
+  Args args;     // every argument, for the operation's own
+  json revived;  // the rows read, by field, through their rules
+  S settings;    // the struct: the rows read, the others at their defaults
+};
+
+namespace settings_json {
+
+// The arguments of an operation that reads the rows of `groups` (0: every row) and its `own`
+// arguments, which it reads itself from `args`. Any other field is an error.
+template <typename S>
+Reading<S> readArguments(const SettingsTable<S>& table, const json& arguments, std::uint32_t groups = 0,
+                         std::span<const std::string_view> own = {}) {
+  const std::vector<std::string_view> allowed = argumentNames(table, groups, own);
+  Reading<S> reading{Args(arguments, allowed), json::object(), S{}};
+  for (const auto& row : table.rows) {
+    if (!reads(row, groups)) continue;
+    json value = readArgument(row.rule, reading.args, row.field);
+    row.store(reading.settings, value, row.rule);
+    reading.revived[std::string(row.field)] = std::move(value);
+  }
+  return reading;
+}
+
+// The struct of an operation's arguments, every row read strictly.
+template <typename S>
+S readSettings(const SettingsTable<S>& table, const json& arguments) {
+  return readArguments(table, arguments).settings;
+}
+
+// A row's value as a cache key writes it.
+std::string keyText(const settings::Rule& rule, const json& value, bool booleanAsDigit);
+
+// The cache key of the settings in `revived` (it holds every row that enters the key): the
+// fields written always, in their places joined by "|", then "|field=value" for each row
+// written when changed that is away from its default, in row order.
+template <typename S>
+std::string cacheKey(const SettingsTable<S>& table, const json& revived) {
+  std::vector<std::pair<std::uint8_t, std::string>> always;
+  std::string changed;
+  for (const auto& row : table.rows) {
+    if (row.key.kind == KeyPart::Kind::None) continue;
+    const json& value = revived.at(row.field);
+    if (row.key.kind == KeyPart::Kind::Always) {
+      always.emplace_back(row.key.place, keyText(row.rule, value, row.key.booleanAsDigit));
+    } else if (value != revive(row.rule, nullptr)) {
+      changed += "|" + std::string(row.field) + "=" + keyText(row.rule, value, row.key.booleanAsDigit);
+    }
+  }
+  std::sort(always.begin(), always.end());
+  std::string key;
+  for (std::size_t i = 0; i < always.size(); ++i) key += (i ? "|" : "") + always[i].second;
+  return key + changed;
+}
+
+// Operation texts made at registration, kept as long as the registry.
+std::string_view keepText(std::string text);
 
 }  // namespace settings_json
 
@@ -198,6 +309,33 @@ void addSettingsOperations(Registry& registry) {
         return settings_json::reviveRecord(Table, json::object());
       },
       [](const json& a) -> json { return settings_json::reviveRecord(Table, a); });
+}
+
+// An operation that reads its arguments through a table's rows: those of `groups` (0: every row),
+// plus its `own` arguments ("offset?": optional), which `run` reads from the reading's `args`.
+template <typename S>
+struct RowsOperation {
+  std::string_view name;
+  std::string_view summary;  // what it answers; the help adds the argument list
+  std::uint32_t groups = 0;
+  std::span<const std::string_view> own{};
+  json (*run)(const Reading<S>& reading) = nullptr;
+};
+
+// Registers each of `Operations` with its argument list from the rows.
+template <typename S, const SettingsTable<S>& Table, const auto& Operations>
+void addRowsOperations(Registry& registry) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (registry.add({Operations[I].name,
+                   settings_json::keepText(std::string(Operations[I].summary) + ": " +
+                                           settings_json::argumentList(Table, Operations[I].groups, Operations[I].own)),
+                   [](const json& a) -> json {
+                     constexpr const RowsOperation<S>& op = Operations[I];
+                     return op.run(settings_json::readArguments(Table, a, op.groups, op.own));
+                   }}),
+     ...);
+  }
+  (std::make_index_sequence<std::size(Operations)>{});
 }
 
 }  // namespace harthwick::dispatch

@@ -8,19 +8,17 @@ using namespace harthwick::smithing;
 namespace {
 
 json ratesJson(const BarRates& r) {
-  json out = json::object();
-  out["penaltyPercent"] = r.penaltyPercent;
-  out["effectiveBuyRate"] = r.effectiveBuyRate;
-  out["effectiveSmeltRate"] = r.effectiveSmeltRate;
-  out["oresPerBar"] = r.oresPerBar;
-  out["xpPerBar"] = r.xpPerBar;
-  out["barsPerHour"] = r.barsPerHour;
-  out["xpPerHour"] = r.xpPerHour;
-  out["oreGpPerBar"] = r.oreGpPerBar;
-  out["oreGpPerHour"] = r.oreGpPerHour;
-  out["buyShare"] = r.buyShare;
-  out["smeltShare"] = r.smeltShare;
-  return out;
+  return {{"penaltyPercent", r.penaltyPercent},
+          {"effectiveBuyRate", r.effectiveBuyRate},
+          {"effectiveSmeltRate", r.effectiveSmeltRate},
+          {"oresPerBar", r.oresPerBar},
+          {"xpPerBar", r.xpPerBar},
+          {"barsPerHour", r.barsPerHour},
+          {"xpPerHour", r.xpPerHour},
+          {"oreGpPerBar", r.oreGpPerBar},
+          {"oreGpPerHour", r.oreGpPerHour},
+          {"buyShare", r.buyShare},
+          {"smeltShare", r.smeltShare}};
 }
 
 json planJson(const BarPlan& p, const BlastFurnaceCardFigures& figures) {
@@ -33,17 +31,10 @@ json planJson(const BarPlan& p, const BlastFurnaceCardFigures& figures) {
                     {"gp", line.gp},
                     {"worlds", figures.oreWorlds[i]}});
   }
-  json out = json::object();
-  out["neededXp"] = p.neededXp;
-  out["bars"] = p.bars;
-  out["ores"] = ores;
-  out["oreGp"] = p.oreGp;
-  out["hours"] = p.hours;
-  out["cofferGp"] = p.cofferGp;
-  out["hoursBelow60"] = p.hoursBelow60;
-  out["foremanGp"] = p.foremanGp;
-  out["totalGp"] = p.totalGp;
-  return out;
+  return {
+      {"neededXp", p.neededXp}, {"bars", p.bars},         {"ores", std::move(ores)},        {"oreGp", p.oreGp},
+      {"hours", p.hours},       {"cofferGp", p.cofferGp}, {"hoursBelow60", p.hoursBelow60}, {"foremanGp", p.foremanGp},
+      {"totalGp", p.totalGp}};
 }
 
 }  // namespace
@@ -52,17 +43,16 @@ json blastFurnaceJson(const SmithingSettings& settings) {
   json rows = json::array();
   for (const BlastFurnaceRow& row : computeBlastFurnaceRows(settings)) {
     const BlastFurnaceCardFigures figures = blastFurnaceCardFigures(row, settings);
-    json& entry = rows.emplace_back(json::object());
-    entry["bar"] = barJson(*row.bar);
-    entry["rates"] = ratesJson(row.rates);
-    entry["plan"] = planJson(row.plan, figures);
-    entry["eligible"] = row.eligible;
-    entry["picked"] = row.bar == settings.blastFurnaceBar;
-    entry["totalGpPerHour"] = figures.totalGpPerHour;
-    entry["gpPerXp"] = figures.gpPerXp ? json(*figures.gpPerXp) : json(nullptr);
-    entry["baseSmeltRate"] = figures.baseSmeltRate;
-    entry["buyPercent"] = figures.buyPercent;
-    entry["smeltPercent"] = figures.smeltPercent;
+    rows.push_back({{"bar", barJson(*row.bar)},
+                    {"rates", ratesJson(row.rates)},
+                    {"plan", planJson(row.plan, figures)},
+                    {"eligible", row.eligible},
+                    {"picked", row.bar == settings.blastFurnaceBar},
+                    {"totalGpPerHour", figures.totalGpPerHour},
+                    {"gpPerXp", figures.gpPerXp ? json(*figures.gpPerXp) : json(nullptr)},
+                    {"baseSmeltRate", figures.baseSmeltRate},
+                    {"buyPercent", figures.buyPercent},
+                    {"smeltPercent", figures.smeltPercent}});
   }
   return {{"currentXp", smithingCurrentXp(settings)},
           {"currentLevel", currentSmithingLevel(settings)},

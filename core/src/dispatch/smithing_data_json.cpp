@@ -50,28 +50,21 @@ json barJson(const BlastFurnaceBar& bar) {
   json ores = json::array();
   for (const Ore& ore : bar.ores)
     ores.push_back({{"oreId", ore.oreId}, {"name", ore.name}, {"perBar", ore.perBar}, {"price", ore.price}});
-  json out = json::object();
-  out["id"] = bar.id;
-  out["name"] = bar.name;
-  out["level"] = bar.level;
-  out["xpPerBar"] = bar.xpPerBar;
-  out["smeltRate"] = bar.smeltRate;
-  out["smeltRateCoalBag"] = optionalJson(bar.smeltRateCoalBag);
-  out["xpWithGauntlets"] = optionalJson(bar.xpWithGauntlets);
-  out["smeltRateWithGauntlets"] = optionalJson(bar.smeltRateWithGauntlets);
-  out["ores"] = ores;
-  return out;
+  return {{"id", bar.id},
+          {"name", bar.name},
+          {"level", bar.level},
+          {"xpPerBar", bar.xpPerBar},
+          {"smeltRate", bar.smeltRate},
+          {"smeltRateCoalBag", optionalJson(bar.smeltRateCoalBag)},
+          {"xpWithGauntlets", optionalJson(bar.xpWithGauntlets)},
+          {"smeltRateWithGauntlets", optionalJson(bar.smeltRateWithGauntlets)},
+          {"ores", std::move(ores)}};
 }
 
 json alloyJson(const Alloy& alloy) {
-  json out = json::object();
-  out["id"] = alloy.id;
-  out["a"] = metalId(alloy.a);
-  out["barsA"] = alloy.barsA;
-  out["b"] = alloy.b ? json(metalId(*alloy.b)) : json(nullptr);
-  out["barsB"] = alloy.barsB;
-  out["score"] = alloy.score;
-  return out;
+  return {{"id", alloy.id},       {"a", metalId(alloy.a)},
+          {"barsA", alloy.barsA}, {"b", alloy.b ? json(metalId(*alloy.b)) : json(nullptr)},
+          {"barsB", alloy.barsB}, {"score", alloy.score}};
 }
 
 json smithingDataJson() {

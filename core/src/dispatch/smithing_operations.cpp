@@ -6,17 +6,38 @@
 
 namespace harthwick::dispatch {
 
+namespace {
+
+using smithing::SmithingSettings;
+
+constexpr RowsOperation<SmithingSettings> PLAN_OPERATIONS[] = {
+    {"smithing.blastFurnace",
+     "Blast Furnace rows (rates, plan to target, eligibility, card figures)",
+     0,
+     {},
+     [](const Reading<SmithingSettings>& in) { return blastFurnaceJson(in.settings); }},
+    {"smithing.strategyBands",
+     "Giants' Foundry level bands with their strategy rows (sorted by sortBy)",
+     0,
+     {},
+     [](const Reading<SmithingSettings>& in) { return strategyBandsJson(in.settings); }},
+    {"smithing.foundryPlan",
+     "the Giants' Foundry plan of the picked bands and the picks left out",
+     0,
+     {},
+     [](const Reading<SmithingSettings>& in) { return foundryPlanJson(in.settings); }},
+};
+
+}  // namespace
+
 void addSmithingOperations(Registry& registry) {
   registry.add(
       {"smithing.data", "the Blast Furnace and Giants' Foundry tables and constants: {}", [](const json& a) -> json {
          Args(a, {});
          return smithingDataJson();
        }});
-  addSettingsOperations<smithing::SmithingSettings, SMITHING_SETTINGS>(registry);
-  registry.add(
-      {"smithing.blastFurnace",
-       "Blast Furnace rows (rates, plan to target, eligibility, card figures) for Smithing settings",
-       [](const json& a) -> json { return blastFurnaceJson(settings_json::readSettings(SMITHING_SETTINGS, a)); }});
+  addSettingsOperations<SmithingSettings, SMITHING_SETTINGS>(registry);
+  addRowsOperations<SmithingSettings, SMITHING_SETTINGS, PLAN_OPERATIONS>(registry);
   registry.add({"smithing.alloySupply",
                 "whether an alloy can be sourced, with the unlock that would fix it: {alloy, unlocks, includeTierC}",
                 [](const json& a) -> json {
@@ -27,14 +48,6 @@ void addSmithingOperations(Registry& registry) {
                   out["materialGpPerSword"] = smithing::materialGpPerSword(alloy, state);
                   return out;
                 }});
-  registry.add(
-      {"smithing.strategyBands",
-       "Giants' Foundry level bands with their strategy rows (sorted by sortBy) for Smithing settings",
-       [](const json& a) -> json { return strategyBandsJson(settings_json::readSettings(SMITHING_SETTINGS, a)); }});
-  registry.add(
-      {"smithing.foundryPlan",
-       "the Giants' Foundry plan of the picked bands and the picks left out, for Smithing settings",
-       [](const json& a) -> json { return foundryPlanJson(settings_json::readSettings(SMITHING_SETTINGS, a)); }});
   registry.add({"smithing.allocateClass",
                 "the shop and items for bars of one demand class: {metal, demandClass, bars, unlocks, includeTierC}",
                 [](const json& a) -> json {

@@ -11,31 +11,24 @@ using namespace harthwick::smithing;
 namespace {
 
 json bandFields(const Band& band) {
-  json out = json::object();
-  out["bracket"] = band.bracket;
-  out["key"] = band.key;
-  out["fromLevel"] = band.fromLevel;
-  out["toLevel"] = band.toLevel;
-  out["startXp"] = band.startXp;
-  out["endXp"] = band.endXp;
-  return out;
+  return {{"bracket", band.bracket}, {"key", band.key},         {"fromLevel", band.fromLevel},
+          {"toLevel", band.toLevel}, {"startXp", band.startXp}, {"endXp", band.endXp}};
 }
 
 json rowJson(const StrategyRow& row) {
-  json out = json::object();
-  out["alloy"] = alloyJson(*row.alloy);
-  out["quality"] = row.quality;
-  out["handInXp"] = row.handInXp;
-  out["xpPerSword"] = row.xpPerSword;
-  out["swords"] = row.swords;
-  out["hours"] = row.hours;
-  out["materialGp"] = row.materialGp;
-  out["commissionGp"] = row.commissionGp;
-  out["netGp"] = row.netGp;
-  out["supplyOk"] = row.supplyOk;
-  out["swordsPerHour"] = swordsPerHourForScore(row.alloy->score);
-  out["xpPerHour"] = xpPerHourOf(row);
-  out["netGpPerXp"] = row.xpPerSword > 0 ? double(row.netGp) / double(row.xpPerSword) : 0.0;
+  json out = {{"alloy", alloyJson(*row.alloy)},
+              {"quality", row.quality},
+              {"handInXp", row.handInXp},
+              {"xpPerSword", row.xpPerSword},
+              {"swords", row.swords},
+              {"hours", row.hours},
+              {"materialGp", row.materialGp},
+              {"commissionGp", row.commissionGp},
+              {"netGp", row.netGp},
+              {"supplyOk", row.supplyOk},
+              {"swordsPerHour", swordsPerHourForScore(row.alloy->score)},
+              {"xpPerHour", xpPerHourOf(row)},
+              {"netGpPerXp", row.xpPerSword > 0 ? double(row.netGp) / double(row.xpPerSword) : 0.0}};
   if (row.missingUnlockHint) out["missingUnlockHint"] = *row.missingUnlockHint;
   if (row.shoppingHours) out["shoppingHours"] = *row.shoppingHours;
   if (row.totalHours) out["totalHours"] = *row.totalHours;
@@ -45,13 +38,12 @@ json rowJson(const StrategyRow& row) {
 json linesJson(std::span<const ShoppingLine> lines) {
   json out = json::array();
   for (const ShoppingLine& line : lines) {
-    json& entry = out.emplace_back(json::object());
-    entry["shopId"] = line.shopId;
-    entry["itemId"] = line.item->id;
-    entry["count"] = line.count;
-    entry["visits"] = line.visits;
-    entry["gp"] = line.gp;
-    entry["restockSeconds"] = line.restockSeconds;
+    out.push_back({{"shopId", line.shopId},
+                   {"itemId", line.item->id},
+                   {"count", line.count},
+                   {"visits", line.visits},
+                   {"gp", line.gp},
+                   {"restockSeconds", line.restockSeconds}});
   }
   return out;
 }
@@ -71,8 +63,7 @@ json strategyBandsJson(const SmithingSettings& settings) {
   const StrategyOptions options = strategyOptionsOf(settings);
   json bands = json::array();
   bool degenerate = false;
-  for (const Band& band :
-       planBands(static_cast<double>(smithingCurrentXp(settings)), settings.levels.targetLevel, settings.grog)) {
+  for (const Band& band : planBands(smithingCurrentXp(settings), settings.levels.targetLevel, settings.grog)) {
     const std::vector<StrategyRow> rows = suggestStrategiesForBand(band, options);
     const Alloy* stored = settings.selections[*bandIndexByKey(band.key)];
     const StrategyRow* pick = nullptr;

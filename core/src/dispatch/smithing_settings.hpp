@@ -11,13 +11,7 @@ namespace smithing_rows {
 using smithing::SmithingSettings;
 using S = SmithingSettings;
 
-// The ids of a table of records with an `id`, in table order.
-template <const auto& Table>
-constexpr auto idsOf() {
-  std::array<std::string_view, Table.size()> ids{};
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = Table[i].id;
-  return ids;
-}
+using settings::idsOf;
 
 inline constexpr auto UNLOCK_IDS = idsOf<smithing::UNLOCKS>();
 inline constexpr auto ALLOY_IDS = idsOf<smithing::ALLOYS>();

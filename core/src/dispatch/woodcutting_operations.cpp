@@ -15,11 +15,7 @@ namespace {
 using namespace woodcutting;
 using namespace woodcutting_json;
 
-constexpr std::array<std::string_view, WOODCUTTING_TREES.size()> TREE_IDS = [] {
-  std::array<std::string_view, WOODCUTTING_TREES.size()> ids{};
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = WOODCUTTING_TREES[i].id;
-  return ids;
-}();
+constexpr auto TREE_IDS = settings::idsOf<WOODCUTTING_TREES>();
 
 const WoodcuttingTree& treeArgument(const Args& args) { return *findWoodcuttingTree(oneOfIds(args, "tree", TREE_IDS)); }
 
@@ -122,8 +118,8 @@ json contextJson(const WoodcuttingPlanContext& c) {
           {"targetReached", c.targetReached}};
 }
 
-json logsToLevel(const json& a) {
-  const auto plan = logsToLevelPlan(settings_json::readSettings(WOODCUTTING_SETTINGS, a));
+json logsToLevel(const Reading<WoodcuttingSettings>& in) {
+  const auto plan = logsToLevelPlan(in.settings);
   json rows = json::array();
   for (const auto& row : plan.rows) {
     rows.push_back({{"tree", treeJson(*row.tree)},
@@ -142,8 +138,8 @@ json logsToLevel(const json& a) {
   return out;
 }
 
-json gatherTime(const json& a) {
-  const auto plan = gatherTimePlan(settings_json::readSettings(WOODCUTTING_SETTINGS, a));
+json gatherTime(const Reading<WoodcuttingSettings>& in) {
+  const auto plan = gatherTimePlan(in.settings);
   json rows = json::array();
   for (const auto& row : plan.rows) {
     rows.push_back({{"tree", treeJson(*row.tree)},
@@ -166,6 +162,11 @@ json gatherTime(const json& a) {
   return out;
 }
 
+constexpr RowsOperation<WoodcuttingSettings> PLAN_OPERATIONS[] = {
+    {"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings", 0, {}, logsToLevel},
+    {"woodcutting.gatherTimePlan", "Gather Time rows from the Woodcutting settings", 0, {}, gatherTime},
+};
+
 }  // namespace
 
 void addWoodcuttingAxeOperations(Registry& registry) {
@@ -186,10 +187,7 @@ void addWoodcuttingOperations(Registry& registry) {
   registry.add({"woodcutting.logsToTarget",
                 "chops and hours to a target level: {tree, currentXp, targetLevel, options}", logsToTarget});
   addSettingsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS>(registry);
-  registry.add(
-      {"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings: {settings...}", logsToLevel});
-  registry.add(
-      {"woodcutting.gatherTimePlan", "Gather Time rows from the Woodcutting settings: {settings...}", gatherTime});
+  addRowsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS, PLAN_OPERATIONS>(registry);
 }
 
 }  // namespace harthwick::dispatch

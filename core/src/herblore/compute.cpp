@@ -7,10 +7,10 @@ namespace harthwick::herblore {
 BankResult compute(std::string_view bankText, const HerbloreSettings& settings) {
   BankResult result;
   result.parse = parseBank(bankText);
-  result.herbAggregate = aggregate(result.parse.items, settings.farming());
+  result.herbAggregate = aggregate(result.parse.items, settings.farming);
   result.herbUnits.reserve(result.herbAggregate.herbs.size());
   for (const HerbAggregate& herb : result.herbAggregate.herbs) result.herbUnits.push_back({herb.herb, herb.total});
-  const AllocationOptions options = settings.allocationOptions();
+  const AllocationOptions& options = settings.allocation;
   result.allocation = allocate(result.herbUnits, options);
   const SupplyStock& stock = result.parse.supplies;
   result.plan = settings.limitToSecondaries

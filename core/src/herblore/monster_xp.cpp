@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "harthwick/herblore/mixology.hpp"
 #include "harthwick/numbers.hpp"
@@ -33,17 +32,6 @@ HerbTally& tallyFor(std::vector<HerbTally>& tallies, std::string_view herbId) {
   }
   tallies.push_back({herbById(herbId), herbId});
   return tallies.back();
-}
-
-// Shortest plain decimal that reads back as the same double, as a script engine
-// prints numbers of this size (levels): 99, 59.5.
-std::string decimal(double value) {
-  char buffer[64];
-  for (int digits = 0; digits <= 17; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
-    if (std::strtod(buffer, nullptr) == value) break;
-  }
-  return buffer;
 }
 
 }  // namespace
@@ -135,36 +123,6 @@ std::vector<RankingEntry> rankFarmableMonsters(const FarmingSettings& farming, c
   std::vector<RankingEntry> entries = rankFarmableBatch(0, MONSTER_COUNT, farming, options);
   sortRanking(entries);
   return entries;
-}
-
-std::string rankingKey(const RankingKeyInput& input) {
-  std::vector<std::string> enabled = input.enabledPotionIds;
-  std::sort(enabled.begin(), enabled.end());
-  auto pins = input.overrides;
-  std::stable_sort(pins.begin(), pins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
-  std::string key = decimal(input.farmingLevel) + "|" + std::string(input.compost) + "|" +
-                    (input.magicSecateurs ? "true" : "false") + "|" + decimal(input.herbloreLevel) + "|" +
-                    (input.gateByLevel ? "1" : "0") + "|";
-  for (std::size_t i = 0; i < enabled.size(); ++i) key += (i ? "," : "") + enabled[i];
-  key += "|";
-  for (std::size_t i = 0; i < pins.size(); ++i) key += (i ? "," : "") + pins[i].first + "=" + pins[i].second;
-
-  if (input.farmingCape) key += "|farmingCape=true";
-  if (input.attasPlant) key += "|attasPlant=true";
-  if (input.kandarinDiary != KandarinDiary::None)
-    key += "|kandarinDiary=" + std::string(KANDARIN_DIARY_KEYS[kandarinDiaryIndex(input.kandarinDiary)]);
-  if (input.kourendHardDiary) key += "|kourendHardDiary=true";
-  if (!input.herbPatches.isAll()) {
-    key += "|herbPatches=";
-    bool first = true;
-    for (std::size_t i = 0; i < HERB_PATCH_COUNT; ++i) {
-      if (!input.herbPatches.includes(static_cast<HerbPatch>(i))) continue;
-      key += (first ? "" : ",") + std::string(HERB_PATCHES[i].id);
-      first = false;
-    }
-  }
-  return key;
 }
 
 }  // namespace harthwick::herblore

@@ -4,14 +4,11 @@
 
 #include "harthwick/smithing/foundry_planner.hpp"
 #include "harthwick/xp.hpp"
-#include "smithing/numbers.hpp"
 
 namespace harthwick::smithing {
 
-std::vector<Band> planBands(double currentXp, double targetLevel, bool grog) {
-  const auto x0 = toInt(clampInteger(currentXp, 0, xp::XP_INPUT_MAX, 0));
-  const double target = clampInteger(targetLevel, 1, xp::MAX_LEVEL, 1);
-  const std::int64_t targetXp = xp::xpForLevel(target);
+std::vector<Band> planBands(std::int64_t x0, int targetLevel, bool grog) {
+  const std::int64_t targetXp = xp::xpForLevel(targetLevel);
   std::vector<Band> bands;
   if (targetXp <= x0) return bands;
 

@@ -29,29 +29,18 @@ PartDemand deductOwnedBars(PartDemand demand, std::int64_t& pool) {
   return {demand.oddUnits - odd, demand.twoUnits - pairs, demand.flexibleBars - flexible};
 }
 
-}  // namespace
-
-FoundryPlanResult computeFoundryPlan(const PlanOptions& raw) {
-  const double currentXp = clampInteger(raw.currentXp, 0, xp::XP_INPUT_MAX, 0);
-  const double target = clampInteger(raw.targetLevel, 1, xp::MAX_LEVEL, 1);
-  StrategyOptions strategy;
-  strategy.mouldScore = clampInteger(raw.mouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, MOULD_SCORE_MIN);
-  strategy.mistakes = clampInteger(raw.mistakes, 0, MISTAKES_MAX, 0);
-  strategy.grog = raw.grog;
-  strategy.unlockState = {raw.unlocks, raw.includeTierC};
-  const int secondsPerVisit = clampSecondsPerVisit(raw.secondsPerVisit);
-  strategy.secondsPerVisit = secondsPerVisit;
-  std::array<std::int64_t, METAL_COUNT> pool{};
-  for (std::size_t m = 0; m < METAL_COUNT; ++m) pool[m] = toInt(clampInteger(raw.ownedBars[m], 0, OWNED_BARS_MAX, 0));
-
+// The plan of options in range: the settings' load rules, or computeFoundryPlan, hold them there.
+FoundryPlanResult planInRange(std::int64_t currentXp, int targetLevel, const StrategyOptions& strategy,
+                              std::array<std::int64_t, METAL_COUNT> pool,
+                              const std::array<const Alloy*, BAND_COUNT>& selections) {
   FoundryPlanResult result;
-  const std::vector<Band> bands = planBands(currentXp, target, strategy.grog);
+  const std::vector<Band> bands = planBands(currentXp, targetLevel, strategy.grog);
 
   std::vector<std::optional<StrategyRow>> rows(bands.size());
   std::vector<std::int64_t> xpPerSword(bands.size(), 0);
   for (std::size_t i = 0; i < bands.size(); ++i) {
     const auto band = bandIndexByKey(bands[i].key);
-    const Alloy* pick = band ? raw.selections[*band] : nullptr;
+    const Alloy* pick = band ? selections[*band] : nullptr;
     if (!pick) continue;
     rows[i] = strategyRowForAlloy(bands[i], *pick, strategy);  // none: the band does not accept the alloy
     if (rows[i]) xpPerSword[i] = rows[i]->xpPerSword;
@@ -112,10 +101,26 @@ FoundryPlanResult computeFoundryPlan(const PlanOptions& raw) {
 
   result.shoppingTotal = shoppingLines(allBands);
   totals.shoppingVisits = shopVisitTotal(result.shoppingTotal);
-  totals.shoppingHours = static_cast<double>(totals.shoppingVisits) * secondsPerVisit / 3600.0;
+  totals.shoppingHours = static_cast<double>(totals.shoppingVisits) * strategy.secondsPerVisit / 3600.0;
   totals.totalHours = totals.hours + totals.shoppingHours;
   totals.netGp = totals.commissionGp - totals.materialGp;
   return result;
+}
+
+}  // namespace
+
+FoundryPlanResult computeFoundryPlan(const PlanOptions& raw) {
+  StrategyOptions strategy;
+  strategy.mouldScore = clampInteger(raw.mouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, MOULD_SCORE_MIN);
+  strategy.mistakes = clampInteger(raw.mistakes, 0, MISTAKES_MAX, 0);
+  strategy.grog = raw.grog;
+  strategy.unlockState = {raw.unlocks, raw.includeTierC};
+  strategy.secondsPerVisit = clampSecondsPerVisit(raw.secondsPerVisit);
+  std::array<std::int64_t, METAL_COUNT> pool{};
+  for (std::size_t m = 0; m < METAL_COUNT; ++m) pool[m] = toInt(clampInteger(raw.ownedBars[m], 0, OWNED_BARS_MAX, 0));
+  return planInRange(toInt(clampInteger(raw.currentXp, 0, xp::XP_INPUT_MAX, 0)),
+                     static_cast<int>(clampInteger(raw.targetLevel, 1, xp::MAX_LEVEL, 1)), strategy, pool,
+                     raw.selections);
 }
 
 StrategyOptions strategyOptionsOf(const SmithingSettings& settings) {
@@ -124,30 +129,25 @@ StrategyOptions strategyOptionsOf(const SmithingSettings& settings) {
 }
 
 SettingsPlan planFromSettings(const SmithingSettings& settings) {
-  PlanOptions options;
-  options.currentXp = static_cast<double>(smithingCurrentXp(settings));
-  options.targetLevel = settings.levels.targetLevel;
-  options.mouldScore = mouldScoreOf(settings);
-  options.mistakes = settings.mistakes;
-  options.grog = settings.grog;
-  options.includeTierC = settings.includeTierC;
-  options.unlocks = settings.unlocks;
-  for (std::size_t m = 0; m < METAL_COUNT; ++m) options.ownedBars[m] = settings.ownedBars[m].value_or(0);
-  options.secondsPerVisit = settings.secondsPerVisit;
+  std::array<std::int64_t, METAL_COUNT> pool{};
+  for (std::size_t m = 0; m < METAL_COUNT; ++m) pool[m] = settings.ownedBars[m].value_or(0);
 
   const UnlockState state = unlockStateOf(settings);
+  std::array<const Alloy*, BAND_COUNT> selections{};
   std::array<bool, BAND_COUNT> invalid{};
   for (std::size_t band = 0; band < BAND_COUNT; ++band) {
     const Alloy* pick = settings.selections[band];
     if (!pick) continue;
     if (alloySupply(*pick, state).supplyOk) {
-      options.selections[band] = pick;
+      selections[band] = pick;
     } else {
       invalid[band] = true;  // left out of the plan, but kept in the settings
     }
   }
 
-  SettingsPlan plan{computeFoundryPlan(options), {}};
+  SettingsPlan plan{planInRange(smithingCurrentXp(settings), settings.levels.targetLevel, strategyOptionsOf(settings),
+                                pool, selections),
+                    {}};
   for (const PlanBand& band : plan.result.bands) {
     const auto at = bandIndexByKey(band.band.key);
     if (at && invalid[*at]) plan.invalidSelections.push_back(band.band.key);

@@ -65,8 +65,8 @@ TEST(Compute, ExampleBankWithDefaultSettings) {
 
 TEST(Compute, GatedLowLevelSendsHerbsToLockedMixology) {
   hb::HerbloreSettings settings;
-  settings.herbloreLevel = 50;
-  settings.gateByLevel = true;
+  settings.allocation.herbloreLevel = 50;
+  settings.allocation.gateByLevel = true;
   const auto result = hb::compute("215\tGrimy cadantine\t10\n207\tGrimy ranarr weed\t4", settings);
   ASSERT_EQ(result.allocation.leftoverUnitsByHerb.size(), 1u);
   EXPECT_EQ(result.allocation.leftoverUnitsByHerb[0].herb->id, "cadantine");

@@ -144,54 +144,51 @@ TEST(MonsterRanking, BatchesMakeTheWholeRanking) {
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(joined[i].monster, whole[i].monster);
 }
 
+std::string rankingKey(const nlohmann::json& args) {
+  const auto out = harthwick::dispatch::call("herblore.rankingKey", args.dump());
+  EXPECT_TRUE(out.ok) << args << ": " << out.text;
+  return out.ok ? nlohmann::json::parse(out.text).get<std::string>() : "";
+}
+
 TEST(RankingKey, SevenFieldsJoinedByBars) {
-  RankingKeyInput input;
-  for (auto id : defaultEnabledPotionIds()) input.enabledPotionIds.emplace_back(id);
-  const std::string key = rankingKey(input);
+  const std::string key = rankingKey(nlohmann::json::object());
   EXPECT_THAT(key, StartsWith("99|ultracompost|true|99|0|agility-potion,"));
   EXPECT_EQ(key.substr(key.size() - std::string(",zamorak-brew|").size()), ",zamorak-brew|");
   EXPECT_EQ(std::count(key.begin(), key.end(), ','), 32);
 
-  input = {59.5,
-           "supercompost",
-           false,
-           70,
-           true,
-           {"super-restore", "attack-potion", "stale-id"},
-           {{"ranarr", "prayer-potion"}, {"guam", "attack-potion"}}};
   EXPECT_EQ(
-      rankingKey(input),
+      rankingKey({{"farmingLevel", 59.5},
+                  {"compost", "supercompost"},
+                  {"magicSecateurs", false},
+                  {"herbloreLevel", 70},
+                  {"gateByLevel", true},
+                  {"enabledPotionIds", {"super-restore", "attack-potion", "stale-id"}},
+                  {"overrides", nlohmann::json::array({{"ranarr", "prayer-potion"}, {"guam", "attack-potion"}})}}),
       "59.5|supercompost|false|70|1|attack-potion,stale-id,super-restore|guam=attack-potion,ranarr=prayer-potion");
 }
 
 TEST(RankingKey, YieldBonusesAreAppendedOnlyAwayFromTheirDefaults) {
-  RankingKeyInput input;
-  input.enabledPotionIds = {"prayer-potion"};
+  const nlohmann::json input = {{"enabledPotionIds", {"prayer-potion"}}};
   const std::string base = "99|ultracompost|true|99|0|prayer-potion|";
   EXPECT_EQ(rankingKey(input), base);
-  for (std::size_t i = 0; i < HERB_PATCH_COUNT; ++i) input.herbPatches.add(static_cast<HerbPatch>(i));
-  EXPECT_EQ(rankingKey(input), base);  // all ten chosen is the default
+  nlohmann::json allTen = input;
+  for (const auto& patch : HERB_PATCHES) allTen["herbPatches"].push_back(patch.id);
+  EXPECT_EQ(rankingKey(allTen), base);  // all ten chosen is the default
 
   const struct {
-    void (*set)(RankingKeyInput&);
+    nlohmann::json set;
     const char* tail;
   } cases[] = {
-      {[](RankingKeyInput& k) { k.farmingCape = true; }, "|farmingCape=true"},
-      {[](RankingKeyInput& k) { k.attasPlant = true; }, "|attasPlant=true"},
-      {[](RankingKeyInput& k) { k.kandarinDiary = KandarinDiary::Elite; }, "|kandarinDiary=elite"},
-      {[](RankingKeyInput& k) { k.kourendHardDiary = true; }, "|kourendHardDiary=true"},
-      {[](RankingKeyInput& k) { k.herbPatches = HerbPatchSet{}.add(HerbPatch::Weiss).add(HerbPatch::Falador); },
-       "|herbPatches=falador,weiss"},
-      {[](RankingKeyInput& k) {
-         k.attasPlant = true;
-         k.kourendHardDiary = true;
-       },
-       "|attasPlant=true|kourendHardDiary=true"},
+      {{{"farmingCape", true}}, "|farmingCape=true"},
+      {{{"attasPlant", true}}, "|attasPlant=true"},
+      {{{"kandarinDiary", "elite"}}, "|kandarinDiary=elite"},
+      {{{"kourendHardDiary", true}}, "|kourendHardDiary=true"},
+      {{{"herbPatches", {"weiss", "falador"}}}, "|herbPatches=falador,weiss"},
+      {{{"attasPlant", true}, {"kourendHardDiary", true}}, "|attasPlant=true|kourendHardDiary=true"},
   };
   for (const auto& c : cases) {
-    RankingKeyInput changed;
-    changed.enabledPotionIds = {"prayer-potion"};
-    c.set(changed);
+    nlohmann::json changed = input;
+    changed.update(c.set);
     EXPECT_EQ(rankingKey(changed), base + c.tail);
   }
 }

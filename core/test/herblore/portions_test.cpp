@@ -98,7 +98,7 @@ TEST(Portions, UnfinishedPotionsBecomeOnlyWhatTheirBaseAllows) {
   };
   const auto disable = [](std::vector<const char*> ids) {
     return [ids](hb::HerbloreSettings& s) {
-      for (const char* id : ids) s.enabledPotionIds.erase(id);
+      for (const char* id : ids) s.allocation.enabledPotionIds.erase(id);
     };
   };
   const Case cases[] = {
@@ -116,13 +116,13 @@ TEST(Portions, UnfinishedPotionsBecomeOnlyWhatTheirBaseAllows) {
        0},
       {"a pin to a base potion does not apply to water unfinished potions",
        "101\tIrit potion (unf)\t5",
-       [](hb::HerbloreSettings& s) { s.overrides.set("irit", "antidote-plus-plus"); },
+       [](hb::HerbloreSettings& s) { s.allocation.overrides.set("irit", "antidote-plus-plus"); },
        {"irit waterUnf -> superantipoison"},
        {{"superantipoison", 5}},
        0},
       {"a pin to a water potion does",
        "101\tIrit potion (unf)\t5",
-       [](hb::HerbloreSettings& s) { s.overrides.set("irit", "super-attack"); },
+       [](hb::HerbloreSettings& s) { s.allocation.overrides.set("irit", "super-attack"); },
        {"irit waterUnf -> super-attack"},
        {{"super-attack", 5}},
        0},
@@ -140,7 +140,7 @@ TEST(Portions, UnfinishedPotionsBecomeOnlyWhatTheirBaseAllows) {
        0},
       {"blood unfinished pinned to Battlemage",
        "22443\tCadantine blood potion (unf)\t24",
-       [](hb::HerbloreSettings& s) { s.overrides.set("cadantine", "battlemage-potion"); },
+       [](hb::HerbloreSettings& s) { s.allocation.overrides.set("cadantine", "battlemage-potion"); },
        {"cadantine baseUnf -> battlemage-potion"},
        {{"battlemage-potion", 24}},
        0},
@@ -173,7 +173,7 @@ TEST(Portions, UnfinishedPotionsBecomeOnlyWhatTheirBaseAllows) {
 
 TEST(Portions, UnusedBaseUnfinishedPotionsAreNamedWithTheReason) {
   const char* bank = "5951\tAntidote++ (unf)\t24\n22443\tCadantine blood potion (unf)\t3";
-  const auto off = computeWith(bank, [](auto& s) { s.enabledPotionIds.erase("antidote-plus-plus"); });
+  const auto off = computeWith(bank, [](auto& s) { s.allocation.enabledPotionIds.erase("antidote-plus-plus"); });
   ASSERT_EQ(off.plan.unusedUnf.size(), 1u);
   EXPECT_EQ(off.plan.unusedUnf[0].item->name, "Antidote++ (unf)");
   EXPECT_EQ(off.plan.unusedUnf[0].units, 24);
@@ -183,9 +183,9 @@ TEST(Portions, UnusedBaseUnfinishedPotionsAreNamedWithTheReason) {
   EXPECT_EQ(off.mixology.leftoverHerbUnits, 0);
 
   const auto gated = computeWith(bank, [](auto& s) {
-    s.gateByLevel = true;
-    s.herbloreLevel = 79.5;
-    s.enabledPotionIds.erase("bastion-potion");
+    s.allocation.gateByLevel = true;
+    s.allocation.herbloreLevel = 79.5;
+    s.allocation.enabledPotionIds.erase("bastion-potion");
   });
   ASSERT_EQ(gated.plan.unusedUnf.size(), 1u);
   EXPECT_EQ(gated.plan.unusedUnf[0].item->name, "Cadantine blood potion (unf)");
@@ -195,7 +195,7 @@ TEST(Portions, UnusedBaseUnfinishedPotionsAreNamedWithTheReason) {
   EXPECT_EQ(madeByPotion(gated), (std::map<std::string, double>{{"antidote-plus-plus", 24}}));
 
   // The same with the limit on: still named, still not Mixology.
-  const auto limited = computeLimited(bank, [](auto& s) { s.enabledPotionIds.erase("antidote-plus-plus"); });
+  const auto limited = computeLimited(bank, [](auto& s) { s.allocation.enabledPotionIds.erase("antidote-plus-plus"); });
   ASSERT_EQ(limited.plan.unusedUnf.size(), 1u);
   EXPECT_EQ(limited.plan.unusedUnf[0].item->itemId, 5951);
   EXPECT_EQ(limited.mixology.leftoverHerbUnits, 0);
@@ -313,11 +313,11 @@ TEST(LimitToSecondaries, SharedSecondariesWhereGreedyIsWrong) {
 
 TEST(LimitToSecondaries, PinsAndGatesStillRestrictTheChoice) {
   const char* bank = "209\tGrimy irit leaf\t10\n221\tEye of newt\t10\n235\tUnicorn horn dust\t10";
-  const auto pinned = computeLimited(bank, [](auto& s) { s.overrides.set("irit", "super-attack"); });
+  const auto pinned = computeLimited(bank, [](auto& s) { s.allocation.overrides.set("irit", "super-attack"); });
   EXPECT_EQ(madeByPotion(pinned), (std::map<std::string, double>{{"super-attack", 10}}));
   const auto gated = computeLimited(bank, [](auto& s) {
-    s.gateByLevel = true;
-    s.herbloreLevel = 47;
+    s.allocation.gateByLevel = true;
+    s.allocation.herbloreLevel = 47;
   });
   EXPECT_EQ(madeByPotion(gated), (std::map<std::string, double>{{"super-attack", 10}}));
 }
@@ -367,7 +367,7 @@ TEST(LimitToSecondaries, MatchesBruteForceOnRandomSmallBanks) {
     const auto result = hb::compute(bank, settings);
 
     // Brute force: every way to share each source's units among its candidates.
-    const auto options = settings.allocationOptions();
+    const auto options = settings.allocation;
     const auto sources = hb::portionSources(result.herbAggregate);
     std::vector<std::vector<const hb::Potion*>> candidates;
     for (const auto& source : sources) candidates.push_back(hb::portionCandidates(source, options));

@@ -151,10 +151,12 @@ TEST(WoodcuttingOperations, PlansGiveThePageRowsFromTheCli) {
   EXPECT_EQ(gather.at("rows").at(5).at("gather").at("successfulChops"), 6252);
   EXPECT_EQ(gather.at("rows").at(2).at("cells").at("resultingLevel"), nullptr);
 
-  const json totems = ok("fletching.valeTotemsPlan", R"({"supplyMode":"selfSufficient","targetLevel":"x"})");
+  // A stored target that is no number loads as the default, 90; the plan of that target.
+  EXPECT_EQ(ok("fletching.reviveSettings", R"({"targetLevel":"x"})").at("targetLevel"), 90);
+  const json totems = ok("fletching.valeTotemsPlan", R"({"supplyMode":"selfSufficient","targetLevel":90})");
   EXPECT_EQ(totems.at("supplyMode"), "selfSufficient");
   const json& redwood = totems.at("rows").at(5);
-  EXPECT_EQ(redwood.at("logsToTarget").at("banked"), 7053);  // the target fell back to 90
+  EXPECT_EQ(redwood.at("logsToTarget").at("banked"), 7053);
   EXPECT_TRUE(redwood.at("logsToTarget").at("selfSufficient").is_null());
   EXPECT_TRUE(redwood.at("cells").at("selfSufficient").at("xpPerRun").is_null());
   EXPECT_EQ(totems.at("rows").at(0).at("cells").at("selfSufficient").at("cycleSeconds"), 366);

@@ -22,29 +22,14 @@ inline constexpr double KILLS_PER_HOUR_MAX = 10'000;
 // storage keys and load rules are the dispatch layer's rows).
 struct HerbloreSettings {
   std::string bankText;
-  double farmingLevel = 99;
-  double herbloreLevel = 99;
+  FarmingSettings farming;
+  AllocationOptions allocation;
   double targetLevel = 99;
-  bool gateByLevel = false;
-  Compost compost = Compost::Ultra;
-  bool magicSecateurs = true;
-  bool farmingCape = false;
-  bool attasPlant = false;
-  KandarinDiary kandarinDiary = KandarinDiary::None;
-  bool kourendHardDiary = false;
-  HerbPatchSet herbPatches{};  // none chosen: all ten
-  PotionIdSet enabledPotionIds = PotionIdSet::defaults();
-  PotionOverrides overrides;
   bool limitToSecondaries = false;
   std::optional<int> monsterId;  // the Monster XP tool's monster
   double killsPerHour = KILLS_PER_HOUR_DEFAULT;
 
-  FarmingSettings farming() const {
-    return {farmingLevel, compost,       magicSecateurs,   farmingCape,
-            attasPlant,   kandarinDiary, kourendHardDiary, herbPatches};
-  }
-  AllocationOptions allocationOptions() const { return {enabledPotionIds, overrides, herbloreLevel, gateByLevel}; }
-  MixologyOptions mixologyOptions() const { return {herbloreLevel, gateByLevel}; }
+  MixologyOptions mixologyOptions() const { return {allocation.herbloreLevel, allocation.gateByLevel}; }
 };
 
 struct BankResult {
@@ -60,9 +45,8 @@ struct BankResult {
   double grandTotal = 0;
 };
 
-// Reads the farming settings, herbloreLevel, gateByLevel, enabledPotionIds,
-// overrides and limitToSecondaries; bankText and targetLevel of `settings`
-// are not used.
+// Reads the farming and allocation settings and limitToSecondaries; bankText,
+// targetLevel and the Monster XP fields of `settings` are not used.
 BankResult compute(std::string_view bankText, const HerbloreSettings& settings);
 
 }  // namespace harthwick::herblore

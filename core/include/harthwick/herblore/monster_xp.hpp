@@ -2,9 +2,7 @@
 // ranking of farmable monsters by XP per kill.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "harthwick/herblore/allocation.hpp"
@@ -70,26 +68,5 @@ std::vector<RankingEntry> rankFarmableBatch(std::size_t offset, std::size_t coun
 void sortRanking(std::vector<RankingEntry>& entries);
 
 std::vector<RankingEntry> rankFarmableMonsters(const FarmingSettings& farming, const AllocationOptions& options);
-
-// The settings as stored by the pages: raw ids, so stale ones still count in the key.
-struct RankingKeyInput {
-  double farmingLevel = 99;
-  std::string_view compost = "ultracompost";
-  bool magicSecateurs = true;
-  double herbloreLevel = 99;
-  bool gateByLevel = false;
-  std::vector<std::string> enabledPotionIds;
-  std::vector<std::pair<std::string, std::string>> overrides;  // [herb id, potion id]
-  bool farmingCape = false;
-  bool attasPlant = false;
-  KandarinDiary kandarinDiary = KandarinDiary::None;
-  bool kourendHardDiary = false;
-  HerbPatchSet herbPatches{};
-};
-
-// The cache key of a ranking: seven fields joined by "|", then, for each yield
-// bonus or patch choice away from its default, "|field=value" (so the keys of
-// settings without them stay as they were).
-std::string rankingKey(const RankingKeyInput& input);
 
 }  // namespace harthwick::herblore

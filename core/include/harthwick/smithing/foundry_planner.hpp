@@ -24,8 +24,9 @@ struct Band {
   std::int64_t endXp = 0;
 };
 
-// From the current XP to the target, split at the brackets' start levels (empty when the target is reached).
-std::vector<Band> planBands(double currentXp, double targetLevel, bool grog);
+// From the current XP (0..XP_INPUT_MAX) to the target level (1..99), split at the brackets'
+// start levels (empty when the target is reached).
+std::vector<Band> planBands(std::int64_t currentXp, int targetLevel, bool grog);
 
 struct StrategyOptions {
   double mouldScore = MOULD_PRESET_DEFAULT;
@@ -166,6 +167,7 @@ struct FoundryPlanResult {
   PlanTotals totals;
 };
 
+// Options as given: every number is first held to its range.
 FoundryPlanResult computeFoundryPlan(const PlanOptions& options);
 
 // The plan of the settings: picks that the current unlocks cannot source are left

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "harthwick/settings.hpp"
+
 namespace harthwick::woodcutting {
 
 struct WoodcuttingAxe {
@@ -43,11 +45,7 @@ inline constexpr std::array<WoodcuttingAxe, 9> WOODCUTTING_AXES{{
     {"crystal", "Crystal axe", 71},
 }};
 
-inline constexpr std::array<std::string_view, WOODCUTTING_AXES.size()> WOODCUTTING_AXE_IDS = [] {
-  std::array<std::string_view, WOODCUTTING_AXES.size()> ids{};
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = WOODCUTTING_AXES[i].id;
-  return ids;
-}();
+inline constexpr auto WOODCUTTING_AXE_IDS = settings::idsOf<WOODCUTTING_AXES>();
 
 inline constexpr std::array<WoodcuttingTree, 8> WOODCUTTING_TREES{{
     {"oak", "Oak", "Oak logs", 15, 37.5, true},
