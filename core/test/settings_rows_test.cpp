@@ -176,15 +176,6 @@ TEST(HerbloreRows, TheRankingReadsExactlyTheRowsOfItsKey) {
   EXPECT_EQ(argumentsOf("herblore.monsterResult"), monster);
 }
 
-TEST(OperationArguments, TheHelpListsTheRowsAnOperationReads) {
-  for (const auto& op : operations()) {
-    if (op.name != "herblore.expectedYieldPerSeed") continue;
-    EXPECT_EQ(op.summary,
-              "expected herbs from one seed: {herbId, farmingLevel?, compost?, magicSecateurs?, farmingCape?, "
-              "attasPlant?, kandarinDiary?, kourendHardDiary?, herbPatches?}");
-  }
-}
-
 // Every skill alike: an operation refuses a field it does not take and a setting of the wrong type.
 TEST(OperationArguments, UnknownFieldsAndWrongTypesAreRefused) {
   const struct {
@@ -247,6 +238,41 @@ TEST(OperationArguments, UnknownFieldsAndWrongTypesAreRefused) {
   }
   const auto cli = test::runCli({"woodcutting.gatherTimePlan", R"({"gatherQuantity":"many"})"});
   EXPECT_EQ(cli.exitCode, 2);
+}
+
+// The help lists exactly the rows an operation takes: each row of its skill, at its default,
+// is accepted when listed and refused when not.
+template <typename S>
+void expectHelpListsTheRowsTaken(const SettingsTable<S>& table, const std::string& operation, const json& args) {
+  const std::set<std::string> listed = argumentsOf(operation);
+  for (const auto& row : table.rows) {
+    if (args.contains(row.field)) continue;  // an argument of the operation's own of that name
+    json withRow = args;
+    withRow[std::string(row.field)] = settings_json::revive(row.rule, nullptr);
+    const auto out = call(operation, withRow.dump());
+    EXPECT_EQ(out.ok, listed.contains(std::string(row.field))) << operation << " " << row.field << ": " << out.text;
+  }
+}
+
+TEST(OperationArguments, TheHelpListsTheRowsAnOperationTakes) {
+  const struct {
+    const char* op;
+    json args;
+  } herbloreOperations[] = {
+      {"herblore.compute", json::object()},
+      {"herblore.expectedYieldPerSeed", {{"herbId", "guam"}}},
+      {"herblore.chooseBestPotion", {{"herbId", "guam"}}},
+      {"herblore.bestPotions", json::object()},
+      {"herblore.allocate", {{"herbUnits", json::array()}}},
+      {"herblore.computeMixology", {{"leftoverUnitsByHerb", json::array()}, {"pasteOnHand", json::object()}}},
+      {"herblore.monsterResult", {{"monsterId", 2}}},
+      {"herblore.rankingKey", json::object()},
+      {"herblore.rankFarmableMonsters", {{"offset", 0}, {"count", 1}}},
+  };
+  for (const auto& c : herbloreOperations) expectHelpListsTheRowsTaken(HERBLORE_SETTINGS, c.op, c.args);
+  expectHelpListsTheRowsTaken(SMITHING_SETTINGS, "smithing.foundryPlan", json::object());
+  expectHelpListsTheRowsTaken(WOODCUTTING_SETTINGS, "woodcutting.gatherTimePlan", json::object());
+  expectHelpListsTheRowsTaken(FLETCHING_SETTINGS, "fletching.valeTotemsPlan", json::object());
 }
 
 // A number of the right type is held to its bounds where it enters, null reads as absent.

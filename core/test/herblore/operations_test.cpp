@@ -218,22 +218,29 @@ TEST(HerbloreOperations, BadArgumentsAreClearErrors) {
 
 TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   const json fields = callOk("herblore.settingsFields", json::object());
-  ASSERT_EQ(fields.size(), 17u);
-  EXPECT_EQ(fields[1], json::parse(R"({"field":"farmingLevel","storageKey":"hc:farming","default":99,
+  const auto row = [&](const char* field) {
+    for (const json& r : fields)
+      if (r["field"] == field) return r;
+    ADD_FAILURE() << "no row " << field;
+    return json();
+  };
+  EXPECT_EQ(row("farmingLevel"), json::parse(R"({"field":"farmingLevel","storageKey":"hc:farming","default":99,
       "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":1,"max":99,"whole":false},"keptAsStored":true})"));
-  EXPECT_EQ(fields[8], json::parse(R"({"field":"overrides","storageKey":"hc:overrides","default":[],
+  EXPECT_EQ(row("overrides"), json::parse(R"({"field":"overrides","storageKey":"hc:overrides","default":[],
       "rule":{"kind":"pairList"},"input":null,"keptAsStored":true})"));
-  EXPECT_EQ(fields[9], json::parse(R"({"field":"monsterId","storageKey":"hc:monsterId","default":null,
+  EXPECT_EQ(row("monsterId"), json::parse(R"({"field":"monsterId","storageKey":"hc:monsterId","default":null,
       "rule":{"kind":"wholeNumberOrNull"},"input":null,"keptAsStored":true})"));
-  EXPECT_EQ(fields[10], json::parse(R"({"field":"killsPerHour","storageKey":"hc:kph","default":250,
+  EXPECT_EQ(row("killsPerHour"), json::parse(R"({"field":"killsPerHour","storageKey":"hc:kph","default":250,
       "rule":{"kind":"clampReal","min":null,"max":null},"input":{"min":0,"max":10000,"whole":false},
       "keptAsStored":true})"));
-  EXPECT_EQ(fields[14], json::parse(R"({"field":"kandarinDiary","storageKey":"hc:kandarinDiary","default":"none",
-      "rule":{"kind":"oneOf","allowed":["none","medium","hard","elite"]},"input":null,"keptAsStored":true})"));
-  EXPECT_EQ(fields[16]["storageKey"], "hc:patches");
-  EXPECT_EQ(fields[16]["default"].size(), 10u);
-  EXPECT_EQ(fields[16]["rule"]["emptyReadsAsDefault"], true);
+  EXPECT_EQ(row("kandarinDiary"), json::parse(R"({"field":"kandarinDiary","storageKey":"hc:kandarinDiary",
+      "default":"none","rule":{"kind":"oneOf","allowed":["none","medium","hard","elite"]},"input":null,
+      "keptAsStored":true})"));
+  EXPECT_EQ(row("herbPatches")["storageKey"], "hc:patches");
+  EXPECT_EQ(row("herbPatches")["default"].size(), 10u);
+  EXPECT_EQ(row("herbPatches")["rule"]["emptyReadsAsDefault"], true);
   const json defaults = callOk("herblore.defaultSettings", json::object());
+  EXPECT_EQ(fields.size(), defaults.size());
   for (const auto& field : fields) EXPECT_EQ(field["default"], defaults[field["field"].get<std::string>()]);
 }
 
