@@ -1,6 +1,6 @@
 import { lazy, Suspense, useEffect, useRef, useState, type ComponentType, type LazyExoticComponent } from "react";
 import { usePrefetchWhenIdle } from "../prefetch";
-import { SettingsButton } from "../skill/SkillHeader";
+import { SettingsButton } from "./SettingsButton";
 import type { SettingsDialogProps } from "./SettingsDialogFrame";
 import type { SettingsOpener } from "./opener";
 
