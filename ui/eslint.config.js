@@ -27,6 +27,7 @@ function refusal(from, target) {
   if (to === null || to === from) return null;
   const isSkill = (area) => SKILLS.includes(area);
   if (from === "lib") {
+    if (to === "generated") return null;
     return "lib/ is the bridge to the core: it imports nothing else of the pages";
   }
   if (from === "shell") {
@@ -84,5 +85,10 @@ export default tseslint.config(
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
       "react-hooks/exhaustive-deps": "error",
     },
+  },
+  {
+    // Browser tests, benchmarks and build steps hold no React components: a "use…" there is no hook.
+    files: ["e2e/**", "bench/**", "scripts/**"],
+    rules: { "react-hooks/rules-of-hooks": "off" },
   },
 );

@@ -160,7 +160,7 @@ function potionsPerHerb(): { herb: Herb; potions: Potion[] }[] {
 export function PotionsTab() {
   const { state: settings, actions } = useHerbloreSettings();
   const { potionById } = herbloreTables();
-  const herbList = useMemo(potionsPerHerb, []);
+  const herbList = useMemo(() => potionsPerHerb(), []);
   const [panelOpen, setPanelOpen] = useState(false);
   const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
   const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);

@@ -70,6 +70,7 @@ export function SettingsDialogControl<Tab extends string>({
       />
       {open && (
         <Suspense fallback={null}>
+          {/* eslint-disable-next-line react-hooks/static-components -- lazyDialog keeps one component per loader */}
           <Dialog tab={tab} onTabChange={setTab} close={() => setOpen(false)} returnFocusTo={returnTarget} />
         </Suspense>
       )}
