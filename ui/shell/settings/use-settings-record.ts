@@ -11,7 +11,7 @@ type Stored<S> = Partial<Record<keyof S, unknown>>;
 const UNSYNCED = Symbol("unsynced");
 
 interface Held<S> {
-  /** What each field was last loaded as or set to, before the load rules. */
+  /** What each field is stored as: as set, or as loaded (a validated field as its load rule made it). */
   raw: Stored<S>;
   /** The whole record through the load rules: what the pages read. */
   state: S;
@@ -63,22 +63,8 @@ function keepUnchanged<S extends object>(previous: S, next: S): S {
   return changed ? kept : previous;
 }
 
-/**
- * Every field of a description as one persisted value under its row's
- * storage key (read right after the first drawing, written on every change).
- * The record goes through the load rules whole, once per change. A validated
- * field is stored as its load rule makes it (a corrected value is written
- * back); a field kept as stored holds what storage holds and writes nothing on
- * load. Either way the record handed out is the revived one, so nothing reads
- * a raw value.
- */
 const fieldsOf = <S extends object>(description: SettingsDescription<S>) =>
   Object.keys(description.fields) as (keyof S & string)[];
-
-/** What a field is stored as: a validated field as its rule makes it, any other as it was loaded or set. */
-function storedValue<S extends object>(description: SettingsDescription<S>, held: Held<S>, field: keyof S & string) {
-  return description.fields[field].keptAsStored ? held.raw[field] : held.state[field];
-}
 
 /** Reads every key (unreadable or non-JSON texts are skipped) and revives the record once. */
 function load<S extends object>(description: SettingsDescription<S>, synced: Stored<S>): Held<S> | null {
@@ -98,9 +84,14 @@ function load<S extends object>(description: SettingsDescription<S>, synced: Sto
   const raw: Stored<S> = { ...description.defaults, ...loaded };
   const state = description.revive(raw);
   for (const [field, text] of texts) {
-    if (description.fields[field].keptAsStored) synced[field] = loaded[field];
-    // A value its load rule corrects is written back, even when it comes out as the default.
-    else synced[field] = JSON.stringify(state[field]) === text ? state[field] : UNSYNCED;
+    if (description.fields[field].keptAsStored) {
+      synced[field] = loaded[field];
+      continue;
+    }
+    // A validated field is held as its load rule made it; a corrected value is written back,
+    // even when it comes out as the default.
+    raw[field] = state[field];
+    synced[field] = JSON.stringify(state[field]) === text ? state[field] : UNSYNCED;
   }
   return { raw, state };
 }
@@ -108,9 +99,9 @@ function load<S extends object>(description: SettingsDescription<S>, synced: Sto
 /**
  * Every field of a description as one persisted value under its row's
  * storage key (read right after the first drawing, written on every change).
- * The record goes through the load rules whole, once per change. A validated
- * field is stored as its load rule makes it (a corrected value is written
- * back); a field kept as stored holds what storage holds and writes nothing on
+ * The record goes through the load rules whole, once per change. A value is
+ * stored as it is set; on load a validated field's corrected value is written
+ * back, while a field kept as stored holds what storage holds and writes nothing on
  * load. Either way the record handed out is the revived one, so nothing reads
  * a raw value.
  */
@@ -145,7 +136,7 @@ export function useSettingsRecord<S extends object>(
     checked.current = held;
     const agreed = synced();
     for (const field of fieldsOf(description)) {
-      const value = storedValue(description, held, field);
+      const value = held.raw[field];
       if (sameValue(value, agreed[field])) continue;
       agreed[field] = value;
       store(description.fields[field].storageKey, value);
