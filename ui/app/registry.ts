@@ -18,7 +18,11 @@ import {
   type LucideIcon,
 } from "lucide-react";
 import type { ComponentType } from "react";
+import type { FletchingSettingsTab } from "../fletching/settings-opener";
+import type { HerbloreSettingsTab } from "../herblore/HerbloreSettingsDialog";
 import type { CalcModuleName } from "../lib/calc/modules";
+import type { SmithingSettingsTab } from "../smithing/settings-opener";
+import type { WoodcuttingSettingsTab } from "../woodcutting/settings-opener";
 
 type Lazy = () => Promise<ComponentType>;
 
@@ -58,7 +62,10 @@ export interface Section {
   tools: Tool[];
 }
 
-function section(entry: Omit<Section, "tools"> & { tools: ToolEntry[] }): Section {
+/** A section whose tools name only tabs its settings dialog has (`Tab`: the dialog's tab names). */
+function section<Tab extends string>(
+  entry: Omit<Section, "tools"> & { tools: (ToolEntry & { settingsTab: NoInfer<Tab> })[] },
+): Section {
   return {
     ...entry,
     tools: entry.tools.map((tool) => ({ ...tool, href: `/${entry.id}/${tool.slug}`, sectionId: entry.id })),
@@ -71,7 +78,7 @@ const fletching = () => import("../fletching/pages");
 const woodcutting = () => import("../woodcutting/pages");
 
 export const SECTIONS: readonly Section[] = [
-  section({
+  section<HerbloreSettingsTab>({
     id: "herblore",
     label: "Herblore",
     icon: Sprout,
@@ -111,7 +118,7 @@ export const SECTIONS: readonly Section[] = [
       },
     ],
   }),
-  section({
+  section<SmithingSettingsTab>({
     id: "smithing",
     label: "Smithing",
     icon: Anvil,
@@ -151,7 +158,7 @@ export const SECTIONS: readonly Section[] = [
       },
     ],
   }),
-  section({
+  section<FletchingSettingsTab>({
     id: "fletching",
     label: "Fletching",
     icon: Feather,
@@ -175,7 +182,7 @@ export const SECTIONS: readonly Section[] = [
       },
     ],
   }),
-  section({
+  section<WoodcuttingSettingsTab>({
     id: "woodcutting",
     label: "Woodcutting",
     icon: Axe,
