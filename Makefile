@@ -7,7 +7,7 @@ PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-format test-core test-types test-ui test-e2e test-host package test-package format fuzz run serve bench clean
+.PHONY: all setup configure core ui build test test-format test-lint test-core test-types test-ui test-e2e test-host package test-package format fuzz run serve bench clean
 
 all: build
 
@@ -38,6 +38,11 @@ test-core: build
 # (ui/lib/calc/contract/cases.ts) against the TypeScript result types.
 test-types: build
 	cd ui && npx tsx scripts/check-contract.ts && npx tsc --noEmit -p .
+
+# ESLint over the pages (ui/eslint.config.js): TypeScript's and React's hook rules, and the folder
+# boundaries: shell/ and lib/ import no skill's folder, no skill's folder another's, lib/ nothing of shell/.
+test-lint: setup
+	cd ui && npx eslint .
 
 test-ui: build
 	cd ui && npx vitest run
@@ -80,7 +85,7 @@ test-format: setup
 	@cd ui && npx prettier --log-level warn --check $(addprefix ../,$(WEB_SOURCES))
 	@echo "formatting: every file as clang-format and Prettier write it"
 
-test: test-format test-core test-types test-ui test-e2e test-host test-package fuzz
+test: test-format test-lint test-core test-types test-ui test-e2e test-host test-package fuzz
 	@echo "make test: every suite passed"
 
 run: build

@@ -6,11 +6,10 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
-#include <cstdio>
 #include <string>
 
 #include "bundle/bundles.hpp"
-#include "platform/gtk/page_scripts.hpp"
+#include "platform/gtk/first_paint.hpp"
 #include "serve/request_service.hpp"
 
 namespace {
@@ -32,17 +31,7 @@ void answer(WebKitURISchemeRequest* request, gpointer) {
 
 void loaded(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   if (event != WEBKIT_LOAD_FINISHED) return;
-  // Scripts run from here still work with the page's own scripts off.
-  webkit_web_view_call_async_javascript_function(
-      view, harthwick::platform::kFirstPaintProbeScript, -1, nullptr, nullptr, nullptr, nullptr,
-      +[](GObject* source, GAsyncResult* result, gpointer) {
-        JSCValue* value =
-            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-        if (value) g_object_unref(value);
-        std::printf("first-paint\n");
-        std::fflush(stdout);
-      },
-      nullptr);
+  harthwick::platform::probeFirstPaint(view);
 }
 
 void activate(GtkApplication* app, gpointer) {

@@ -2,7 +2,7 @@ import { use } from "react";
 import { Route, Routes } from "react-router";
 import { useCurrentPath } from "../shell/path";
 import { NotFoundPage } from "../shell/pages/NotFoundPage";
-import { SECTIONS } from "../shell/registry";
+import { findSection } from "./registry";
 import { loadedSkillRoutes, prepareRoute } from "./skill-areas";
 
 /**
@@ -13,7 +13,7 @@ export function SkillAreaRoutes({ id }: { id: string }) {
   const pending = prepareRoute(useCurrentPath());
   if (pending) use(pending);
   const skill = loadedSkillRoutes(id);
-  const section = SECTIONS.find((s) => s.id === id);
+  const section = findSection(id);
   if (!skill || !section) throw new Error(`No pages for the skill "${id}"`);
   return (
     <Routes>

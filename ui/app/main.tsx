@@ -5,7 +5,7 @@ import { createRoot, hydrateRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
 import { PageErrorBoundary } from "../shell/frame/PageErrorBoundary";
 import { normalizePath } from "../shell/route-path";
-import { SECTIONS } from "../shell/registry";
+import { SECTIONS } from "./registry";
 import { App } from "./App";
 import { HydrationMark } from "./HydrationMark";
 import { loadDeferredCore } from "./skill-areas";

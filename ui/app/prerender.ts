@@ -62,7 +62,7 @@ function preloadTags(
   };
   const tags: string[] = [];
   if (area) {
-    for (const file of new Set(chunkFiles(manifest, `${area.area.id}/routes.ts`)))
+    for (const file of new Set(chunkFiles(manifest, `${area.area.id}/pages.ts`)))
       if (!entryFiles.has(file)) tags.push(`<link rel="modulepreload" href="/${file}">`);
   }
   tags.push(

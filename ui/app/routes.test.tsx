@@ -3,30 +3,60 @@ import { StaticRouter } from "react-router";
 import { beforeAll, describe, expect, it } from "vitest";
 import { loadCalcInNode } from "../lib/calc/node";
 import { routeMeta } from "../shell/routes-meta";
-import { SECTIONS } from "../shell/registry";
 import { App } from "./App";
+import { SECTIONS, TOOLS } from "./registry";
 import { PAGES } from "./routes";
-import { areaOfPath, loadAllSkillRoutes, loadedSkillRoutes, SKILL_AREAS } from "./skill-areas";
+import { areaOfPath, loadAllSkillRoutes, loadedSkillRoutes } from "./skill-areas";
 
 beforeAll(() => Promise.all([loadCalcInNode(), loadAllSkillRoutes()]));
 
-const TOOLS = SECTIONS.flatMap((section) => section.tools.map((tool) => ({ section, tool })));
+const draw = (path: string) =>
+  renderToString(
+    <StaticRouter location={path}>
+      <App />
+    </StaticRouter>,
+  );
+
+/** The search-engine records a drawn page carries. */
+const structuredData = (html: string) =>
+  [...html.matchAll(/<script type="application\/ld\+json">(.*?)<\/script>/g)].map((m) => JSON.parse(m[1]));
 
 describe("route table", () => {
-  it.each(TOOLS.map(({ section, tool }) => [tool.href, section.id, tool]))(
+  it.each(TOOLS.map((tool) => [tool.href, tool.sectionId, tool] as const))(
     "%s has a page, a pre-rendered file and its own title",
     (href, sectionId, tool) => {
       expect(loadedSkillRoutes(sectionId)?.pages[tool.slug]).toBeDefined();
-      expect(areaOfPath(href)?.area.id).toBe(sectionId);
+      expect(areaOfPath(href)).toMatchObject({ area: { id: sectionId }, core: tool.core });
       expect(PAGES).toContainEqual({ path: href, file: `${href.slice(1)}.html` });
-      expect(routeMeta(href).notFound).toBeFalsy();
-      expect(routeMeta(href).title).toMatch(/ · Harthwick$/);
+      expect(routeMeta(href)).toEqual({
+        path: href,
+        title: `${tool.title} · Harthwick`,
+        description: tool.metaDescription,
+      });
     },
   );
 
-  it("gives every skill folder a registry section", () => {
-    expect(SKILL_AREAS.map((s) => s.id).sort()).toEqual(SECTIONS.map((s) => s.id).sort());
-    for (const area of SKILL_AREAS) expect(loadedSkillRoutes(area.id)?.id).toBe(area.id);
+  it("gives every tool page, and only it, its one structured data record from its entry", () => {
+    const titles = new Set<string>();
+    for (const tool of TOOLS) {
+      expect(structuredData(draw(tool.href))).toEqual([
+        expect.objectContaining({
+          "@type": "WebApplication",
+          name: tool.schema.name,
+          description: tool.schema.description,
+          url: `https://harthwick.app${tool.href}`,
+          isPartOf: { "@type": "WebSite", name: "Harthwick", url: "https://harthwick.app" },
+        }),
+      ]);
+      titles.add(tool.schema.name);
+    }
+    expect(titles.size).toBe(TOOLS.length);
+    expect(structuredData(draw("/herblore/no-such-tool"))).toEqual([]);
+    expect(structuredData(draw("/")).map((record) => record["@type"])).toEqual(["WebSite"]);
+  });
+
+  it("loads every section's layout and pages", () => {
+    for (const section of SECTIONS) expect(loadedSkillRoutes(section.id)?.id).toBe(section.id);
   });
 
   it.each([
@@ -52,11 +82,7 @@ describe("route table", () => {
     ["/herblore/Bank-XP", ["Herblore", "Page not found"], []],
     ["/Download", ["Page not found"], []],
   ])("draws %s with the headings %j and the sidebar entry %j", (path, headings, current) => {
-    const html = renderToString(
-      <StaticRouter location={path}>
-        <App />
-      </StaticRouter>,
-    );
+    const html = draw(path);
     expect([...html.matchAll(/<h1[^>]*>([^<]*)<\/h1>/g)].map((m) => m[1])).toEqual(headings);
     expect([...html.matchAll(/aria-current="page"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)</g)].map((m) => m[1])).toEqual(
       current,
@@ -65,11 +91,7 @@ describe("route table", () => {
   });
 
   it("renders the not-found page for an unknown address", () => {
-    const html = renderToString(
-      <StaticRouter location="/no-such-page">
-        <App />
-      </StaticRouter>,
-    );
+    const html = draw("/no-such-page");
     expect(html).toContain(">Page not found</h1>");
     expect(routeMeta("/no-such-page")).toMatchObject({ title: "Harthwick", notFound: true });
   });

@@ -6,8 +6,7 @@ import { DownloadPage } from "../shell/pages/DownloadPage";
 import { HomePage } from "../shell/pages/HomePage";
 import { NotFoundPage } from "../shell/pages/NotFoundPage";
 import { routerPathname } from "../shell/path";
-import { SECTIONS } from "../shell/registry";
-import { SKILL_AREAS } from "./skill-areas";
+import { SECTIONS, TOOLS } from "./registry";
 import { SkillAreaRoutes } from "./SkillAreaRoutes";
 
 /**
@@ -23,7 +22,7 @@ export function AppRoutes() {
       <Route element={<Frame />}>
         <Route index element={<HomePage />} />
         <Route caseSensitive path="download" element={<DownloadPage />} />
-        {SKILL_AREAS.map((area) => (
+        {SECTIONS.map((area) => (
           <Route key={area.id} caseSensitive path={`${area.id}/*`} element={<SkillAreaRoutes id={area.id} />} />
         ))}
         <Route path="*" element={<NotFoundPage />} />
@@ -36,9 +35,7 @@ export function AppRoutes() {
 export const PAGES: readonly { path: string; file: string }[] = [
   { path: "/", file: "index.html" },
   { path: "/download", file: "download.html" },
-  ...SECTIONS.flatMap((section) =>
-    section.tools.map((tool) => ({ path: tool.href, file: `${tool.href.slice(1)}.html` })),
-  ),
+  ...TOOLS.map((tool) => ({ path: tool.href, file: `${tool.href.slice(1)}.html` })),
   { path: "/404", file: "404.html" },
   { path: "/404", file: "_not-found.html" },
 ];

@@ -5,48 +5,36 @@
 import { loadCalc } from "../lib/calc/browser";
 import { isCalcModuleReady, loadCoreOnDemand, type CalcModuleName } from "../lib/calc";
 import { normalizePath } from "../shell/route-path";
-import type { SkillRoutes } from "../shell/skill/types";
+import type { ComponentType } from "react";
+import { SECTIONS, findTool, sectionOfPath, type Section } from "./registry";
 
-interface SkillArea {
+/** A skill's loaded chunk: the layout wrapping its pages, and each page by tool slug. */
+export interface SkillRoutes {
   id: string;
-  /** The core module the skill's pages use… */
-  core: CalcModuleName;
-  /** …unless a tool needs another one (by slug). */
-  coreForTool?: Record<string, CalcModuleName>;
-  load(): Promise<SkillRoutes>;
+  Layout: ComponentType;
+  pages: Record<string, ComponentType>;
 }
 
-export const SKILL_AREAS: readonly SkillArea[] = [
-  {
-    id: "herblore",
-    core: "herblore",
-    coreForTool: { "monster-xp": "monsters" },
-    load: () => import("../herblore/routes").then((m) => m.HERBLORE_ROUTES),
-  },
-  { id: "smithing", core: "smithing", load: () => import("../smithing/routes").then((m) => m.SMITHING_ROUTES) },
-  { id: "fletching", core: "fletching", load: () => import("../fletching/routes").then((m) => m.FLETCHING_ROUTES) },
-  {
-    id: "woodcutting",
-    core: "woodcutting",
-    load: () => import("../woodcutting/routes").then((m) => m.WOODCUTTING_ROUTES),
-  },
-];
-
-/** The skill area a path lies in, and the core module its page uses. */
-export function areaOfPath(path: string): { area: SkillArea; core: CalcModuleName } | null {
-  const [, first = "", slug = ""] = normalizePath(path).split("/");
-  const area = SKILL_AREAS.find((a) => a.id === first);
+/** The skill area a path lies in, and the core module its page uses (off the registry: the skill's first tool's). */
+export function areaOfPath(path: string): { area: Section; core: CalcModuleName } | null {
+  const normal = normalizePath(path);
+  const area = sectionOfPath(normal);
   if (!area) return null;
-  return { area, core: area.coreForTool?.[slug] ?? area.core };
+  return { area, core: (findTool(normal) ?? area.tools[0]).core };
 }
 
 const loadedRoutes = new Map<string, SkillRoutes>();
 const loadingRoutes = new Map<string, Promise<SkillRoutes>>();
 
-function loadSkillRoutes(area: SkillArea): Promise<SkillRoutes> {
+async function loadRoutes(area: Section): Promise<SkillRoutes> {
+  const [Layout, ...pages] = await Promise.all([area.layout(), ...area.tools.map((tool) => tool.page())]);
+  return { id: area.id, Layout, pages: Object.fromEntries(area.tools.map((tool, i) => [tool.slug, pages[i]])) };
+}
+
+function loadSkillRoutes(area: Section): Promise<SkillRoutes> {
   let promise = loadingRoutes.get(area.id);
   if (!promise) {
-    promise = area.load().then((routes) => {
+    promise = loadRoutes(area).then((routes) => {
       loadedRoutes.set(area.id, routes);
       return routes;
     });
@@ -124,5 +112,5 @@ export function prepareRoute(path: string): Promise<void> | null {
 
 /** Every skill chunk (the pre-render draws them all). */
 export async function loadAllSkillRoutes(): Promise<void> {
-  await Promise.all(SKILL_AREAS.map(loadSkillRoutes));
+  await Promise.all(SECTIONS.map(loadSkillRoutes));
 }

@@ -8,6 +8,7 @@
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 import { keyTimings, recordKeyTimings } from "./key-timing";
+import { stats } from "./stats";
 
 const LINES = 5000;
 const KEYSTROKES = Number(process.env.BENCH_KEYSTROKES ?? 40);
@@ -50,15 +51,6 @@ try {
   const times = await keyTimings(page);
 
   const total = await page.getByTestId("total-xp").innerText();
-  const stats = (values: number[]) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return {
-      median: at(0.5),
-      p90: at(0.9),
-      text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
-    };
-  };
   const code = stats(times.map((t) => t.code));
   console.log(`bank box key presses, ${LINES}-line bank (total shown: ${total}), ${times.length} presses:`);
   console.log(`  opening the dialog with the bank in the box   ${openMs} ms`);

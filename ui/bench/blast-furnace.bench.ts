@@ -7,6 +7,7 @@
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 import { keyTimings, recordKeyTimings } from "./key-timing";
+import { stats } from "./stats";
 
 const KEYSTROKES = Number(process.env.BENCH_KEYSTROKES ?? 60);
 const GOAL_MS = 16;
@@ -34,15 +35,6 @@ try {
   const times = await keyTimings(page);
   const gold = await page.locator('tr[data-bar="gold"] td').nth(2).innerText();
 
-  const stats = (values: number[]) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return {
-      median: at(0.5),
-      p90: at(0.9),
-      text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
-    };
-  };
   const code = stats(times.map((t) => t.code));
   const total = stats(times.map((t) => t.code + t.layout));
   const verdict = total.median < GOAL_MS && total.p90 < GOAL_MS ? "ok" : "OVER";

@@ -6,6 +6,7 @@
 // text that changes nothing, measured the same way, alternating with the picks.
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { stats } from "./stats";
 
 const CLICKS = Number(process.env.BENCH_CLICKS ?? 30);
 const GOAL_MS = 16;
@@ -65,20 +66,11 @@ try {
   }
   const swords = await page.getByTestId("tile-Swords").innerText();
 
-  const stats = (values: number[]) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return {
-      median: at(0.5),
-      p90: at(0.9),
-      text: `min ${sorted[0].toFixed(2).padStart(6)} ms, median ${at(0.5).toFixed(2).padStart(6)} ms, p90 ${at(0.9).toFixed(2).padStart(6)} ms`,
-    };
-  };
-  const pick = stats(picks);
+  const pick = stats(picks, { withMin: true, width: 6 });
   const verdict = pick.median < GOAL_MS && pick.p90 < GOAL_MS ? "ok" : "OVER";
   console.log(`Giants' Foundry picks, 5 bands, every unlock (${swords.replace(/\s+/g, " ")}), ${CLICKS} clicks each:`);
   console.log(`  pick: plan recomputed, redrawn, laid out         ${pick.text}  (goal under ${GOAL_MS} ms) ${verdict}`);
-  console.log(`  floor: a click that changes nothing               ${stats(floor).text}`);
+  console.log(`  floor: a click that changes nothing               ${stats(floor, { withMin: true, width: 6 }).text}`);
 } finally {
   await browser.close();
   await site.close();

@@ -15,6 +15,7 @@ import type { CDPSession, Page } from "playwright-core";
 import { cpus, loadavg } from "node:os";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { stats } from "./stats";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const FRAME_MS = 16;
@@ -270,10 +271,6 @@ async function settle(page: Page): Promise<void> {
   await page.waitForTimeout(100);
 }
 
-const stats = (values: number[]) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return { min: sorted[0], median: sorted[sorted.length >> 1], max: sorted[sorted.length - 1] };
-};
 const ms = (value: number) => `${value.toFixed(1).padStart(6)} ms`;
 
 const site = await serveSite();

@@ -12,6 +12,7 @@ import type { CDPSession, Page } from "playwright-core";
 import { cpus, loadavg } from "node:os";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { stats } from "./stats";
 
 const KEYSTROKES = Number(process.env.BENCH_KEYSTROKES ?? 40);
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
@@ -24,17 +25,6 @@ interface Times {
   layout: number;
   total: number;
 }
-
-const stats = (values: number[]) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return {
-    min: sorted[0],
-    median: at(0.5),
-    p90: at(0.9),
-    text: `min ${sorted[0].toFixed(2).padStart(7)} ms, median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
-  };
-};
 
 /** Per key press in the kill-rate box: input handler, layout, keydown to laid out. */
 async function killRateKeyPresses(page: Page): Promise<Times[]> {
@@ -186,7 +176,10 @@ try {
   await page.getByTestId("best-to-farm").waitFor({ timeout: LONG });
 
   const keys = await killRateKeyPresses(page);
-  const code = stats(keys.map((t) => t.code));
+  const code = stats(
+    keys.map((t) => t.code),
+    { withMin: true },
+  );
   const verdict = (s: { median: number; p90: number }, goal: number) =>
     s.median <= goal && s.p90 <= goal ? "ok" : "OVER";
   console.log(`Monster XP page, Aberrant spectre selected:`);
@@ -194,8 +187,22 @@ try {
   console.log(
     `    input handler (core result + React redraw) ${code.text}  (goal under ${FRAME_MS} ms) ${verdict(code, FRAME_MS)}`,
   );
-  console.log(`    layout after the redraw                    ${stats(keys.map((t) => t.layout)).text}`);
-  console.log(`    keydown to laid out                        ${stats(keys.map((t) => t.total)).text}`);
+  console.log(
+    `    layout after the redraw                    ${
+      stats(
+        keys.map((t) => t.layout),
+        { withMin: true },
+      ).text
+    }`,
+  );
+  console.log(
+    `    keydown to laid out                        ${
+      stats(
+        keys.map((t) => t.total),
+        { withMin: true },
+      ).text
+    }`,
+  );
 
   await page.getByRole("button", { name: "Settings" }).click();
   await page.getByRole("tab", { name: "Levels & farming" }).click({ timeout: LONG });
@@ -213,9 +220,9 @@ try {
     if (back.placeholder) throw new Error("the cached key showed the placeholder");
     cached.push(back.ms);
   }
-  const rank = stats(fresh);
+  const rank = stats(fresh, { withMin: true });
   console.log(`  settings change to the new ranking on screen (${RUNS} each, alternated):`);
-  console.log(`    floor: a cached key (shown at once)         ${stats(cached).text}`);
+  console.log(`    floor: a cached key (shown at once)         ${stats(cached, { withMin: true }).text}`);
   console.log(
     `    a new key (225 monsters, batches of 25)     ${rank.text}  (goal within ${RANKING_GOAL_MS} ms) ${rank.median <= RANKING_GOAL_MS ? "ok" : "OVER"}`,
   );
@@ -237,7 +244,7 @@ try {
       `${tasks.filter((t) => t > FRAME_MS).length} over ${FRAME_MS} ms  (goal: none over ${FRAME_MS} ms) ${longest <= FRAME_MS ? "ok" : "OVER"}`,
   );
   for (const t of described.slice(0, 3)) console.log(`      ${t.ms.toFixed(1).padStart(6)} ms holds: ${t.inside}`);
-  const batch = stats(batches);
+  const batch = stats(batches, { withMin: true });
   console.log(
     `    tasks firing a timer (ranking batches)     ${batch.text}, longest ${Math.max(...batches).toFixed(2)} ms`,
   );

@@ -10,6 +10,7 @@ import { loadavg } from "node:os";
 import type { Locator, Page } from "playwright-core";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { stats } from "./stats";
 
 const CLICKS = Number(process.env.BENCH_CLICKS ?? 40);
 const GOAL_MS = 16;
@@ -40,16 +41,6 @@ const takeTimes = (page: Page) =>
     w.times = [];
     return times;
   });
-
-function stats(values: number[]) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return {
-    median: at(0.5),
-    p90: at(0.9),
-    text: `median ${at(0.5).toFixed(2).padStart(7)} ms, p90 ${at(0.9).toFixed(2).padStart(7)} ms`,
-  };
-}
 
 function report(label: string, times: Timing[], floor: Timing[]) {
   const code = stats(times.map((t) => t.code));

@@ -7,6 +7,7 @@
 import type { Page } from "playwright-core";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { stats } from "./stats";
 
 const CHANGES = Number(process.env.BENCH_CHANGES ?? 40);
 const GOAL_MS = 16;
@@ -34,19 +35,18 @@ async function recordTimings(page: Page, eventType: string): Promise<void> {
 const takeTimings = (page: Page) => page.evaluate(() => (window as unknown as { times: Timing[] }).times);
 
 function report(title: string, times: Timing[]): void {
-  const stats = (values: number[]) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    return { median: at(0.5), p90: at(0.9) };
-  };
-  const code = stats(times.map((t) => t.code));
-  const total = stats(times.map((t) => t.code + t.layout));
-  const line = ({ median, p90 }: { median: number; p90: number }) =>
-    `median ${median.toFixed(2).padStart(6)} ms, p90 ${p90.toFixed(2).padStart(6)} ms`;
+  const code = stats(
+    times.map((t) => t.code),
+    { width: 6 },
+  );
+  const total = stats(
+    times.map((t) => t.code + t.layout),
+    { width: 6 },
+  );
   const verdict = total.median < GOAL_MS && total.p90 < GOAL_MS ? "ok" : "OVER";
   console.log(`${title}, ${times.length} changes:`);
-  console.log(`  page code (core recompute + React redraw)   ${line(code)}`);
-  console.log(`  code + layout                               ${line(total)}  (goal under ${GOAL_MS} ms) ${verdict}`);
+  console.log(`  page code (core recompute + React redraw)   ${code.text}`);
+  console.log(`  code + layout                               ${total.text}  (goal under ${GOAL_MS} ms) ${verdict}`);
 }
 
 async function openPage(path: string, heading: string): Promise<Page> {

@@ -5,7 +5,6 @@ import { useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
 const PATH = "/smithing/giants-foundry";
-const MINUS = "\u2212";
 
 /** Opens the Giants' Foundry page on a storage holding exactly these settings (stored as JSON). */
 async function openWith(settings: Record<string, unknown> = {}): Promise<Page> {

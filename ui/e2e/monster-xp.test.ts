@@ -1,8 +1,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { formatInteger } from "../shell/format";
-import { waitForHeading } from "./support/dom";
-import { openWithStorage, useSession, waitForHydration } from "./support/session";
+import { openWithStorage, useSession } from "./support/session";
 
 const session = useSession();
 const PATH = "/herblore/monster-xp";

@@ -1,7 +1,7 @@
 // Every tool page hydrates from the core's answers recorded with its HTML and
 // loads its WebAssembly core only then; its figures with stored settings follow.
 import { describe, expect, it } from "vitest";
-import { SECTIONS } from "../shell/registry";
+import { SECTIONS } from "../app/registry";
 import { waitForHeading } from "./support/dom";
 import { useSession } from "./support/session";
 

@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import { calcUnchecked } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
-import { SECTIONS } from "../shell/registry";
+import { SECTIONS } from "../app/registry";
 import { waitForHeading } from "./support/dom";
 import { useSession, waitForHydration } from "./support/session";
 

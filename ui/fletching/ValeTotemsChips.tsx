@@ -2,7 +2,7 @@ import { Package } from "lucide-react";
 import type { ValeTotemsPlan } from "../lib/calc/ops/fletching";
 import { Badge } from "../shell/ui/badge";
 import { Button } from "../shell/ui/button";
-import { AxeChip } from "../woodcutting/axe/AxeChip";
+import { AxeChip } from "../skill-parts/axes/AxeChip";
 import type { FletchingSettings as FletchingSettingsState } from "../lib/calc/ops/fletching";
 import { openFletchingSettings } from "./settings-opener";
 import { bankingChipLabel, runShapeChipLabel } from "./vale-totems-text";

@@ -1,9 +1,9 @@
 import { Package, Slice, Sparkles, TreePine } from "lucide-react";
-import { LevelField } from "../lib/LevelField";
+import { LevelField } from "../shell/settings/LevelField";
 import { boundsOf } from "../shell/settings/description";
 import { cn } from "../shell/cn";
 import { SwitchRow } from "../shell/ui/switch-row";
-import { AxeCaption, AxeSelect } from "../woodcutting/axe/AxeSelect";
+import { AxeCaption, AxeSelect } from "../skill-parts/axes/AxeSelect";
 import { useFletchingSettings } from "./FletchingSettingsProvider";
 import { FLETCHING_AXE_LABEL_TEXTS, knifeRunSecondsLabel } from "./vale-totems-text";
 

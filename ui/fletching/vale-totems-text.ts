@@ -3,7 +3,7 @@
 import { calc } from "../lib/calc";
 import type { FletchingData, SupplyMode } from "../lib/calc/ops/fletching";
 import { formatNumber } from "../shell/format";
-import type { AxeLabelTexts } from "../woodcutting/axe/axe-labels";
+import type { AxeLabelTexts } from "../skill-parts/axes/axe-labels";
 
 let data: FletchingData | undefined;
 

@@ -1,28 +1,23 @@
 // The bank result of the Bank XP page: the core's `herblore.compute` over the
 // pasted bank and the settings that change it, recomputed only when one of
-// those values changes.
-import { createContext, useContext, useMemo, type ReactNode } from "react";
-import { calc } from "../lib/calc";
+// those values changes (a target level change recomputes nothing).
 import type { BankResult } from "../lib/calc/ops/herblore";
-import { computeArgs, useStableArgs } from "./compute-args";
+import { asResult, createPlanHolder } from "../shell/settings/plan-holder";
+import { COMPUTE_FIELDS } from "./compute-args";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 
 export interface Bank {
   result: BankResult;
 }
 
-const BankContext = createContext<Bank | null>(null);
+const holder = createPlanHolder({
+  holder: "BankProvider",
+  access: "useBank",
+  useSettings: useHerbloreSettings,
+  operation: "herblore.compute",
+  pick: COMPUTE_FIELDS,
+  shape: asResult,
+});
 
-export function BankProvider({ children }: { children: ReactNode }) {
-  const { state } = useHerbloreSettings();
-  // Only the inputs of the calculation: a target level change must not recompute.
-  const args = useStableArgs(computeArgs(state));
-  const bank = useMemo<Bank>(() => ({ result: calc("herblore.compute", args) }), [args]);
-  return <BankContext.Provider value={bank}>{children}</BankContext.Provider>;
-}
-
-export function useBank(): Bank {
-  const bank = useContext(BankContext);
-  if (!bank) throw new Error("useBank must be used within a BankProvider");
-  return bank;
-}
+export const BankProvider = holder.Provider;
+export const useBank: () => Bank = holder.usePlan;

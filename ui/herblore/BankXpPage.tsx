@@ -1,4 +1,4 @@
-import { PageTail, toolStructuredData } from "../shell/skill/PageTail";
+import { PageTail } from "../shell/skill/PageTail";
 import { BankBreakdown } from "./BankBreakdown";
 import { BankProvider } from "./BankProvider";
 import { BankXpAbout } from "./BankXpAbout";
@@ -6,12 +6,6 @@ import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { MixologyPanel } from "./MixologyPanel";
 import { SecondariesCard } from "./SecondariesCard";
 import { TotalSummary } from "./TotalSummary";
-
-const STRUCTURED_DATA = toolStructuredData({
-  name: "Banked Herblore XP Calculator",
-  path: "/herblore/bank-xp",
-  description: "Estimate banked Herblore XP from an OSRS bank export: herbs, seeds, and Mastering Mixology.",
-});
 
 /** The Bank XP tool: banked Herblore XP of the pasted bank, per potion and through Mixology. */
 export function BankXpPage() {
@@ -28,7 +22,6 @@ export function BankXpPage() {
       <PageTail
         about={<BankXpAbout />}
         dataNote="Game data from the OSRS Wiki, hardcoded, with no external requests. Figures are expected-value estimates; Mixology XP is optimal-case. Paste your bank in Settings → Bank export."
-        structuredData={STRUCTURED_DATA}
       />
     </BankProvider>
   );

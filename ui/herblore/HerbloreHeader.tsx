@@ -1,6 +1,4 @@
-import { SettingsDialogControl } from "../shell/settings/SettingsDialogControl";
 import { SkillHeader } from "../shell/skill/SkillHeader";
-import type { HerbloreSettingsTab } from "./HerbloreSettingsDialog";
 import { herbloreSettingsOpener } from "./settings-opener";
 
 const loadDialog = () => import("./HerbloreSettingsDialog");
@@ -9,15 +7,7 @@ export function HerbloreHeader() {
   // Lives as long as the Herblore section frame: the dialog reopens on the last tab.
   return (
     <SkillHeader
-      skillName="Herblore"
-      settings={
-        <SettingsDialogControl<HerbloreSettingsTab>
-          load={loadDialog}
-          initialTab="bank"
-          keepLastTab
-          opener={herbloreSettingsOpener}
-        />
-      }
+      dialog={{ load: loadDialog, fallbackTab: "bank", keepLastTab: true, opener: herbloreSettingsOpener }}
     />
   );
 }

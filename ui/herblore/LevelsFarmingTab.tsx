@@ -1,10 +1,10 @@
 import { Leaf, Sprout, Target, TrendingUp } from "lucide-react";
-import type { CompostKey } from "../lib/calc/ops/herblore";
-import { LevelField } from "../lib/LevelField";
+import { LevelField } from "../shell/settings/LevelField";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { boundsOf } from "../shell/settings/description";
-import { Switch } from "../shell/ui/switch";
+import { Select } from "../shell/ui/select";
+import { SwitchRow } from "../shell/ui/switch-row";
 import { YieldBonusControls } from "./YieldBonusControls";
 
 /** Levels, the level gate, the target, and the farming setup of the seed yield model. */
@@ -30,15 +30,13 @@ export function LevelsFarmingTab() {
           onChange={actions.setHerbloreLevel}
           bounds={boundsOf(fields.herbloreLevel)}
         />
-        <label htmlFor="herblore-gate" className="flex cursor-pointer items-center justify-between gap-4">
-          <span className="flex flex-col gap-0.5">
-            <span className="text-sm font-medium">Only count what I can make now</span>
-            <span className="text-xs text-muted-foreground">
-              Gate potions &amp; Mixology by your Herblore level. Off = full potential.
-            </span>
-          </span>
-          <Switch id="herblore-gate" checked={settings.gateByLevel} onCheckedChange={actions.setGateByLevel} />
-        </label>
+        <SwitchRow
+          id="herblore-gate"
+          title="Only count what I can make now"
+          description="Gate potions & Mixology by your Herblore level. Off = full potential."
+          checked={settings.gateByLevel}
+          onCheckedChange={actions.setGateByLevel}
+        />
       </div>
       <LevelField
         label="Target level"
@@ -53,18 +51,12 @@ export function LevelsFarmingTab() {
           <Leaf className="size-4 text-muted-foreground" aria-hidden />
           Compost
         </label>
-        <select
+        <Select
           id="herblore-compost"
           value={settings.compost}
-          onChange={(event) => actions.setCompost(event.currentTarget.value as CompostKey)}
-          className="h-8 rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50"
-        >
-          {compostKeys.map((key) => (
-            <option key={key} value={key}>
-              {compostLabels[key]}
-            </option>
-          ))}
-        </select>
+          onValueChange={actions.setCompost}
+          options={compostKeys.map((key) => ({ value: key, label: compostLabels[key] }))}
+        />
       </div>
       <YieldBonusControls />
     </div>

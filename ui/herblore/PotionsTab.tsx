@@ -9,6 +9,9 @@ import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
 import { Switch } from "../shell/ui/switch";
+import { SwitchRow } from "../shell/ui/switch-row";
+import { usePickedSettings } from "../shell/settings/plan-holder";
+import { ALLOCATION_FIELDS } from "./compute-args";
 
 type ChipState = "on" | "off" | "mixed";
 
@@ -157,38 +160,26 @@ function potionsPerHerb(): { herb: Herb; potions: Potion[] }[] {
 export function PotionsTab() {
   const { state: settings, actions } = useHerbloreSettings();
   const { potionById } = herbloreTables();
-  const herbList = useMemo(potionsPerHerb, []);
+  const herbList = useMemo(() => potionsPerHerb(), []);
   const [panelOpen, setPanelOpen] = useState(false);
   const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
   const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);
-  const choices = new Map(
-    calc("herblore.bestPotions", {
-      enabledPotionIds: settings.enabledPotionIds,
-      overrides: settings.overrides,
-      herbloreLevel: settings.herbloreLevel,
-      gateByLevel: settings.gateByLevel,
-    }).map((choice) => [choice.herbId, choice.potionId]),
+  const allocation = usePickedSettings(settings, ALLOCATION_FIELDS);
+  const choices = useMemo(
+    () => new Map(calc("herblore.bestPotions", allocation).map((choice) => [choice.herbId, choice.potionId])),
+    [allocation],
   );
 
   return (
     <div className="flex flex-col gap-3">
-      <label
-        htmlFor="herblore-limit-secondaries"
-        className="flex cursor-pointer items-center justify-between gap-4 rounded-lg border bg-muted/40 p-3"
-      >
-        <span className="flex flex-col gap-0.5">
-          <span className="text-sm font-medium">Limit to the secondaries in my bank</span>
-          <span className="text-xs text-muted-foreground">
-            Make only as many potions as your banked secondaries and bases allow; the rest of each herb goes to
-            Mixology. Off = secondaries unlimited.
-          </span>
-        </span>
-        <Switch
-          id="herblore-limit-secondaries"
-          checked={settings.limitToSecondaries}
-          onCheckedChange={actions.setLimitToSecondaries}
-        />
-      </label>
+      <SwitchRow
+        id="herblore-limit-secondaries"
+        className="rounded-lg border bg-muted/40 p-3"
+        title="Limit to the secondaries in my bank"
+        description="Make only as many potions as your banked secondaries and bases allow; the rest of each herb goes to Mixology. Off = secondaries unlimited."
+        checked={settings.limitToSecondaries}
+        onCheckedChange={actions.setLimitToSecondaries}
+      />
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground">
           Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific

@@ -1,11 +1,14 @@
 // The farming tab's yield bonuses: gear, diaries and the patches of the run,
 // with the Ranarr weed yield they give, from the core.
 import { BookOpen, Flower2, Scissors, Shirt, Sprout } from "lucide-react";
-import type { ReactNode } from "react";
+import { useMemo, type ReactNode } from "react";
 import { calc } from "../lib/calc";
-import type { HerbPatchId, KandarinDiaryKey } from "../lib/calc/ops/herblore";
+import type { HerbPatchId } from "../lib/calc/ops/herblore";
 import { formatNumber } from "../shell/format";
+import { Select } from "../shell/ui/select";
 import { SwitchRow } from "../shell/ui/switch-row";
+import { usePickedSettings } from "../shell/settings/plan-holder";
+import { YIELD_FIELDS } from "./compute-args";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 
@@ -28,17 +31,11 @@ export function YieldBonusControls() {
   const togglePatch = (id: HerbPatchId, on: boolean) =>
     actions.setHerbPatches(herbPatches.map((patch) => patch.id).filter((p) => (p === id ? on : chosen.has(p))));
 
-  const ranarrYield = calc("herblore.expectedYieldPerSeed", {
-    herbId: "ranarr",
-    farmingLevel: settings.farmingLevel,
-    compost: settings.compost,
-    magicSecateurs: settings.magicSecateurs,
-    farmingCape: settings.farmingCape,
-    attasPlant: settings.attasPlant,
-    kandarinDiary: settings.kandarinDiary,
-    kourendHardDiary: settings.kourendHardDiary,
-    herbPatches: settings.herbPatches,
-  });
+  const yieldArgs = usePickedSettings(settings, YIELD_FIELDS);
+  const ranarrYield = useMemo(
+    () => calc("herblore.expectedYieldPerSeed", { herbId: "ranarr", ...yieldArgs }),
+    [yieldArgs],
+  );
   const patchCount = settings.herbPatches.length;
 
   return (
@@ -81,18 +78,12 @@ export function YieldBonusControls() {
               At Catherby: medium +{medium}%, hard +{hard}%, elite +{elite}%.
             </span>
           </label>
-          <select
+          <Select
             id="herblore-kandarin"
             value={settings.kandarinDiary}
-            onChange={(event) => actions.setKandarinDiary(event.currentTarget.value as KandarinDiaryKey)}
-            className="h-8 rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50"
-          >
-            {kandarinDiaryKeys.map((key) => (
-              <option key={key} value={key}>
-                {kandarinDiaryLabels[key]}
-              </option>
-            ))}
-          </select>
+            onValueChange={actions.setKandarinDiary}
+            options={kandarinDiaryKeys.map((key) => ({ value: key, label: kandarinDiaryLabels[key] }))}
+          />
         </div>
         <SwitchRow
           id="herblore-kourend"

@@ -1,26 +1,36 @@
-// The Herblore settings as the bank pipeline and the Monster XP operations take them.
-import { useMemo } from "react";
-import type { ComputeArgs, HerbloreSettingsRecord } from "../lib/calc/ops/herblore";
-import type { MonsterSettingsArgs } from "../lib/calc/ops/monster";
+// Which Herblore settings the bank pipeline and the Monster XP operations take.
+import type { HerbloreSettingsRecord } from "../lib/calc/ops/herblore";
+import type { ArgsPick } from "../shell/settings/plan-holder";
 
-/** The arguments of `herblore.compute` for these settings (the target and the Monster XP fields play no part). */
-export function computeArgs(settings: HerbloreSettingsRecord): ComputeArgs {
-  const { targetLevel: _target, monsterId: _monster, killsPerHour: _kills, ...args } = settings;
-  return args;
-}
+/** What raises a seed's yield: the farming settings alone. */
+export const YIELD_FIELDS = [
+  "farmingLevel",
+  "compost",
+  "magicSecateurs",
+  "farmingCape",
+  "attasPlant",
+  "kandarinDiary",
+  "kourendHardDiary",
+  "herbPatches",
+] as const satisfies ArgsPick<HerbloreSettingsRecord, "herblore.expectedYieldPerSeed">;
 
-/** The farming and potion settings (the bank text, target, limit, monster and kill rate play no part in them). */
-export function monsterSettingsArgs(settings: HerbloreSettingsRecord): MonsterSettingsArgs {
-  const { bankText: _bank, limitToSecondaries: _limit, ...args } = computeArgs(settings);
-  return args;
-}
+/** Which potion each herb goes to: the enabled potions, the pins and the level gate. */
+export const ALLOCATION_FIELDS = [
+  "enabledPotionIds",
+  "overrides",
+  "herbloreLevel",
+  "gateByLevel",
+] as const satisfies ArgsPick<HerbloreSettingsRecord, "herblore.bestPotions">;
 
-/**
- * The same object for as long as its fields hold the same values, so a change
- * to a setting the arguments leave out recomputes nothing. A projection always
- * lists its fields in one order, so the dependency list keeps its length.
- */
-export function useStableArgs<T extends object>(args: T): T {
-  // eslint-disable-next-line react-hooks/exhaustive-deps -- the fields' values are the dependencies
-  return useMemo(() => args, Object.values(args));
-}
+/** The farming and potion settings: everything a monster's figures and the ranking depend on. */
+export const MONSTER_SETTINGS_FIELDS = [...YIELD_FIELDS, ...ALLOCATION_FIELDS] as const satisfies ArgsPick<
+  HerbloreSettingsRecord,
+  "herblore.rankFarmableMonsters"
+>;
+
+/** The arguments of `herblore.compute`: the bank, the secondaries limit and the farming and potion settings. */
+export const COMPUTE_FIELDS = [
+  "bankText",
+  "limitToSecondaries",
+  ...MONSTER_SETTINGS_FIELDS,
+] as const satisfies ArgsPick<HerbloreSettingsRecord, "herblore.compute">;

@@ -3,7 +3,7 @@
 // Usage: tsx scripts/build-redirects.ts OUT_DIR
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { SECTIONS } from "../shell/registry";
+import { SECTIONS } from "../app/registry";
 import { siteAddress } from "../shell/site-address";
 import { cacheRules, headersFile, redirectsFile, robotsTxt, sitemapXml } from "../shell/web/site-files";
 import { exportFiles } from "./export-files";

@@ -47,7 +47,9 @@ export function usePersistentState<T>(
 ): [T, Dispatch<SetStateAction<T>>] {
   const [value, setValue] = useState<T>(initial);
   const optionsRef = useRef(options);
-  optionsRef.current = options;
+  useEffect(() => {
+    optionsRef.current = options;
+  });
   // The value storage is known to agree with (or must not be overwritten by).
   const inSync = useRef<{ key: string; value: T }>({ key, value });
   // A value loaded with `keepStored`: storage already holds it, so adopting it saves nothing.

@@ -1,4 +1,4 @@
-import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
+import { LevelsAndTargetTab } from "../shell/settings/LevelsAndTargetTab";
 import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
 import { BlastFurnaceTab } from "./settings/BlastFurnaceTab";
 import { FoundryTab } from "./settings/FoundryTab";

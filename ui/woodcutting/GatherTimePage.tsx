@@ -1,14 +1,7 @@
-import { AboutHeading, toolStructuredData } from "../shell/skill/PageTail";
+import { AboutHeading } from "../shell/skill/PageTail";
 import { GatherTimePlanProvider } from "./GatherTimePlanProvider";
 import { GatherTimeTable } from "./GatherTimeTable";
 import { WoodcuttingPageTail } from "./WoodcuttingPageTail";
-
-const STRUCTURED_DATA = toolStructuredData({
-  name: "Gather Time Calculator",
-  path: "/woodcutting/gather-time",
-  description:
-    "OSRS time to gather a set number of logs at your Woodcutting level and axe, in or out of the Woodcutting Guild.",
-});
 
 const QUESTIONS = [
   {
@@ -32,7 +25,6 @@ export function GatherTimePage() {
         title="About the Gather Time calculator"
         intro="How long it takes to gather a set number of logs of each wood, at your Woodcutting level and axe, inside or outside the Woodcutting Guild. Say you need 5,000 yew logs for fletching: set the quantity, and every row shows the hours at the tree, the XP you gain on the way, and the level you finish at."
         questions={QUESTIONS}
-        structuredData={STRUCTURED_DATA}
       >
         <AboutHeading>Kept logs versus chopped logs</AboutHeading>
         <p>

@@ -1,14 +1,6 @@
-import { toolStructuredData } from "../shell/skill/PageTail";
 import { LogsToLevelPlanProvider } from "./LogsToLevelPlanProvider";
 import { LogsToLevelRateTable } from "./LogsToLevelRateTable";
 import { WoodcuttingPageTail } from "./WoodcuttingPageTail";
-
-const STRUCTURED_DATA = toolStructuredData({
-  name: "Logs to Level Calculator",
-  path: "/woodcutting/logs-to-level",
-  description:
-    "OSRS logs and hours to your target Woodcutting level for every tree, in or out of the Woodcutting Guild.",
-});
 
 const QUESTIONS = [
   {
@@ -32,7 +24,6 @@ export function LogsToLevelPage() {
         title="About the Logs to Level calculator"
         intro="How many logs you have to chop, and how many hours it takes, to reach your target Woodcutting level on every tree from oak to redwood, with your axe, inside or outside the Woodcutting Guild. Handy for ironmen deciding which tree to camp and whether the guild trip is worth it."
         questions={QUESTIONS}
-        structuredData={STRUCTURED_DATA}
       />
     </LogsToLevelPlanProvider>
   );

@@ -1,7 +1,7 @@
 import { Shirt, Utensils } from "lucide-react";
 import { SwitchRow } from "../shell/ui/switch-row";
-import { AxeCaption, AxeSelect } from "./axe/AxeSelect";
-import { WOODCUTTING_AXE_LABEL_TEXTS } from "./axe/axe-labels";
+import { AxeCaption, AxeSelect } from "../skill-parts/axes/AxeSelect";
+import { WOODCUTTING_AXE_LABEL_TEXTS } from "../skill-parts/axes/axe-labels";
 import { useWoodcuttingSettings } from "./WoodcuttingSettingsProvider";
 
 /** The "Axe & modifiers" tab: the axe, the outfit and the rations. */

@@ -20,11 +20,10 @@ export interface WoodcuttingPageTailProps {
   children?: ReactNode;
   /** The tool's own questions; "Is the data live?" follows them. */
   questions: readonly Question[];
-  structuredData: object;
 }
 
 /** How a Woodcutting tool page ends: its explanatory section with the shared chop model, the dated data note. */
-export function WoodcuttingPageTail({ title, intro, children, questions, structuredData }: WoodcuttingPageTailProps) {
+export function WoodcuttingPageTail({ title, intro, children, questions }: WoodcuttingPageTailProps) {
   return (
     <PageTail
       about={
@@ -49,7 +48,6 @@ export function WoodcuttingPageTail({ title, intro, children, questions, structu
         </AboutSection>
       }
       dataNote={`Cut chances, XP values, and guild mechanics verified against the OSRS Wiki on ${DATA_VERIFIED_DATE}. Static data, no live lookups.`}
-      structuredData={structuredData}
     />
   );
 }

@@ -1,4 +1,4 @@
-import { LevelsAndTargetTab } from "../lib/LevelsAndTargetTab";
+import { LevelsAndTargetTab } from "../shell/settings/LevelsAndTargetTab";
 import { SettingsDialogFrame, type SettingsDialogProps } from "../shell/settings/SettingsDialogFrame";
 import { currentWoodcuttingLevel } from "./current-level";
 import type { WoodcuttingSettingsTab } from "./settings-opener";

@@ -3,8 +3,8 @@ import type { ReactNode } from "react";
 import type { WoodcuttingPlanContext } from "../lib/calc/ops/woodcutting";
 import { Badge } from "../shell/ui/badge";
 import { Banner } from "../shell/ui/banner";
-import { AxeChip } from "./axe/AxeChip";
-import { woodcuttingData } from "./axe/axe-table";
+import { AxeChip } from "../skill-parts/axes/AxeChip";
+import { woodcuttingData } from "../skill-parts/axes/axe-table";
 import { GuildControl } from "./GuildControl";
 import {
   FELLING_AXE_RATIONS_CHIP_LABEL,

@@ -1,5 +1,5 @@
 // The fixed texts both Woodcutting tables print around their rows.
-import { woodcuttingData } from "./axe/axe-table";
+import { woodcuttingData } from "../skill-parts/axes/axe-table";
 
 export const LUMBERJACK_OUTFIT_CHIP_LABEL = "lumberjack outfit: on";
 export const FELLING_AXE_RATIONS_CHIP_LABEL = "felling axe + rations: on";

@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <webkit/webkit.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/gtk/first_paint.hpp"
 #include "platform/gtk/page_scripts.hpp"
 #include "platform/window_host.hpp"
 
@@ -300,16 +300,7 @@ void GtkWindowHost::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gp
   auto* self = static_cast<GtkWindowHost*>(raw);
   if (!self->traceFirstPaint_ || event != WEBKIT_LOAD_FINISHED) return;
   self->traceFirstPaint_ = false;
-  webkit_web_view_call_async_javascript_function(
-      view, kFirstPaintProbeScript, -1, nullptr, nullptr, nullptr, nullptr,
-      +[](GObject* source, GAsyncResult* result, gpointer) {
-        JSCValue* value =
-            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-        if (value) g_object_unref(value);
-        std::printf("first-paint\n");
-        std::fflush(stdout);
-      },
-      nullptr);
+  probeFirstPaint(view);
 }
 
 void GtkWindowHost::emit(std::uint64_t channel, const nlohmann::json& message) {

@@ -12,8 +12,9 @@
 import { createContext, useContext, useDeferredValue, useMemo, type ReactNode } from "react";
 import { calc } from "../../lib/calc";
 import { useCalcModule, type CalcModuleStatus } from "../../lib/calc/use-calc-module";
-import type { Monster, MonsterResult, MonsterSettingsArgs } from "../../lib/calc/ops/monster";
-import { monsterSettingsArgs, useStableArgs } from "../compute-args";
+import type { Monster, MonsterResult } from "../../lib/calc/ops/monster";
+import { usePickedSettings } from "../../shell/settings/plan-holder";
+import { MONSTER_SETTINGS_FIELDS } from "../compute-args";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rankFarmableMonsters, type FarmableRanking } from "./farmable-ranking";
 import { findMonster } from "./monster-data";
@@ -40,17 +41,12 @@ const MonsterContext = createContext<MonsterState | null>(null);
 
 const inBrowser = typeof window !== "undefined";
 
-/** The farming and potion settings (the bank text, target, monster and kill rate play no part in them). */
-function useMonsterSettings(): MonsterSettingsArgs {
-  const { state } = useHerbloreSettings();
-  return useStableArgs(monsterSettingsArgs(state));
-}
-
 export function MonsterProvider({ children }: { children: ReactNode }) {
   const core = useCalcModule("monsters");
   const ready = core === "ready";
-  const settings = useMonsterSettings();
   const { state, actions } = useHerbloreSettings();
+  // The farming and potion settings (the bank text, target, monster and kill rate play no part in them).
+  const settings = usePickedSettings(state, MONSTER_SETTINGS_FIELDS);
   const { setMonsterId, setKillsPerHour } = actions;
   // An id the table does not know reads as no monster; until the monster table
   // is in, the stored id is taken as the selection it will most likely be.

@@ -80,12 +80,12 @@ export function isCalcModuleReady(name: CalcModuleName): boolean {
   return ready.has(name);
 }
 
-function withCString<T>(module: CalcModule, text: string, use: (pointer: number) => T): T {
+function withCString<T>(module: CalcModule, text: string, run: (pointer: number) => T): T {
   const size = module.lengthBytesUTF8(text) + 1;
   const pointer = module._malloc(size);
   try {
     module.stringToUTF8(text, pointer, size);
-    return use(pointer);
+    return run(pointer);
   } finally {
     module._free(pointer);
   }

@@ -3,7 +3,7 @@ import { Download, House, Moon, Sun, Search, type LucideIcon } from "lucide-reac
 import { Dialog } from "radix-ui";
 import { useState } from "react";
 import { useNavigate } from "react-router";
-import { SECTIONS } from "../registry";
+import { SECTIONS } from "../../app/registry";
 import { useTheme, type Theme } from "../theme/ThemeProvider";
 import { rankGroups } from "./rank";
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { SECTIONS } from "../registry";
+import { SECTIONS } from "../../app/registry";
 import { fuzzyScore, matchScore } from "./fuzzy";
 
 const LABELS = ["Home", "Download", ...SECTIONS.flatMap((s) => s.tools.map((t) => t.label)), "Light mode", "Dark mode"];

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { SECTIONS } from "../registry";
+import { SECTIONS } from "../../app/registry";
 import { rankGroups } from "./rank";
 
 const label = (text: string) => ({ label: text });

@@ -4,7 +4,7 @@ import { Link } from "react-router";
 import { clsx } from "clsx";
 import { useCurrentPath } from "../path";
 import { usePrefetchWhenIdle } from "../prefetch";
-import { SECTIONS } from "../registry";
+import { SECTIONS } from "../../app/registry";
 import { Button } from "../ui/button";
 import { Brand } from "./Brand";
 

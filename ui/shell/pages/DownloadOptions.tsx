@@ -71,6 +71,8 @@ function PlatformTile({ platform, detected }: { platform: DownloadPlatform; dete
 /** The download page's installer choice; the visitor's platform is detected once the page is live. */
 export function DownloadOptions() {
   const [detected, setDetected] = useState<Platform | null>(null);
+  // Detected once live, so the pre-rendered page and its hydration agree.
+  // eslint-disable-next-line react-hooks/set-state-in-effect -- the browser's hints are outside React and read once
   useEffect(() => setDetected(detectPlatform(browserPlatformHints())), []);
   const detectedPlatform = DOWNLOAD_PLATFORMS.find((p) => p.os === detected);
   return (

@@ -1,7 +1,7 @@
 import { ArrowRight } from "lucide-react";
 import { Link } from "react-router";
 import { JsonLd } from "../JsonLd";
-import { SECTIONS } from "../registry";
+import { SECTIONS } from "../../app/registry";
 import { SITE } from "../site";
 
 export function HomePage() {

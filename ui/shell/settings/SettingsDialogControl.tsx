@@ -1,6 +1,6 @@
 import { lazy, Suspense, useEffect, useRef, useState, type ComponentType, type LazyExoticComponent } from "react";
 import { usePrefetchWhenIdle } from "../prefetch";
-import { SettingsButton } from "../skill/SkillHeader";
+import { SettingsButton } from "./SettingsButton";
 import type { SettingsDialogProps } from "./SettingsDialogFrame";
 import type { SettingsOpener } from "./opener";
 
@@ -70,6 +70,7 @@ export function SettingsDialogControl<Tab extends string>({
       />
       {open && (
         <Suspense fallback={null}>
+          {/* eslint-disable-next-line react-hooks/static-components -- lazyDialog keeps one component per loader */}
           <Dialog tab={tab} onTabChange={setTab} close={() => setOpen(false)} returnFocusTo={returnTarget} />
         </Suspense>
       )}

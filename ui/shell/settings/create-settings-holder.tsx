@@ -1,4 +1,4 @@
-import { createContext, useContext, useMemo, type ReactNode } from "react";
+import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
 import type { SettingFields, SettingsDescription } from "./description";
 import { useSettingsRecord, type FieldSetter } from "./use-settings-record";
 
@@ -31,7 +31,7 @@ export function createSettingsHolder<S extends object, A extends object>(config:
   const Context = createContext<SkillSettings<S, A> | null>(null);
 
   function Provider({ children }: { children: ReactNode }) {
-    const description = useMemo(config.describe, []);
+    const [description] = useState(config.describe);
     const { state, set } = useSettingsRecord(description);
     const actions = useMemo(() => config.actions(set), [set]);
     const value = useMemo(() => ({ state, actions, fields: description.fields }), [state, actions, description]);

@@ -1,5 +1,7 @@
 import type { ReactNode } from "react";
+import { findTool, type Tool } from "../../app/registry";
 import { JsonLd } from "../JsonLd";
+import { useCurrentPath } from "../path";
 import { canonicalUrl } from "../routes-meta";
 import { SITE } from "../site";
 
@@ -32,13 +34,13 @@ export function FaqList({ items }: { items: readonly { question: string; answer:
   );
 }
 
-/** The search-engine record of a tool page. */
-export function toolStructuredData({ name, path, description }: { name: string; path: string; description: string }) {
+/** The search-engine record of a tool page, from its registry entry. */
+export function toolStructuredData({ schema: { name, description }, href }: Tool) {
   return {
     "@context": "https://schema.org",
     "@type": "WebApplication",
     name,
-    url: canonicalUrl(path),
+    url: canonicalUrl(href),
     description,
     applicationCategory: "GameApplication",
     operatingSystem: "Web browser",
@@ -53,17 +55,16 @@ export interface PageTailProps {
   about: ReactNode;
   /** The centred note on where the game data comes from (and when it was checked). */
   dataNote: ReactNode;
-  /** The page's `toolStructuredData`. */
-  structuredData: object;
 }
 
-/** How every tool page ends: its About section, the data note and its structured data. */
-export function PageTail({ about, dataNote, structuredData }: PageTailProps) {
+/** How every tool page ends: its About section, the data note and the tool's structured data. */
+export function PageTail({ about, dataNote }: PageTailProps) {
+  const tool = findTool(useCurrentPath());
   return (
     <>
       {about}
       <footer className="border-t pt-4 text-center text-xs text-muted-foreground">{dataNote}</footer>
-      <JsonLd data={structuredData} />
+      {tool && <JsonLd data={toolStructuredData(tool)} />}
     </>
   );
 }

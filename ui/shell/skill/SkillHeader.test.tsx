@@ -1,15 +1,14 @@
 import { renderToString } from "react-dom/server";
 import { StaticRouter } from "react-router";
 import { describe, expect, it } from "vitest";
-import { HerbloreHeader } from "../../herblore/HerbloreHeader";
 import { normalizePath, routeOfFilePath, routerPathname } from "../path";
-import { findTool } from "../registry";
+import { findTool } from "../../app/registry";
 import { SkillHeader } from "./SkillHeader";
 
 const headerAt = (path: string) =>
   renderToString(
     <StaticRouter location={path}>
-      <HerbloreHeader />
+      <SkillHeader dialog={{ load: () => new Promise<never>(() => {}), fallbackTab: "bank" }} />
     </StaticRouter>,
   );
 
@@ -77,13 +76,13 @@ describe("skill header", () => {
   it("draws the Settings button disabled while the skill has no settings dialog", () => {
     const html = renderToString(
       <StaticRouter location="/smithing/blast-furnace">
-        <SkillHeader skillName="Smithing" />
+        <SkillHeader />
       </StaticRouter>,
     );
     expect(html).toMatch(/<button[^>]*disabled=""[^>]*>.*Settings<\/button>/);
   });
 
-  it("draws the Herblore Settings button enabled: it opens the settings dialog", () => {
+  it("draws the Settings button enabled with a dialog: it opens the settings dialog", () => {
     const html = headerAt("/herblore/bank-xp");
     expect(html).toMatch(/<button[^>]*>.*Settings<\/button>/);
     expect(html).not.toMatch(/<button[^>]*disabled=""[^>]*>.*Settings<\/button>/);

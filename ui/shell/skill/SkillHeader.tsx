@@ -1,35 +1,37 @@
-import { Settings } from "lucide-react";
-import { type ComponentProps, type ReactNode } from "react";
 import { useCurrentPath } from "../path";
-import { findTool } from "../registry";
-import { Button } from "../ui/button";
+import { findTool, sectionOfPath } from "../../app/registry";
+import { SettingsDialogControl, type SettingsDialogControlProps } from "../settings/SettingsDialogControl";
+import { SettingsButton } from "../settings/SettingsButton";
 
-/**
- * The "Settings" button of a skill header. Without an onClick (the skill has
- * no settings dialog yet) it is drawn disabled instead of doing nothing.
- */
-export function SettingsButton(props: ComponentProps<"button">) {
-  return (
-    <Button variant="outline" size="sm" disabled={props.disabled ?? props.onClick === undefined} {...props}>
-      <Settings aria-hidden />
-      Settings
-    </Button>
-  );
+export interface SkillHeaderProps<Tab extends string> {
+  /** The skill's settings dialog; it opens on the current tool's tab from the registry (`fallbackTab` off it). */
+  dialog?: Omit<SettingsDialogControlProps<Tab>, "initialTab"> & { fallbackTab: NoInfer<Tab> };
 }
 
 /**
  * A skill's page header: the current tool's label and description (or just
  * the skill's name off the registry), and the skill's settings control.
  */
-export function SkillHeader({ skillName, settings }: { skillName: string; settings?: ReactNode }) {
-  const tool = findTool(useCurrentPath());
+export function SkillHeader<Tab extends string>({ dialog }: SkillHeaderProps<Tab>) {
+  const path = useCurrentPath();
+  const tool = findTool(path);
   return (
     <div className="flex items-start justify-between gap-3">
       <div className="min-w-0 flex-1">
-        <h1 className="text-2xl font-semibold tracking-tight">{tool?.label ?? skillName}</h1>
+        <h1 className="text-2xl font-semibold tracking-tight">{tool?.label ?? sectionOfPath(path)?.label}</h1>
         {tool && <p className="mt-1 text-sm text-muted-foreground">{tool.description}</p>}
       </div>
-      {settings ?? <SettingsButton />}
+      {dialog ? (
+        <SettingsDialogControl
+          load={dialog.load}
+          // The registry names each tool's tab as text; the skill's dialog knows them.
+          initialTab={(tool?.settingsTab as Tab | undefined) ?? dialog.fallbackTab}
+          keepLastTab={dialog.keepLastTab}
+          opener={dialog.opener}
+        />
+      ) : (
+        <SettingsButton />
+      )}
     </div>
   );
 }

@@ -49,6 +49,8 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
   const [theme, setThemeState] = useState<Theme | undefined>(undefined);
 
   useEffect(() => {
+    // The stored theme is read once the page is live, so the pre-rendered page and its hydration agree.
+    // eslint-disable-next-line react-hooks/set-state-in-effect -- storage is outside React; this reads it once
     setThemeState(readTheme());
     const onStorage = (event: StorageEvent) => {
       if (event.key !== THEME_STORAGE_KEY && event.key !== null) return;

@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { leave, mount, typeInto, typeRejected } from "../testing/mount";
-import type { InputBounds } from "../../lib/calc/ops/settings";
+import type { InputBounds } from "./NumberBox";
 import { NumberBox } from "./NumberBox";
 
 afterEach(() => {

@@ -1,7 +1,16 @@
 import { useState, type ComponentProps } from "react";
-import type { InputBounds } from "../../lib/calc/ops/settings";
 import { readNumberBox } from "../number-text";
 import { Input } from "./input";
+
+/** What a box holds a typed number to; `whole` boxes floor it first. */
+export interface InputBounds {
+  min: number;
+  max: number;
+  whole: boolean;
+}
+
+/** The look of a settings row's box: narrow, centred, figures in the mono face. */
+export const SETTING_BOX = "h-8 w-20 shrink-0 text-center font-mono tabular-nums";
 
 /** A typed finite number as a box with these bounds stores it: floored first when whole, then held to min..max. */
 export function holdToBounds(bounds: InputBounds, typed: number): number {

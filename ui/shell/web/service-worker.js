@@ -1,5 +1,6 @@
 // The offline cache worker. The build puts VERSION (this build's fingerprint) and
 // PRECACHE (every file of the site) in front of this code.
+/* global VERSION, PRECACHE */
 const CACHE = `harthwick-${VERSION}`;
 
 self.addEventListener("install", (event) => {

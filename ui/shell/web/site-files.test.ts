@@ -7,7 +7,7 @@ import {
   parseHeaders,
   parseRedirects,
 } from "../../../scripts/static-host-rules.mjs";
-import { SECTIONS } from "../registry";
+import { SECTIONS } from "../../app/registry";
 import {
   cacheRules,
   headersFile,

@@ -1,6 +1,5 @@
-import { createContext, useContext, useMemo, type ReactNode } from "react";
-import { calc } from "../../lib/calc";
 import type { BlastFurnaceResult } from "../../lib/calc/ops/smithing";
+import { asResult, createPlanHolder } from "../../shell/settings/plan-holder";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
 
 export interface BlastFurnacePlan {
@@ -8,53 +7,27 @@ export interface BlastFurnacePlan {
   result: BlastFurnaceResult;
 }
 
-const BlastFurnacePlanContext = createContext<BlastFurnacePlan | null>(null);
-
 /**
- * Computes every bar's rates and plan from the eight inputs they depend on.
- * The picked bar is left out on purpose: picking a bar redraws, never recomputes.
+ * Every bar's rates and plan from the eight inputs they depend on. The picked
+ * bar is left out on purpose: picking a bar redraws, never recomputes.
  */
-export function BlastFurnacePlanProvider({ children }: { children: ReactNode }) {
-  const { state } = useSmithingSettings();
-  const {
-    currentLevel,
-    currentXp,
-    xpMode,
-    targetLevel,
-    blastFurnacePenalty,
-    blastFurnaceCoalBag,
-    blastFurnaceGauntlets,
-    blastFurnaceCharos,
-  } = state;
-  const plan = useMemo<BlastFurnacePlan>(
-    () => ({
-      result: calc("smithing.blastFurnace", {
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        blastFurnacePenalty,
-        blastFurnaceCoalBag,
-        blastFurnaceGauntlets,
-        blastFurnaceCharos,
-      }),
-    }),
-    [
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      blastFurnacePenalty,
-      blastFurnaceCoalBag,
-      blastFurnaceGauntlets,
-      blastFurnaceCharos,
-    ],
-  );
-  return <BlastFurnacePlanContext.Provider value={plan}>{children}</BlastFurnacePlanContext.Provider>;
-}
+const holder = createPlanHolder({
+  holder: "BlastFurnacePlanProvider",
+  access: "useBlastFurnacePlan",
+  useSettings: useSmithingSettings,
+  operation: "smithing.blastFurnace",
+  pick: [
+    "currentLevel",
+    "currentXp",
+    "xpMode",
+    "targetLevel",
+    "blastFurnacePenalty",
+    "blastFurnaceCoalBag",
+    "blastFurnaceGauntlets",
+    "blastFurnaceCharos",
+  ],
+  shape: asResult,
+});
 
-export function useBlastFurnacePlan(): BlastFurnacePlan {
-  const plan = useContext(BlastFurnacePlanContext);
-  if (!plan) throw new Error("useBlastFurnacePlan must be used within a BlastFurnacePlanProvider");
-  return plan;
-}
+export const BlastFurnacePlanProvider = holder.Provider;
+export const useBlastFurnacePlan: () => BlastFurnacePlan = holder.usePlan;

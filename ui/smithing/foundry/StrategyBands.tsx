@@ -1,6 +1,4 @@
 import { ListChecks, Sparkles, TriangleAlert } from "lucide-react";
-import { useCallback, useRef } from "react";
-import type { BandKey } from "../../lib/calc/ops/smithing";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Button } from "../../shell/ui/button";
 import { SegmentedControl } from "../../shell/ui/segmented";
@@ -20,10 +18,8 @@ function SortControl() {
 export function StrategyBands() {
   const settings = useFoundrySettings();
   const strategies = useStrategyBands(settings);
-  // One callback for the life of the card, so a pick redraws only the bands whose pick changed.
-  const setSelection = useRef(settings.setSelection);
-  setSelection.current = settings.setSelection;
-  const pick = useCallback((key: BandKey, alloyId: string) => setSelection.current(key, alloyId), []);
+  // The settings holder's setter lives as long as the holder, so a pick redraws only the bands whose pick changed.
+  const pick = settings.setSelection;
   if (strategies.bands.length === 0) return null;
   const pickBestNet = () => {
     for (const band of strategies.bands) if (band.bestNet) settings.setSelection(band.key, band.bestNet);

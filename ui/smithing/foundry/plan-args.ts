@@ -1,31 +1,34 @@
 // The settings each Giants' Foundry computation depends on, and nothing else:
-// a memo keyed on their values recomputes exactly when its result can change.
+// a plan keyed on their values recomputes exactly when its result can change.
 import type { SmithingSettings } from "../../lib/calc/ops/smithing";
+import type { ArgsPick } from "../../shell/settings/plan-holder";
 
-/** The thirteen inputs of the plan (the sort order is not one of them). */
-export function planArgs(s: SmithingSettings) {
-  return {
-    currentLevel: s.currentLevel,
-    currentXp: s.currentXp,
-    xpMode: s.xpMode,
-    targetLevel: s.targetLevel,
-    mouldPreset: s.mouldPreset,
-    customMouldScore: s.customMouldScore,
-    mistakes: s.mistakes,
-    grog: s.grog,
-    includeTierC: s.includeTierC,
-    unlocks: s.unlocks,
-    ownedBars: s.ownedBars,
-    selections: s.selections,
-    secondsPerVisit: s.secondsPerVisit,
-  };
-}
+/** What every band's figures depend on. */
+const BAND_FIELDS = [
+  "currentLevel",
+  "currentXp",
+  "xpMode",
+  "targetLevel",
+  "mouldPreset",
+  "customMouldScore",
+  "mistakes",
+  "grog",
+  "includeTierC",
+  "unlocks",
+  "secondsPerVisit",
+] as const;
 
 /**
- * The strategy card's rows: whole bands, so owned bars play no part, and the
+ * The strategy card's inputs: whole bands, so owned bars play no part, and the
  * same for any pick (the card marks the picked row itself); sorted by the sort order.
  */
-export function strategyArgs(s: SmithingSettings) {
-  const { ownedBars: _owned, selections: _picks, ...args } = planArgs(s);
-  return { ...args, sortBy: s.sortBy };
-}
+export const STRATEGY_FIELDS = [...BAND_FIELDS, "sortBy"] as const satisfies ArgsPick<
+  SmithingSettings,
+  "smithing.strategyBands"
+>;
+
+/** The thirteen inputs of the plan (the sort order is not one of them). */
+export const PLAN_FIELDS = [...BAND_FIELDS, "ownedBars", "selections"] as const satisfies ArgsPick<
+  SmithingSettings,
+  "smithing.foundryPlan"
+>;

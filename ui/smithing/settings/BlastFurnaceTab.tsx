@@ -3,7 +3,8 @@ import { formatInteger } from "../../shell/format";
 import { smithingTables } from "../smithing-data";
 import { boundsOf } from "../../shell/settings/description";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
-import { BoundedBox, RowTitle, SwitchRow } from "./SettingRows";
+import { NumberBox, SETTING_BOX } from "../../shell/ui/NumberBox";
+import { RowTitle, SwitchRow } from "../../shell/ui/switch-row";
 
 /** The Blast Furnace assumptions: the ironman penalty and the three gear switches. */
 export function BlastFurnaceTab() {
@@ -18,7 +19,8 @@ export function BlastFurnaceTab() {
             <RowTitle icon={Percent}>Ironman penalty</RowTitle>
           </label>
           <span className="flex items-center gap-1.5 text-sm">
-            <BoundedBox
+            <NumberBox
+              className={SETTING_BOX}
               id="bf-penalty"
               value={state.blastFurnacePenalty}
               bounds={boundsOf(fields.blastFurnacePenalty)}
@@ -35,7 +37,7 @@ export function BlastFurnaceTab() {
         id="bf-coal-bag"
         icon={Backpack}
         title="Coal bag"
-        line="Fewer coal trips, which raises the steel and mithril smelt rates (no effect on other bars)."
+        description="Fewer coal trips, which raises the steel and mithril smelt rates (no effect on other bars)."
         checked={state.blastFurnaceCoalBag}
         onCheckedChange={actions.setBlastFurnaceCoalBag}
       />
@@ -43,7 +45,7 @@ export function BlastFurnaceTab() {
         id="bf-gauntlets"
         icon={Hand}
         title="Goldsmith gauntlets"
-        line="Worn at the XP drop: gold bars give 56.2 XP instead of 22.5 (smelt pace dips slightly)."
+        description="Worn at the XP drop: gold bars give 56.2 XP instead of 22.5 (smelt pace dips slightly)."
         checked={state.blastFurnaceGauntlets}
         onCheckedChange={actions.setBlastFurnaceGauntlets}
       />
@@ -51,7 +53,7 @@ export function BlastFurnaceTab() {
         id="bf-charos"
         icon={Gem}
         title="Ring of charos (a)"
-        line={`Halves the below-60 foreman fee (${formatInteger(FOREMAN_GP_PER_HOUR)} → ${formatInteger(FOREMAN_GP_PER_HOUR_CHAROS)} gp/hour).`}
+        description={`Halves the below-60 foreman fee (${formatInteger(FOREMAN_GP_PER_HOUR)} → ${formatInteger(FOREMAN_GP_PER_HOUR_CHAROS)} gp/hour).`}
         checked={state.blastFurnaceCharos}
         onCheckedChange={actions.setBlastFurnaceCharos}
       />

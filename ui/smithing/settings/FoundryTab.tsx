@@ -6,10 +6,9 @@ import { capitalize } from "../format";
 import { smithingTables } from "../smithing-data";
 import { boundsOf } from "../../shell/settings/description";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
-import { BoundedBox, RowTitle, SwitchRow } from "./SettingRows";
-
-const SELECT_CLASS =
-  "h-8 max-w-full rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50";
+import { NumberBox, SETTING_BOX } from "../../shell/ui/NumberBox";
+import { Select } from "../../shell/ui/select";
+import { RowTitle, SwitchRow } from "../../shell/ui/switch-row";
 
 /** A labelled row with its bounded box on the right. */
 function BoxRow({ id, label, children }: { id: string; label: ReactNode; children: ReactNode }) {
@@ -45,18 +44,12 @@ export function FoundryTab() {
     <div className="flex flex-col gap-5">
       <div className="flex flex-col gap-3">
         <BoxRow id="gf-mould-preset" label={<RowTitle icon={Layers}>Mould score</RowTitle>}>
-          <select
+          <Select
             id="gf-mould-preset"
             value={state.mouldPreset}
-            onChange={(event) => actions.setMouldPreset(event.currentTarget.value as MouldPreset)}
-            className={SELECT_CLASS}
-          >
-            {presets.map(({ value, label }) => (
-              <option key={value} value={value}>
-                {label}
-              </option>
-            ))}
-          </select>
+            onValueChange={actions.setMouldPreset}
+            options={presets}
+          />
         </BoxRow>
         {state.mouldPreset === "custom" && (
           <BoxRow
@@ -67,7 +60,8 @@ export function FoundryTab() {
               </span>
             }
           >
-            <BoundedBox
+            <NumberBox
+              className={SETTING_BOX}
               id="gf-mould-custom"
               value={state.customMouldScore}
               bounds={mouldScore}
@@ -87,7 +81,13 @@ export function FoundryTab() {
           </RowTitle>
         }
       >
-        <BoundedBox id="gf-mistakes" value={state.mistakes} bounds={mistakes} onCommit={actions.setMistakes} />
+        <NumberBox
+          className={SETTING_BOX}
+          id="gf-mistakes"
+          value={state.mistakes}
+          bounds={mistakes}
+          onCommit={actions.setMistakes}
+        />
       </BoxRow>
       <BoxRow
         id="gf-seconds-per-visit"
@@ -100,7 +100,8 @@ export function FoundryTab() {
           </RowTitle>
         }
       >
-        <BoundedBox
+        <NumberBox
+          className={SETTING_BOX}
           id="gf-seconds-per-visit"
           value={state.secondsPerVisit}
           bounds={secondsPerVisit}
@@ -111,7 +112,7 @@ export function FoundryTab() {
         id="gf-grog"
         icon={Beer}
         title="Kovac's grog (+4 levels)"
-        line="Kovac's grog boosts Smithing +4, shifting deposit unlocks 30/50/70/85 → 26/46/66/81. Band boundaries follow."
+        description="Kovac's grog boosts Smithing +4, shifting deposit unlocks 30/50/70/85 → 26/46/66/81. Band boundaries follow."
         checked={state.grog}
         onCheckedChange={actions.setGrog}
       />
@@ -125,7 +126,7 @@ export function FoundryTab() {
               className="flex flex-col gap-1 text-xs text-muted-foreground"
             >
               {capitalize(metal)}
-              <BoundedBox
+              <NumberBox
                 id={`gf-owned-${metal}`}
                 value={state.ownedBars[metal] ?? 0}
                 bounds={ownedBars}

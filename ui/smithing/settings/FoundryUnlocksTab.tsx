@@ -1,7 +1,7 @@
 import { TriangleAlert } from "lucide-react";
 import { smithingTables } from "../smithing-data";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
-import { SwitchRow } from "./SettingRows";
+import { SwitchRow } from "../../shell/ui/switch-row";
 
 /** The quests and areas that open foundry shops, and whether slow-banking shops count. */
 export function FoundryUnlocksTab() {
@@ -14,7 +14,7 @@ export function FoundryUnlocksTab() {
           key={unlock.id}
           id={`gf-unlock-${unlock.id}`}
           title={unlock.label}
-          line={unlock.line}
+          description={unlock.line}
           checked={state.unlocks.includes(unlock.id)}
           onCheckedChange={() => actions.toggleUnlock(unlock.id)}
         />
@@ -23,7 +23,7 @@ export function FoundryUnlocksTab() {
         <SwitchRow
           id="gf-tier-c"
           title="Include tier-C shops"
-          line={
+          description={
             <span className="flex items-start gap-1 text-destructive">
               <TriangleAlert className="mt-0.5 size-3.5 shrink-0" aria-hidden />
               No nearby bank: Gaius' (Taverley) and Scavvo's (Champions' Guild) mean slow banking between visits.

@@ -1,6 +1,7 @@
 import { Axe } from "lucide-react";
 import type { ReactNode } from "react";
 import type { WoodcuttingAxeId } from "../../lib/calc/ops/woodcutting";
+import { Select } from "../../shell/ui/select";
 import { axeFallbackNote, axeOptionLabel, type AxeLabelTexts } from "./axe-labels";
 import { resolveEffectiveAxe, woodcuttingAxes } from "./axe-table";
 
@@ -32,19 +33,14 @@ export function AxeSelect({ id, value, onChange, level, texts, children }: AxeSe
   const note = axeFallbackNote(axes, value, resolveEffectiveAxe(level, value), texts);
   return (
     <div className="flex flex-col gap-1.5">
-      <select
+      <Select
         id={id}
         aria-label="Axe"
-        value={value}
-        onChange={(event) => onChange(event.currentTarget.value as WoodcuttingAxeId)}
-        className="h-9 w-full rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50"
-      >
-        {axes.map((axe) => (
-          <option key={axe.id} value={axe.id}>
-            {axeOptionLabel(axe, texts)}
-          </option>
-        ))}
-      </select>
+        value={value as WoodcuttingAxeId}
+        onValueChange={onChange}
+        options={axes.map((axe) => ({ value: axe.id, label: axeOptionLabel(axe, texts) }))}
+        className="h-9 w-full"
+      />
       {note && <p className="text-xs text-muted-foreground">{note}</p>}
       {children}
     </div>

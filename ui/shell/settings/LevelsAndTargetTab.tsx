@@ -1,10 +1,10 @@
 import { Target, TrendingUp } from "lucide-react";
-import { formatInteger } from "../shell/format";
-import { NumberBox } from "../shell/ui/NumberBox";
-import { SegmentedControl } from "../shell/ui/segmented";
-import { calc } from "./calc";
-import { boundsOf } from "../shell/settings/description";
-import type { SettingField } from "./calc/ops/settings";
+import { formatInteger } from "../format";
+import { NumberBox } from "../ui/NumberBox";
+import { SegmentedControl } from "../ui/segmented";
+import { calc } from "../../lib/calc";
+import { boundsOf } from "./description";
+import type { SettingField } from "../../lib/calc/ops/settings";
 import { LevelField } from "./LevelField";
 
 export interface LevelsState {

@@ -6,16 +6,17 @@
 // core adds must be added here, so its key meets the garbage too.
 import type { ComponentType, ReactNode } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { FletchingSettingsProvider, useFletchingSettings } from "../../fletching/FletchingSettingsProvider";
-import { computeArgs } from "../../herblore/compute-args";
-import { HerbloreSettingsProvider, useHerbloreSettings } from "../../herblore/HerbloreSettingsProvider";
-import type { HerbloreSettingsRecord } from "../../lib/calc/ops/herblore";
-import { calc, calcUnchecked } from "../../lib/calc";
-import { loadCalcInNode } from "../../lib/calc/node";
-import type { SettingField } from "../../lib/calc/ops/settings";
-import { SmithingSettingsProvider, useSmithingSettings } from "../../smithing/SmithingSettingsProvider";
-import { useWoodcuttingSettings, WoodcuttingSettingsProvider } from "../../woodcutting/WoodcuttingSettingsProvider";
-import { mount } from "../testing/mount";
+import { FletchingSettingsProvider, useFletchingSettings } from "../fletching/FletchingSettingsProvider";
+import { COMPUTE_FIELDS } from "../herblore/compute-args";
+import { HerbloreSettingsProvider, useHerbloreSettings } from "../herblore/HerbloreSettingsProvider";
+import type { HerbloreSettingsRecord } from "../lib/calc/ops/herblore";
+import { calc, calcUnchecked } from "../lib/calc";
+import { loadCalcInNode } from "../lib/calc/node";
+import type { SettingField } from "../lib/calc/ops/settings";
+import { SmithingSettingsProvider, useSmithingSettings } from "../smithing/SmithingSettingsProvider";
+import { useWoodcuttingSettings, WoodcuttingSettingsProvider } from "../woodcutting/WoodcuttingSettingsProvider";
+import { mount } from "../shell/testing/mount";
+import { pickFields } from "../shell/settings/plan-holder";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -180,7 +181,7 @@ describe("stored garbage in every Herblore key", () => {
       const stored = json.ok ? Object.fromEntries(fieldsOf("herblore").map((row) => [row.field, json.value])) : {};
       expect(state).toEqual(calc("herblore.reviveSettings", stored));
       expect(() =>
-        calc("herblore.compute", { ...computeArgs(state), bankText: "207\tGrimy ranarr weed\t10" }),
+        calc("herblore.compute", { ...pickFields(state, COMPUTE_FIELDS), bankText: "207\tGrimy ranarr weed\t10" }),
       ).not.toThrow();
     },
   );

@@ -1,9 +1,9 @@
 // @vitest-environment happy-dom
 import { useState } from "react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
-import { act, leave, mount, typeInto, typeRejected } from "../shell/testing/mount";
-import { calc } from "./calc";
-import { loadCalcInNode } from "./calc/node";
+import { act, leave, mount, typeInto, typeRejected } from "../testing/mount";
+import { calc } from "../../lib/calc";
+import { loadCalcInNode } from "../../lib/calc/node";
 import { LevelsAndTargetTab, type LevelsState } from "./LevelsAndTargetTab";
 
 beforeAll(() => loadCalcInNode());

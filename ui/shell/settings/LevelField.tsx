@@ -1,7 +1,7 @@
 import type { LucideIcon } from "lucide-react";
-import type { InputBounds } from "./calc/ops/settings";
-import { holdToBounds, NumberBox } from "../shell/ui/NumberBox";
-import { Slider } from "../shell/ui/slider";
+import type { InputBounds } from "../ui/NumberBox";
+import { holdToBounds, NumberBox } from "../ui/NumberBox";
+import { Slider } from "../ui/slider";
 
 export interface LevelFieldProps {
   label: string;

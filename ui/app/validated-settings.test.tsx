@@ -3,11 +3,11 @@
 // the core; a value the load rule corrects is written back corrected.
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ComponentType, ReactNode } from "react";
-import { FletchingSettingsProvider, useFletchingSettings } from "../../fletching/FletchingSettingsProvider";
-import { loadCalcInNode } from "../../lib/calc/node";
-import { SmithingSettingsProvider, useSmithingSettings } from "../../smithing/SmithingSettingsProvider";
-import { useWoodcuttingSettings, WoodcuttingSettingsProvider } from "../../woodcutting/WoodcuttingSettingsProvider";
-import { act, mount } from "../testing/mount";
+import { FletchingSettingsProvider, useFletchingSettings } from "../fletching/FletchingSettingsProvider";
+import { loadCalcInNode } from "../lib/calc/node";
+import { SmithingSettingsProvider, useSmithingSettings } from "../smithing/SmithingSettingsProvider";
+import { useWoodcuttingSettings, WoodcuttingSettingsProvider } from "../woodcutting/WoodcuttingSettingsProvider";
+import { act, mount } from "../shell/testing/mount";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
