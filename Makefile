@@ -70,9 +70,11 @@ package: ui
 test-package: package
 	scripts/test-package.sh $(PACKAGE_BUILD)
 
-# The fuzz targets under the sanitizers, built with clang in a folder of their own.
+# The fuzz targets under the sanitizers, built with clang in a folder of their own, at -O1
+# (the usual level for libFuzzer targets: most of the speed for half the compile time).
 fuzz-build: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DHARTHWICK_FUZZ=ON -DHARTHWICK_WASM=OFF -DHARTHWICK_HOST=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target harthwick_fuzzers
 

@@ -19,7 +19,7 @@ set(WASM_MODULE_SOURCE_DIR ${PROJECT_BINARY_DIR}/generated/wasm)
 set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 # emcc hands each compile to its clang through the compiler cache, as the native build does.
 if(CCACHE_PROGRAM)
-  list(APPEND WASM_ENV EM_COMPILER_WRAPPER=${CCACHE_PROGRAM} CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+  list(APPEND WASM_ENV EM_COMPILER_WRAPPER=${CCACHE_PROGRAM} ${HARTHWICK_CCACHE_ENV})
 endif()
 # Instantiating libc++'s string and stream templates here lets them inline:
 # about a third off every JSON round trip.
