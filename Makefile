@@ -7,7 +7,7 @@ PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure core ui build test test-format test-lint test-core test-types test-ui test-e2e test-host package test-package format fuzz run serve bench clean
+.PHONY: all setup configure wasm core ui programs build test test-format test-lint test-core test-types test-ui test-e2e test-host package test-package format fuzz fuzz-build fuzz-run run serve bench clean
 
 all: build
 
@@ -19,15 +19,24 @@ $(BUILD)/build.ninja: | setup
 
 configure: setup $(BUILD)/build.ninja
 
-# The CLI, unit tests and the WebAssembly module: everything the pages need.
+# The WebAssembly core the pages embed.
+wasm: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target harthwick_wasm
+
+# The CLI, the core's unit tests and the WebAssembly module.
 core: configure
 	cmake --build $(BUILD) -j $(JOBS) --target harthwick-calc harthwick_core_tests harthwick_wasm
 
-# The static site in out/, pre-rendered with the WebAssembly core.
-ui: core
-	cd ui && npm run --silent build
+# The static site in out/, pre-rendered with the WebAssembly core; built again only when
+# one of its inputs changed (scripts/build-site.sh).
+ui: wasm
+	@scripts/build-site.sh
 
-# Everything else, including the host (its asset bundle is made from out/).
+# What make run starts: the desktop program and its HTTP twin (their bundle is made from out/).
+programs: ui
+	@cmake --build $(BUILD) -j $(JOBS) --target harthwick harthwick-serve
+
+# Everything the tests run. Benchmarks are built by make bench only.
 build: ui
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -66,11 +75,18 @@ package: ui
 test-package: package
 	scripts/test-package.sh $(PACKAGE_BUILD)
 
-fuzz: setup
+# The fuzz targets under the sanitizers, built with clang in a folder of their own, at -O1
+# (the usual level for libFuzzer targets: most of the speed for half the compile time).
+fuzz-build: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DHARTHWICK_FUZZ=ON -DHARTHWICK_WASM=OFF -DHARTHWICK_HOST=OFF -DHARTHWICK_TESTS=OFF -DHARTHWICK_BENCH=OFF > /dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target harthwick_fuzzers
+
+fuzz-run: fuzz-build
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz: fuzz-run
 
 # C++ through clang-format (.clang-format), pages and scripts through Prettier (.prettierrc.json).
 CXX_SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.h')
@@ -85,16 +101,18 @@ test-format: setup
 	@cd ui && npx prettier --log-level warn --check $(addprefix ../,$(WEB_SOURCES))
 	@echo "formatting: every file as clang-format and Prettier write it"
 
-test: test-format test-lint test-core test-types test-ui test-e2e test-host test-package fuzz
-	@echo "make test: every suite passed"
+# Every leg in turn, then a table of their wall times (scripts/test.sh).
+test:
+	@scripts/test.sh
 
-run: build
-	scripts/run.sh $(BUILD)
+run: programs
+	@scripts/run.sh $(BUILD)
 
 serve: ui
 	node scripts/serve.mjs out
 
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target harthwick_benchmarks
 	scripts/bench.sh $(BUILD)
 
 clean:

@@ -2,8 +2,8 @@
 # pages: ui/generated/calc-<name>.{mjs,wasm}, one for each entry of
 # core/wasm-modules.json, holding the operation groups listed there.
 # emcc is not the project's compiler, so each source gets its own command
-# (with a depfile, so only changed sources are rebuilt); the objects are
-# compiled once and shared by every module.
+# (with a depfile, so only changed sources are rebuilt); the core is compiled
+# once, into a static library every module links.
 find_program(EMCC emcc REQUIRED)
 
 # The module list is read here, by the pages (ui/lib/calc/modules.ts) and by
@@ -17,6 +17,10 @@ set(WASM_DIR ${PROJECT_BINARY_DIR}/wasm)
 set(WASM_OUT_DIR ${PROJECT_SOURCE_DIR}/ui/generated)
 set(WASM_MODULE_SOURCE_DIR ${PROJECT_BINARY_DIR}/generated/wasm)
 set(WASM_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# emcc hands each compile to its clang through the compiler cache, as the native build does.
+if(CCACHE_PROGRAM)
+  list(APPEND WASM_ENV EM_COMPILER_WRAPPER=${CCACHE_PROGRAM} ${HARTHWICK_CCACHE_ENV})
+endif()
 # Instantiating libc++'s string and stream templates here lets them inline:
 # about a third off every JSON round trip.
 set(WASM_COMMON_FLAGS -std=c++20 -fwasm-exceptions -D_LIBCPP_DISABLE_EXTERN_TEMPLATE
@@ -93,15 +97,27 @@ function(harthwick_wasm_module_source name out)
   set(${out} ${source} PARENT_SCOPE)
 endfunction()
 
-# Everything but the choice of operations is shared.
+# Everything but the choice of operations is compiled once into one static library;
+# each module links its own operation list and the entry points against it, so a
+# module takes from the library only what its operations reach.
+find_program(EMAR emar REQUIRED)
 set(WASM_ALL_OPERATIONS ${PROJECT_SOURCE_DIR}/core/src/dispatch/all_operations.cpp)
-set(WASM_SHARED_SOURCES ${CORE_SOURCES} ${CORE_GENERATED_SOURCES} ${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp)
-list(REMOVE_ITEM WASM_SHARED_SOURCES ${WASM_ALL_OPERATIONS})
-set(WASM_SHARED_OBJECTS)
-foreach(source ${WASM_SHARED_SOURCES})
+set(WASM_LIBRARY_SOURCES ${CORE_SOURCES} ${CORE_GENERATED_SOURCES})
+list(REMOVE_ITEM WASM_LIBRARY_SOURCES ${WASM_ALL_OPERATIONS})
+set(WASM_LIBRARY_OBJECTS)
+foreach(source ${WASM_LIBRARY_SOURCES})
   harthwick_wasm_object(${source} object)
-  list(APPEND WASM_SHARED_OBJECTS ${object})
+  list(APPEND WASM_LIBRARY_OBJECTS ${object})
 endforeach()
+set(WASM_LIBRARY ${WASM_DIR}/libharthwick_core.a)
+add_custom_command(
+  OUTPUT ${WASM_LIBRARY}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WASM_LIBRARY}
+  COMMAND ${WASM_ENV} ${EMAR} rcs ${WASM_LIBRARY} ${WASM_LIBRARY_OBJECTS}
+  DEPENDS ${WASM_LIBRARY_OBJECTS}
+  COMMENT "emar wasm/libharthwick_core.a"
+  VERBATIM)
+harthwick_wasm_object(${PROJECT_SOURCE_DIR}/core/src/wasm/calc_json.cpp WASM_ENTRY_OBJECT)
 
 set(WASM_OUTPUTS)
 math(EXPR last "${WASM_MODULE_COUNT} - 1")
@@ -109,7 +125,7 @@ foreach(i RANGE ${last})
   string(JSON name MEMBER "${WASM_MODULES_JSON}" ${i})
   harthwick_wasm_module_source(${name} source)
   harthwick_wasm_object(${source} object)
-  harthwick_wasm_link(calc-${name} "${WASM_SHARED_OBJECTS};${object}" outputs)
+  harthwick_wasm_link(calc-${name} "${WASM_ENTRY_OBJECT};${object};${WASM_LIBRARY}" outputs)
   list(APPEND WASM_OUTPUTS ${outputs})
 endforeach()
 

@@ -19,11 +19,14 @@ packages=(
   lintian desktop-file-utils appstream
 )
 
+# One dpkg-query for the whole list, so a machine with everything installed passes at once.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 # Node may come from another Debian source; only ask for nodejs/npm when absent.
 if command -v node >/dev/null && command -v npm >/dev/null; then

@@ -46,7 +46,10 @@ if(HARTHWICK_TESTS)
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>" HARTHWICK_SERVE_PROGRAM="$<TARGET_FILE:harthwick-serve>")
   target_link_libraries(harthwick_host_tests PRIVATE harthwick_host_core harthwick_bundle_fixture harthwick_update
                         PkgConfig::HTTPLIB GTest::gtest_main GTest::gmock)
+  target_precompile_headers(harthwick_host_tests PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <filesystem> <string>
+                            <vector>)
   add_dependencies(harthwick_host_tests harthwick harthwick-serve)
+  harthwick_test_program(harthwick_host_tests)
   gtest_discover_tests(harthwick_host_tests DISCOVERY_TIMEOUT 60)
 endif()
 
@@ -58,6 +61,7 @@ if(HARTHWICK_TESTS)
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>")
   target_include_directories(harthwick_window_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(harthwick_window_e2e PRIVATE PkgConfig::HTTPLIB nlohmann_json::nlohmann_json harthwick_version GTest::gtest_main)
+  harthwick_test_program(harthwick_window_e2e)
   add_dependencies(harthwick_window_e2e harthwick)
 endif()
 
@@ -110,10 +114,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/icons/crest.svg DESTINATION share/icons/hico
 
 # Benchmarks (make bench): serving from the bundle, and start-up against a window showing the same home page.
 if(HARTHWICK_BENCH)
-  add_executable(harthwick_host_bench bench/serve_bench.cpp)
+  add_executable(harthwick_host_bench EXCLUDE_FROM_ALL bench/serve_bench.cpp)
   target_link_libraries(harthwick_host_bench PRIVATE harthwick_bundle_site benchmark::benchmark_main)
-  add_executable(harthwick_floor_window bench/floor_window.cpp)
+  add_executable(harthwick_floor_window EXCLUDE_FROM_ALL bench/floor_window.cpp)
   target_link_libraries(harthwick_floor_window PRIVATE harthwick_bundle_site PkgConfig::WEBKIT)
   target_include_directories(harthwick_floor_window PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  add_executable(harthwick_startup_bench bench/startup_bench.cpp)
+  add_executable(harthwick_startup_bench EXCLUDE_FROM_ALL bench/startup_bench.cpp)
 endif()
