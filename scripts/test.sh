@@ -5,10 +5,10 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 make=(make --no-print-directory)
 
-# leg name, then the make target; each later leg takes what the earlier legs built as done.
+# name:target[:what the leg has built, taken as done by every later leg]
 legs=(
-  "set-up:setup"
-  "build:build"
+  "set-up:setup:setup"
+  "build:build:configure wasm ui build"
   "format:test-format"
   "lint:test-lint"
   "core tests (CTest):test-core"
@@ -16,29 +16,25 @@ legs=(
   "page unit tests:test-ui"
   "browser tests:test-e2e"
   "window tests:test-host"
-  "package build:package"
+  "package build:package:package"
   "package checks:test-package"
-  "fuzz build:fuzz-build"
+  "fuzz build:fuzz-build:fuzz-build"
   "fuzz runs:fuzz-run"
 )
-done_targets=(-o setup -o configure -o wasm -o ui -o build -o package -o fuzz-build)
 
 since() { awk -v t0="$1" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }'; }
 
-names=() seconds=() failed=""
+done_targets=() names=() seconds=() failed=""
 start=$(date +%s.%N)
 for leg in "${legs[@]}"; do
-  name=${leg%%:*} target=${leg#*:}
+  IFS=: read -r name target built <<<"$leg"
   echo "== $name (make $target)"
   t0=$(date +%s.%N)
-  if [ "$target" = setup ] || [ "$target" = build ]; then
-    "${make[@]}" "$target"
-  else
-    "${make[@]}" "${done_targets[@]}" "$target"
-  fi
+  "${make[@]}" "${done_targets[@]}" "$target"
   rc=$?
   names+=("$name") seconds+=("$(since "$t0")")
   if [ $rc -ne 0 ]; then failed=$name; break; fi
+  for b in $built; do done_targets+=(-o "$b"); done
 done
 total=$(since "$start")
 
