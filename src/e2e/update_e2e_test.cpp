@@ -198,6 +198,35 @@ TEST_F(UpdateWindowTest, ATamperedReleaseShowsNothingAndChangesNothing) {
   EXPECT_EQ(page.execute("return 6 * 7").get<int>(), 42);  // the calculators carry on
 }
 
+// The page's reply carries only valid UTF-8 and ends at a NUL: errors quoting the
+// server's values still reach the page whole, so the check answers.
+TEST_F(UpdateWindowTest, AServerErrorCutInsideACharacterStillAnswersThePage) {
+  const std::string a63(63, 'a');
+  const struct {
+    std::string version;
+    std::string error;
+  } cases[] = {
+      {a63 + "é", "failed to deserialize update response: invalid semantic version `" + a63 + "… (64 characters)`"},
+      {std::string("0.2.0\0x", 7), "failed to deserialize update response: invalid semantic version `0.2.0\\x00x`"},
+  };
+  server_->serve({{"/downloads/latest.json", {{"status", 204}}}});
+  const fs::path program = install("answered");
+  WebDriverSession page(driver_->port(), program.string());
+  const std::string window = waitForWindow();
+  ASSERT_FALSE(window.empty());
+  started_.push_back(run("xdotool getwindowpid " + window));
+  for (const auto& c : cases) {
+    server_->serve({{"/downloads/latest.json", {{"body", json{{"version", c.version}}.dump()}}}});
+    const json answer = page.executeAsync(R"js(
+      const done = arguments[arguments.length - 1];
+      window.__HARTHWICK__.invoke("plugin:updater|check").then(
+        (value) => done({ ok: true, value }),
+        (error) => done({ ok: false, error: String(error && error.message || error) }));
+    )js");
+    EXPECT_EQ(answer, (json{{"ok", false}, {"error", c.error}})) << c.error;
+  }
+}
+
 // The window closes while a slow server is still dripping the payload, each byte a
 // progress event on its way to the page: the program ends at once and cleanly, with
 // GLib's critical warnings (such as one for a web view that is gone) made fatal.
