@@ -1,9 +1,13 @@
 // The self-update as a user meets it, under a virtual display: a test build of the
 // program, copied into a folder of its own, finds a newer release on the loopback
 // update server, offers it, and on "Restart to update" comes back as the new version
-// from the same file. A tampered release shows nothing and changes nothing.
+// from the same file. A tampered release shows nothing and changes nothing, and a
+// window closed in the middle of a download ends the program cleanly.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +23,8 @@
 #include "e2e/update_server.hpp"
 #include "e2e/webdriver_session.hpp"
 
+extern char** environ;
+
 namespace harthwick::e2e {
 namespace {
 
@@ -29,6 +35,7 @@ using nlohmann::json;
 constexpr const char* kNewVersion = "0.2.0";
 constexpr const char* kReleaseFile = "/harthwick-0.2.0-linux-x86_64.zip";
 constexpr const char* kTamperedFile = "/harthwick-0.2.0-linux-x86_64-tampered.zip";
+constexpr const char* kDripFile = "/harthwick-0.2.0-linux-x86_64-drip.zip";
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -189,6 +196,80 @@ TEST_F(UpdateWindowTest, ATamperedReleaseShowsNothingAndChangesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(program.parent_path()), fs::directory_iterator()), 1);
   EXPECT_FALSE(processEnded(pid));
   EXPECT_EQ(page.execute("return 6 * 7").get<int>(), 42);  // the calculators carry on
+}
+
+// The page's reply carries only valid UTF-8 and ends at a NUL: errors quoting the
+// server's values still reach the page whole, so the check answers.
+TEST_F(UpdateWindowTest, AServerErrorCutInsideACharacterStillAnswersThePage) {
+  const std::string a63(63, 'a');
+  const struct {
+    std::string version;
+    std::string error;
+  } cases[] = {
+      {a63 + "é", "failed to deserialize update response: invalid semantic version `" + a63 + "… (64 characters)`"},
+      {std::string("0.2.0\0x", 7), "failed to deserialize update response: invalid semantic version `0.2.0\\x00x`"},
+  };
+  server_->serve({{"/downloads/latest.json", {{"status", 204}}}});
+  const fs::path program = install("answered");
+  WebDriverSession page(driver_->port(), program.string());
+  const std::string window = waitForWindow();
+  ASSERT_FALSE(window.empty());
+  started_.push_back(run("xdotool getwindowpid " + window));
+  for (const auto& c : cases) {
+    server_->serve({{"/downloads/latest.json", {{"body", json{{"version", c.version}}.dump()}}}});
+    const json answer = page.executeAsync(R"js(
+      const done = arguments[arguments.length - 1];
+      window.__HARTHWICK__.invoke("plugin:updater|check").then(
+        (value) => done({ ok: true, value }),
+        (error) => done({ ok: false, error: String(error && error.message || error) }));
+    )js");
+    EXPECT_EQ(answer, (json{{"ok", false}, {"error", c.error}})) << c.error;
+  }
+}
+
+// The window closes while a slow server is still dripping the payload, each byte a
+// progress event on its way to the page: the program ends at once and cleanly, with
+// GLib's critical warnings (such as one for a web view that is gone) made fatal.
+TEST_F(UpdateWindowTest, ClosingTheWindowDuringADownloadEndsCleanly) {
+  const fs::path program = install("closing");
+  server_->serve(
+      {{"/downloads/latest.json",
+        {{"body", json{{"version", kNewVersion},
+                       {"platforms", {{"linux-x86_64", {{"url", server_->url(kDripFile)}, {"signature", signature_}}}}}}
+                      .dump()}}},
+       {kDripFile, {{"drip", {{"bytes", 1}, {"every", 2}}}}}});
+  const fs::path log = home_ / "closing.log";
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    if (!std::string_view(*e).starts_with("G_DEBUG=")) environment.emplace_back(*e);
+  }
+  environment.emplace_back("G_DEBUG=fatal-criticals");
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::string path = program.string();
+  char* argv[] = {path.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  started_.push_back(std::to_string(pid));
+
+  const std::string window = waitForWindow();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(waitForRequest(std::string(kDripFile) + "\tharthwick-updater/0.1.5", 90)) << "never downloaded";
+  std::this_thread::sleep_for(1s);  // events for every byte, hundreds a second
+  closeWindow(window);
+  int status = -1;
+  for (int i = 0; i < 600 && waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(WIFEXITED(status) || WIFSIGNALED(status)) << "the program did not end after its window closed";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "; its errors:\n"
+      << readFile(log);
+  EXPECT_EQ(readFile(log).find("CRITICAL"), std::string::npos) << readFile(log);
+  EXPECT_TRUE(readFile(program) == readFile(HARTHWICK_UPDATE_TEST_PROGRAM)) << "the program file changed";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Any bytes as a downloaded update archive, as if its signature had verified: the
-// program comes out only as a bounded ELF file, and everything else is an error
-// without a crash.
+// program comes out only as a bounded executable for this machine, and everything
+// else is an error without a crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   payloadKind(archive);
   const auto program = programFromZip(archive, "harthwick", kBound);
   if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&program)) {
-    require(bytes->size() <= kBound && bytes->size() >= 4);
-    require((*bytes)[0] == 0x7F && (*bytes)[1] == 'E' && (*bytes)[2] == 'L' && (*bytes)[3] == 'F');
+    require(bytes->size() <= kBound && programProblem(*bytes).empty());
   } else {
     require(!std::get<std::string>(program).empty());
   }

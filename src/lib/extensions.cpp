@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "lib/identity.hpp"
+#include "update/install.hpp"
 
 namespace harthwick::lib {
 
@@ -33,6 +34,10 @@ bridge::Extension processExtension(std::string program) {
                   access(program.c_str(), X_OK) != 0) {
                 respond(bridge::Result::failure("cannot restart: the program file `" + program +
                                                 "` is missing or not executable"));
+                return;
+              }
+              if (const std::string problem = update::programFileProblem(program); !problem.empty()) {
+                respond(bridge::Result::failure("cannot restart: the program file `" + program + "` " + problem));
                 return;
               }
               respond(bridge::Result::success(nullptr));

@@ -16,10 +16,13 @@ using bridge::Respond;
 using bridge::Result;
 using nlohmann::json;
 
+// A downloaded payload, shared with the thread that installs it.
+using Payload = std::shared_ptr<const std::vector<std::uint8_t>>;
+
 // Offered releases and downloaded payloads by resource id; touched on the main thread only.
 class UpdateResources {
  public:
-  std::uint64_t add(std::variant<update::Release, std::vector<std::uint8_t>> resource) {
+  std::uint64_t add(std::variant<update::Release, Payload> resource) {
     const std::uint64_t id = next_++;
     items_.emplace(id, std::move(resource));
     return id;
@@ -34,7 +37,7 @@ class UpdateResources {
 
  private:
   std::uint64_t next_ = 1;
-  std::map<std::uint64_t, std::variant<update::Release, std::vector<std::uint8_t>>> items_;
+  std::map<std::uint64_t, std::variant<update::Release, Payload>> items_;
 };
 
 namespace {
@@ -129,7 +132,8 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
       auto result = update::downloadUpdate(*config, release, events);
       mainThread([resources, respond, result = std::move(result)]() mutable {
         if (auto* bytes = std::get_if<std::vector<std::uint8_t>>(&result)) {
-          respond(Result::success(resources->add(std::move(*bytes))));
+          respond(
+              Result::success(resources->add(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)))));
         } else {
           respond(Result::failure(std::get<std::string>(result)));
         }
@@ -137,24 +141,31 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
     }).detach();
   };
 
-  auto install = [resources, config, executable](const json& args, HostServices&, Respond respond) {
+  auto install = [resources, config, executable](const json& args, HostServices& host, Respond respond) {
     const auto* release = resources->find<update::Release>(args.value("updateRid", json()));
-    const auto* payload = resources->find<std::vector<std::uint8_t>>(args.value("bytesRid", json()));
+    const auto* payload = resources->find<Payload>(args.value("bytesRid", json()));
     if (!release || !payload) {
       respond(Result::failure("no downloaded update with those rids"));
       return;
     }
-    if (update::payloadKind(*payload) != update::PayloadKind::Zip) {
-      respond(Result::failure("the update is not a ZIP archive of the program"));
-      return;
-    }
-    const auto program = update::programFromZip(*payload, kProgramInArchive, config->maxPayloadBytes);
-    if (const auto* error = std::get_if<std::string>(&program)) {
-      respond(Result::failure(*error));
-      return;
-    }
-    const std::string error = update::replaceExecutable(executable, std::get<std::vector<std::uint8_t>>(program));
-    respond(error.empty() ? Result::success(nullptr) : Result::failure(error));
+    // Unpacking and writing hundreds of MiB takes seconds: off the main thread, so the
+    // window keeps drawing.
+    std::thread([config, executable, payload = *payload, mainThread = host.mainThread(), respond] {
+      std::string error;
+      if (update::payloadKind(*payload) != update::PayloadKind::Zip) {
+        error = "the update is not a ZIP archive of the program";
+      } else {
+        auto program = update::programFromZip(*payload, kProgramInArchive, config->maxPayloadBytes);
+        if (auto* refused = std::get_if<std::string>(&program)) {
+          error = std::move(*refused);
+        } else {
+          error = update::replaceExecutable(executable, std::get<std::vector<std::uint8_t>>(program));
+        }
+      }
+      mainThread([respond, error = std::move(error)] {
+        respond(error.empty() ? Result::success(nullptr) : Result::failure(error));
+      });
+    }).detach();
   };
 
   auto close = [resources](const json& args, HostServices&, Respond respond) {

@@ -12,6 +12,7 @@
 #include "lib/context.hpp"
 #include "lib/extensions.hpp"
 #include "serve/request_service.hpp"
+#include "test/support/update_fixtures.hpp"
 
 namespace harthwick::bridge {
 namespace {
@@ -116,20 +117,30 @@ TEST(Bridge, OnlyTheMainWindowShowingAnAppPageMayCall) {
 
 // After an update the process's own link names a deleted file: the restart starts the
 // file found at start-up, and answers with an error (the program staying open) when
-// that is not a runnable program file.
+// that is not a program this build can start.
 TEST(Bridge, RestartStartsTheProgramFileFoundAtStartUpOrSaysWhyNot) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("harthwick-restart-" + std::to_string(getpid()));
   fs::create_directories(dir / "folder");
   std::ofstream(dir / "plain") << "not executable";
-  std::ofstream(dir / "program") << "#!/bin/sh\n";
-  fs::permissions(dir / "program", fs::perms::owner_all);
+  fs::copy_file(thisProgram(), dir / "program");
+  // Files GLib's spawn would retry through /bin/sh once the old program had gone.
+  std::ofstream(dir / "script") << "#!/bin/sh\n";
+  std::ofstream(dir / "polyglot") << update::fixtures::polyglot();
+  for (const char* name : {"program", "script", "polyglot"}) fs::permissions(dir / name, fs::perms::owner_all);
   fs::create_symlink("/proc/self/exe (deleted)", dir / "dangling");
+  const std::string unusable = "` is missing or not executable";
   const struct {
     fs::path program;
-    bool ok;
-  } cases[] = {{dir / "program", true},  {dir / "plain", false},    {dir / "folder", false},
-               {dir / "missing", false}, {dir / "dangling", false}, {"", false}};
+    std::string error;  // empty: restarted
+  } cases[] = {{dir / "program", ""},
+               {dir / "script", "` is not an ELF program"},
+               {dir / "polyglot", "` is not a 64-bit little-endian ELF program"},
+               {dir / "plain", unusable},
+               {dir / "folder", unusable},
+               {dir / "missing", unusable},
+               {dir / "dangling", unusable},
+               {"", unusable}};
   for (const auto& c : cases) {
     const Bridge bridge(PermissionSet("main", grantedGroups()), std::string(serve::kAppOrigin),
                         {lib::processExtension(c.program.string())});
@@ -138,12 +149,11 @@ TEST(Bridge, RestartStartsTheProgramFileFoundAtStartUpOrSaysWhyNot) {
     bridge.handle(Caller{"main", "harthwick://localhost/"}, R"({"cmd":"plugin:process|restart"})", host,
                   [&](Result r) { answer = std::move(r); });
     ASSERT_TRUE(answer) << c.program;
-    EXPECT_EQ(answer->ok, c.ok) << c.program << ": " << answer->value;
-    if (c.ok) {
+    EXPECT_EQ(answer->ok, c.error.empty()) << c.program << ": " << answer->value;
+    if (c.error.empty()) {
       EXPECT_EQ(host.restarts, std::vector<std::string>{c.program.string()});
     } else {
-      EXPECT_EQ(answer->value,
-                "cannot restart: the program file `" + c.program.string() + "` is missing or not executable");
+      EXPECT_EQ(answer->value, "cannot restart: the program file `" + c.program.string() + c.error);
       EXPECT_TRUE(host.restarts.empty()) << c.program;
     }
   }

@@ -22,6 +22,7 @@
 #include "harthwick/version.hpp"
 #include "lib/updater_extension.hpp"
 #include "serve/request_service.hpp"
+#include "test/support/update_fixtures.hpp"
 #include "update/updater.hpp"
 
 extern char** environ;
@@ -54,11 +55,7 @@ void run(const std::string& command) { ASSERT_EQ(std::system((command + " > /dev
 
 // What the release signing step writes into each signature: the release and its platform.
 const std::string kComment = "harthwick 0.2.0 linux-x86_64";
-const std::string kProgram = std::string(
-                                 "\x7F"
-                                 "ELF\x02\x01\x01",
-                                 7) +
-                             " the new program";
+const std::string kProgram = fixtures::elfImage();
 
 // A ZIP archive holding `content` as the program, recorded with the Unix `mode`.
 void zipProgram(const fs::path& path, const std::string& content, mode_t mode) {
@@ -95,6 +92,17 @@ class UpdateFlowTest : public testing::Test {
     for (const char* key : {"release", "other"}) sign(key, "payload.zip", key, kComment);
     sign("release", "payload.zip", "old", "harthwick 0.1.4 linux-x86_64");  // an older signed release
     sign("release", "link.zip", "link", kComment);
+    // Signed payloads the install must still refuse, each before writing anything.
+    zipProgram(dir_ / "aarch64.zip", fixtures::elfImage({.machine = EM_AARCH64}), S_IFREG | 0755);
+    zipProgram(dir_ / "polyglot.zip", fixtures::polyglot(), S_IFREG | 0755);
+    zipProgram(dir_ / "lying.zip", kProgram + std::string(10 * 1024, '\0'), S_IFREG | 0755);
+    const std::string lying = readText(dir_ / "lying.zip");
+    std::vector<std::uint8_t> patched(lying.begin(), lying.end());
+    fixtures::rewriteEntry(patched, fixtures::EntryField::Size, kProgram.size());
+    writeText(dir_ / "lying.zip", std::string(patched.begin(), patched.end()));
+    for (const char* name : {"aarch64", "polyglot", "lying"}) {
+      sign("release", (std::string(name) + ".zip").c_str(), name, kComment);
+    }
     sign("release", "big.bin", "big", kComment);
 
     writeText(dir_ / "routes.json", "{}");
@@ -140,6 +148,8 @@ class UpdateFlowTest : public testing::Test {
   static UpdaterConfig config() {
     UpdaterConfig c;
     c.stallTime = std::chrono::seconds(1);  // a stalled server gives up within seconds
+    c.manifestTime = std::chrono::seconds(3);
+    c.downloadGrace = std::chrono::seconds(3);
     c.endpoint = url("/downloads/latest.json");
     c.publicKey = base64(readText(dir_ / "release.pub"));
     c.caFile = (dir_ / "cert.pem").string();
@@ -202,6 +212,16 @@ TEST_F(UpdateFlowTest, CheckAsksOnceAndFindsOnlyNewerReleasesForThisPlatform) {
       {"stalled server",
        {{"body", std::string(2000, ' ')}, {"stall", true}},
        "update check failed: Timeout was reached"},
+      {"endless drip above the stall limit",
+       {{"drip", {{"bytes", 10}, {"every", 100}}}},
+       "update check failed: the manifest did not arrive within the 3 s allowed"},
+      {"version cut inside a character",
+       {{"body", json{{"version", std::string(63, 'a') + "é"}}.dump()}},
+       "failed to deserialize update response: invalid semantic version `" + std::string(63, 'a') +
+           "… (64 characters)`"},
+      {"version with a NUL",
+       {{"body", json{{"version", std::string("0.2.0\0x", 7)}}.dump()}},
+       "failed to deserialize update response: invalid semantic version `0.2.0\\x00x`"},
   };
   for (const auto& c : cases) {
     serve({{"/downloads/latest.json", c.route}});
@@ -319,6 +339,20 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
        "release.minisig",
        kMaxPayloadBytes,
        "download failed: Timeout was reached"},
+      // Fast enough for the stall limit, far too slow for what it announced: 4096 bytes
+      // at the floor rate take a second, and the test's grace is three.
+      {"announced body dripping",
+       "/drip.zip",
+       {{"drip", {{"bytes", 10}, {"every", 100}, {"length", 4096}}}},
+       "release.minisig",
+       kMaxPayloadBytes,
+       "download failed: the 4096 bytes announced did not arrive within the 4 s allowed"},
+      {"unannounced body dripping",
+       "/drip.zip",
+       {{"drip", {{"bytes", 10}, {"every", 100}}}},
+       "release.minisig",
+       1024,
+       "download failed: a body of no announced length did not end within the 4 s allowed for the 1024-byte bound"},
   };
   for (const auto& c : cases) {
     serve({{c.path, c.route}});
@@ -329,6 +363,27 @@ TEST_F(UpdateFlowTest, DownloadKeepsOnlyVerifiedBytesAndReportsProgress) {
     const auto refused = downloadUpdate(limited, release, {});
     ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << c.name;
     EXPECT_EQ(std::get<std::string>(refused), c.error) << c.name;
+  }
+}
+
+// Every transfer ends in bounded time however the server paces it: the payload's time
+// follows its announced length, or the size bound when it announces none.
+TEST(UpdateDeadlineTest, DownloadTimeFollowsTheLengthAtTheFloorRate) {
+  const UpdaterConfig defaults;
+  EXPECT_EQ(defaults.manifestTime, 60s);
+  const struct {
+    std::optional<std::uint64_t> length;
+    std::chrono::seconds allowed;
+  } cases[] = {
+      {0, 60s},
+      {1, 61s},
+      {64 * 1024, 61s},
+      {100 * 1024 * 1024, 1600s + 60s},
+      {std::nullopt, 8192s + 60s},            // the 512 MiB bound
+      {std::uint64_t{1} << 40, 8192s + 60s},  // never more than the bound's time
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(downloadTimeAllowed(defaults, c.length), c.allowed) << c.length.value_or(0);
   }
 }
 
@@ -402,27 +457,51 @@ TEST_F(UpdateFlowTest, PageCommandsCheckDownloadAndInstallTheNewProgram) {
   EXPECT_EQ(host.events.back().second, (json{{"event", "Finished"}}));
   EXPECT_EQ(readText(program), "old program");  // nothing installed yet
 
-  const auto installed = call({{"cmd", "plugin:updater|install"},
-                               {"args", {{"updateRid", handle["rid"]}, {"bytesRid", json::parse(downloaded.value)}}}});
-  ASSERT_TRUE(installed.ok) << installed.value;
+  // The install runs on a thread of its own: the main thread is free (here: the handler
+  // returns unanswered) until it hands back its answer.
+  std::optional<bridge::Result> installed;
+  bridge.handle({"main", "harthwick://localhost/"},
+                json{{"cmd", "plugin:updater|install"},
+                     {"args", {{"updateRid", handle["rid"]}, {"bytesRid", json::parse(downloaded.value)}}}}
+                    .dump(),
+                host, [&](bridge::Result r) { installed = r; });
+  EXPECT_FALSE(installed.has_value()) << "installed on the main thread";
+  ASSERT_TRUE(host.pumpUntil([&] { return installed.has_value(); }));
+  ASSERT_TRUE(installed->ok) << installed->value;
   EXPECT_EQ(readText(program), kProgram);
   EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).ok, true);
   EXPECT_EQ(call({{"cmd", "plugin:resources|close"}, {"args", {{"rid", handle["rid"]}}}}).value,
             "no resource with that rid");
 
-  // A verified payload whose program entry is a link is refused before a byte is written.
-  serve({{"/downloads/latest.json", {{"body", manifest("0.2.0", "link.zip", "link.minisig").dump()}}},
-         {"/link.zip", {{"file", (dir_ / "link.zip").string()}}}});
-  writeText(program, "old program");
-  const json linked = json::parse(call({{"cmd", "plugin:updater|check"}}).value);
-  const auto linkBytes = call({{"cmd", "plugin:updater|download"}, {"args", {{"rid", linked["rid"]}}}});
-  ASSERT_TRUE(linkBytes.ok) << linkBytes.value;
-  const auto refused = call({{"cmd", "plugin:updater|install"},
-                             {"args", {{"updateRid", linked["rid"]}, {"bytesRid", json::parse(linkBytes.value)}}}});
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.value, "the update archive's harthwick is not a regular file");
-  EXPECT_EQ(readText(program), "old program");
-  EXPECT_EQ(std::distance(fs::directory_iterator(program.parent_path()), fs::directory_iterator()), 1);
+  // Verified payloads whose program would not run, or not as what it claims, are refused
+  // before a byte is written.
+  const struct {
+    const char* name;
+    std::string error;
+  } refusals[] = {
+      {"link", "the update archive's harthwick is not a regular file"},
+      {"aarch64", "the update archive's harthwick is built for another processor (ELF machine 183)"},
+      {"polyglot", "the update archive's harthwick is not a 64-bit little-endian ELF program"},
+      {"lying", "the update archive's harthwick unpacks to more than the " + std::to_string(kProgram.size()) +
+                    " bytes its entry records"},
+  };
+  for (const auto& r : refusals) {
+    const std::string file = std::string(r.name) + ".zip";
+    serve({{"/downloads/latest.json",
+            {{"body", manifest("0.2.0", file, (std::string(r.name) + ".minisig").c_str()).dump()}}},
+           {"/" + file, {{"file", (dir_ / file).string()}}}});
+    writeText(program, "old program");
+    const json offered = json::parse(call({{"cmd", "plugin:updater|check"}}).value);
+    const auto bytes = call({{"cmd", "plugin:updater|download"}, {"args", {{"rid", offered["rid"]}}}});
+    ASSERT_TRUE(bytes.ok) << r.name << ": " << bytes.value;
+    const auto refused = call({{"cmd", "plugin:updater|install"},
+                               {"args", {{"updateRid", offered["rid"]}, {"bytesRid", json::parse(bytes.value)}}}});
+    EXPECT_FALSE(refused.ok) << r.name;
+    EXPECT_EQ(refused.value, r.error) << r.name;
+    EXPECT_EQ(readText(program), "old program") << r.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(program.parent_path()), fs::directory_iterator()), 1) << r.name;
+  }
+  EXPECT_FALSE(fs::exists(fixtures::kPolyglotMark));
 
   // A page outside the program's origin is refused before anything happens.
   std::optional<bridge::Result> foreign;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "test/support/update_fixtures.hpp"
 #include "update/install.hpp"
 
 namespace harthwick::update {
@@ -16,11 +17,11 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-const std::string kElf = std::string(
-                             "\x7F"
-                             "ELF\x02\x01\x01",
-                             7) +
-                         " the new program";
+using fixtures::Elf;
+using fixtures::elfImage;
+
+const std::string kElf = elfImage();
+const std::string kPolyglot = fixtures::polyglot();
 
 struct Entry {
   std::string name;
@@ -115,6 +116,14 @@ TEST(InstallTest, TakesTheProgramOutOfASoundArchiveOnly) {
   const auto noType = makeZip({{"harthwick", kElf, 0}});
   EXPECT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(programFromZip(noType, "harthwick", kBound)));
 
+  // A real program's header, then ten KiB more that the entry does not record.
+  auto lying = makeZip({{"harthwick", kElf + std::string(10 * 1024, '\0')}});
+  fixtures::rewriteEntry(lying, fixtures::EntryField::Size, kElf.size());
+  auto shortOfIt = makeZip({{"harthwick", kElf}});
+  fixtures::rewriteEntry(shortOfIt, fixtures::EntryField::Size, kElf.size() + 1);
+  auto badCrc = makeZip({{"harthwick", kElf}});
+  fixtures::rewriteEntry(badCrc, fixtures::EntryField::Crc, 0x12345678);
+
   auto trailing = good;
   trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
   const struct {
@@ -133,6 +142,17 @@ TEST(InstallTest, TakesTheProgramOutOfASoundArchiveOnly) {
        "the update archive's harthwick is not a regular file"},
       {"program is a script", makeZip({{"harthwick", "#!/bin/sh\necho new\n"}}),
        "the update archive's harthwick is not an ELF program"},
+      {"program for another processor", makeZip({{"harthwick", elfImage({.machine = EM_AARCH64})}}),
+       "the update archive's harthwick is built for another processor (ELF machine 183)"},
+      {"shell commands behind the ELF magic", makeZip({{"harthwick", kPolyglot}}),
+       "the update archive's harthwick is not a 64-bit little-endian ELF program"},
+      {"entry inflating past its recorded size", lying,
+       "the update archive's harthwick unpacks to more than the " + std::to_string(kElf.size()) +
+           " bytes its entry records"},
+      {"entry inflating short of its recorded size", shortOfIt,
+       "the update archive's harthwick unpacks to fewer than the " + std::to_string(kElf.size() + 1) +
+           " bytes its entry records"},
+      {"entry with another CRC", badCrc, "the update archive's harthwick could not be read: CRC error"},
       {"program past the bound", makeZip({{"harthwick", kElf + std::string(kBound, '\0')}}),
        "the update archive's program is larger than the 4096 bytes allowed"},
       {"trailing junk", trailing, "the update is not a valid ZIP archive"},
@@ -144,6 +164,35 @@ TEST(InstallTest, TakesTheProgramOutOfASoundArchiveOnly) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name;
     EXPECT_TRUE(std::get<std::string>(result).starts_with(c.error)) << c.name << ": " << std::get<std::string>(result);
   }
+}
+
+TEST(InstallTest, OnlyAnExecutableForThisMachineIsAProgram) {
+  const struct {
+    const char* name;
+    std::string image;
+    std::string problem;  // empty: a program
+  } cases[] = {
+      {"position-independent executable", elfImage(), ""},
+      {"fixed-address executable", elfImage({.type = ET_EXEC, .segment = PT_LOAD}), ""},
+      {"shared library", elfImage({.segment = PT_LOAD}), "is a shared library, not an executable program"},
+      {"object file", elfImage({.type = ET_REL}), "is not an executable program"},
+      {"core dump", elfImage({.type = ET_CORE}), "is not an executable program"},
+      {"another processor", elfImage({.machine = EM_AARCH64}), "is built for another processor (ELF machine 183)"},
+      {"32-bit", elfImage({.elfClass = ELFCLASS32}), "is not a 64-bit little-endian ELF program"},
+      {"big-endian", elfImage({.byteOrder = ELFDATA2MSB}), "is not a 64-bit little-endian ELF program"},
+      {"shell commands behind the ELF magic", kPolyglot, "is not a 64-bit little-endian ELF program"},
+      {"header alone", elfImage().substr(0, sizeof(Elf64_Ehdr)), "has no readable program header table"},
+      {"magic alone",
+       "\x7F"
+       "ELF",
+       "is not an ELF program"},
+      {"script", "#!/bin/sh\n", "is not an ELF program"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(programProblem(bytes(c.image)), c.problem) << c.name;
+  EXPECT_EQ(kPolyglot.size(), 70u);
+  // This build's own program, as a restart reads it.
+  EXPECT_EQ(programFileProblem(HARTHWICK_PROGRAM), "");
+  EXPECT_EQ(programFileProblem("/nonexistent/harthwick"), "cannot be read: No such file or directory");
 }
 
 std::string readText(const fs::path& path) {

@@ -81,6 +81,7 @@ TEST(ManifestTest, HostileManifestsAreRefusedNotFollowed) {
       manifest("0.2.0", R"("url":"u","signature":"s","extra":)" + objects + "1" + std::string(50000, '}'));
   const std::string longFraction = "2026-12-01T10:00:00." + std::string(100000, '1') + "Z";
   const std::string longVersion = "0.2.0-" + std::string(100000, 'a');
+  const std::string a63(63, 'a');
   const struct {
     const char* name;
     std::string body;
@@ -96,6 +97,15 @@ TEST(ManifestTest, HostileManifestsAreRefusedNotFollowed) {
            "… (100006 characters)`"},
       {"pub_date not a string", R"({"version":"0.2.0","url":"u","signature":"s","pub_date":[1]})",
        "failed to deserialize update response: invalid value for `pub_date`: not a string"},
+      // The page's reply drops a message that is not valid UTF-8 and ends one at a NUL.
+      {"version cut inside a character", R"({"url":"u","signature":"s","version":")" + a63 + "é\"}",
+       "failed to deserialize update response: invalid semantic version `" + a63 + "… (64 characters)`"},
+      {"pub_date cut inside a character", R"({"version":"0.2.0","pub_date":")" + a63 + "éé\"}",
+       "failed to deserialize update response: invalid value for `pub_date`: \"" + a63 + "… (65 characters)\""},
+      {"version with a NUL", R"({"version":"0.2.0\u0000x","url":"u","signature":"s"})",
+       "failed to deserialize update response: invalid semantic version `0.2.0\\x00x`"},
+      {"pub_date with control characters", R"({"version":"0.2.0","pub_date":"a\n\u007f"})",
+       "failed to deserialize update response: invalid value for `pub_date`: \"a\\x0a\\x7f\""},
   };
   for (const auto& c : cases) {
     const auto result = evaluateManifest(c.body, kRunning, kKeys);

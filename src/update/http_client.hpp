@@ -23,6 +23,9 @@ struct HttpRequest {
   std::chrono::seconds connectTimeout{30};
   std::chrono::seconds stallTime{60};
   long lowSpeedBytes = 16;
+  // The whole request, redirects included, must end within the time this gives for the
+  // body length the response announces (nothing when it announces none). Empty: no limit.
+  std::function<std::chrono::seconds(std::optional<std::uint64_t> contentLength)> timeAllowed;
   std::function<void(std::optional<std::uint64_t> contentLength)> onStarted;
   std::function<void(std::size_t chunkLength)> onChunk;
 };
@@ -31,6 +34,9 @@ struct HttpResponse {
   long status = 0;
   std::vector<std::uint8_t> body;
   std::string error;  // transport failure; empty when a response arrived
+  // Set when the request ran past timeAllowed: the time it had, and the length that was announced.
+  std::optional<std::chrono::seconds> overTime;
+  std::optional<std::uint64_t> announced;
 };
 
 HttpResponse httpGet(const HttpRequest& request);

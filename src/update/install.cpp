@@ -1,11 +1,13 @@
 #include "update/install.hpp"
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -97,7 +99,73 @@ bool regularFileEntry(zip_t* archive, zip_int64_t index) {
   return true;
 }
 
+#if defined(__x86_64__)
+constexpr Elf64_Half kThisMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr Elf64_Half kThisMachine = EM_AARCH64;
+#else
+#error "the machine this build runs on has no ELF machine number here"
+#endif
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
 }  // namespace
+
+std::string programProblem(std::span<const std::uint8_t> bytes) {
+  if (!startsWith(bytes, {ELFMAG0, ELFMAG1, ELFMAG2, ELFMAG3}) || bytes.size() < sizeof(Elf64_Ehdr)) {
+    return "is not an ELF program";
+  }
+  if (bytes[EI_CLASS] != ELFCLASS64 || bytes[EI_DATA] != ELFDATA2LSB || bytes[EI_VERSION] != EV_CURRENT) {
+    return "is not a 64-bit little-endian ELF program";
+  }
+  Elf64_Ehdr header;
+  std::memcpy(&header, bytes.data(), sizeof header);  // this build is little-endian too
+  if (header.e_machine != kThisMachine) {
+    return "is built for another processor (ELF machine " + std::to_string(header.e_machine) + ")";
+  }
+  if (header.e_type != ET_EXEC && header.e_type != ET_DYN) return "is not an executable program";
+  const std::uint64_t tableEnd = std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr);
+  if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 || header.e_phoff > bytes.size() ||
+      tableEnd > bytes.size() - header.e_phoff) {
+    return "has no readable program header table";
+  }
+  if (header.e_type == ET_EXEC) return {};
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr entry;
+    std::memcpy(&entry, bytes.data() + header.e_phoff + i * sizeof entry, sizeof entry);
+    if (entry.p_type == PT_INTERP) return {};
+  }
+  return "is a shared library, not an executable program";
+}
+
+std::string programFileProblem(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+  std::vector<std::uint8_t> head(64 * 1024);
+  std::size_t filled = 0;
+  while (filled < head.size()) {
+    const ssize_t n = read(fd, head.data() + filled, head.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  head.resize(filled);
+  return programProblem(head);
+}
 
 PayloadKind payloadKind(std::span<const std::uint8_t> bytes) {
   if (startsWith(bytes, {'P', 'K', 3, 4})) return PayloadKind::Zip;
@@ -171,14 +239,26 @@ std::variant<std::vector<std::uint8_t>, std::string> programFromZip(std::span<co
   if (stat.size > maxProgramBytes) {
     return "the update archive's program is larger than the " + std::to_string(maxProgramBytes) + " bytes allowed";
   }
-  std::vector<std::uint8_t> bytes(stat.size);
+  const std::string program = "the update archive's " + std::string(programName);
+  // One byte more than recorded is asked for: an entry that inflates past its recorded
+  // size is refused, not cut to it.
+  std::vector<std::uint8_t> bytes(stat.size + 1);
   std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, programIndex, 0), zip_fclose);
-  if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size())) {
-    return std::string("the update archive's program could not be read");
+  if (!file) return program + " could not be read";
+  std::size_t read = 0;
+  while (read < bytes.size()) {
+    const zip_int64_t n = zip_fread(file.get(), bytes.data() + read, bytes.size() - read);
+    if (n < 0) return program + " could not be read: " + zip_file_strerror(file.get());
+    if (n == 0) break;
+    read += static_cast<std::size_t>(n);
   }
-  if (!startsWith(bytes, {0x7F, 'E', 'L', 'F'})) {
-    return "the update archive's " + std::string(programName) + " is not an ELF program";
+  if (read != stat.size) {
+    return program + " unpacks to " + (read > stat.size ? "more" : "fewer") + " than the " + std::to_string(stat.size) +
+           " bytes its entry records";
   }
+  bytes.resize(read);
+  if (!(stat.valid & ZIP_STAT_CRC) || crc32(bytes) != stat.crc) return program + " fails its CRC check";
+  if (std::string problem = programProblem(bytes); !problem.empty()) return program + " " + problem;
   return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "update/manifest.hpp"
 
+#include <algorithm>
+
 namespace harthwick::update {
 
 namespace {
@@ -13,10 +15,31 @@ std::optional<std::string> text(const nlohmann::json& object, const char* name) 
 }
 
 // Long values an error message quotes are cut short: the message goes to a console.
+// The cut falls between characters, and control characters are written as \xNN: the
+// page's reply carries only valid UTF-8 and ends at a NUL, so either would lose the error.
 std::string shortened(std::string_view value) {
   constexpr std::size_t kShown = 64;
-  if (value.size() <= kShown) return std::string(value);
-  return std::string(value.substr(0, kShown)) + "… (" + std::to_string(value.size()) + " characters)";
+  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  std::size_t cut = value.size();
+  if (cut > kShown) {
+    cut = kShown;
+    while (cut > 0 && continuation(value[cut])) --cut;
+  }
+  std::string out;
+  for (const char c : value.substr(0, cut)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      out += c;
+    }
+  }
+  if (cut < value.size()) {
+    const auto characters = std::count_if(value.begin(), value.end(), [&](char c) { return !continuation(c); });
+    out += "… (" + std::to_string(characters) + " characters)";
+  }
+  return out;
 }
 
 // Parses `body`, keeping no value nested deeper than kMaxManifestDepth; `tooDeep` says

@@ -29,7 +29,16 @@ struct UpdaterConfig {
   // How long a silent server is waited for; only tests shorten these.
   std::chrono::seconds connectTimeout{30};
   std::chrono::seconds stallTime{60};
+  // A server that keeps sending, just fast enough, is still cut off: the manifest must
+  // arrive within `manifestTime`; the payload within its announced length (the size
+  // bound when it announces none) at `floorBytesPerSecond`, plus `downloadGrace`.
+  std::chrono::seconds manifestTime{60};
+  std::uint64_t floorBytesPerSecond = 64 * 1024;
+  std::chrono::seconds downloadGrace{60};
 };
+
+// The time a payload of `length` bytes (the size bound when unannounced) may take.
+std::chrono::seconds downloadTimeAllowed(const UpdaterConfig& config, std::optional<std::uint64_t> length);
 
 // "harthwick-updater/<version>": the updater and the version that asks.
 std::string userAgent(const std::string& version);

@@ -3,15 +3,19 @@
 // kept per user, and restart.
 #include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
+#include <spawn.h>
 #include <unistd.h>
 #include <webkit/webkit.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/gtk/first_paint.hpp"
 #include "platform/gtk/page_scripts.hpp"
 #include "platform/window_host.hpp"
+
+extern char** environ;
 
 // From the generated icon resources. Registered by hand: a static library's
 // object that nothing calls into never reaches the program, constructor or not.
@@ -92,13 +96,13 @@ RunOutcome GtkWindowHost::run(const lib::GeneratedContext& context, HostCallback
   if (status != 0) return {false, "the event loop ended with status " + std::to_string(status)};
 
   if (!restartProgram_.empty()) {
-    // The old copy has left the session bus by now, so the new one starts fresh.
-    gchar* argv[] = {restartProgram_.data(), nullptr};
-    GError* error = nullptr;
-    if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
-      std::string message = error ? error->message : "cannot start " + restartProgram_;
-      g_clear_error(&error);
-      return {false, "restart failed: " + message};
+    // The old copy has left the session bus by now, so the new one starts fresh. Started
+    // directly, never through GLib's spawn, which hands a file that is not a program to
+    // /bin/sh; the file was checked before the loop ended.
+    char* argv[] = {restartProgram_.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawn(&child, restartProgram_.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+      return {false, "restart failed: cannot start " + restartProgram_ + ": " + std::strerror(error)};
     }
   }
   return {true, {}};
@@ -179,6 +183,13 @@ void GtkWindowHost::createWindow() {
 
   window_ = GTK_WINDOW(gtk_application_window_new(app_));
   g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+  // The view goes with the window, while worker threads may still be handing over events
+  // for it: the way back closes first, so nothing queued before or after reaches the view.
+  g_signal_connect_swapped(window_, "destroy", G_CALLBACK(+[](GtkWindowHost* self) {
+                             self->mainThread_.close();
+                             self->view_ = nullptr;
+                           }),
+                           this);
   gtk_window_set_title(window_, std::string(settings.title).c_str());
   gtk_window_set_default_size(window_, settings.width, settings.height);
   gtk_widget_set_size_request(GTK_WIDGET(window_), settings.minWidth, settings.minHeight);

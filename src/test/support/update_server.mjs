@@ -4,6 +4,9 @@
 //              "chunked": true,      (no Content-Length: the body goes out in chunks)
 //              "location": "…",      (a Location header, for redirects)
 //              "stall": true,        (headers and a few bytes, then nothing more)
+//              "drip": {"bytes": 10, "every": 100, "length": 4096},
+//                                    (`bytes` bytes every `every` ms until the client hangs up,
+//                                     announcing `length` when given, else chunked)
 //              "delay": 500}}        (milliseconds before answering)
 // Unknown paths get 404. Each request is logged as a line "path<TAB>accept<TAB>user-agent".
 // Prints its port, then serves until it is ended.
@@ -22,6 +25,13 @@ function answer(route, res) {
     res.writeHead(status, { ...headers, "content-length": body.length + 1000 });
     res.write(body.subarray(0, 10));
     return; // the rest never comes; the socket closes when the client gives up
+  }
+  if (route.drip) {
+    const { bytes, every, length } = route.drip;
+    res.writeHead(status, length === undefined ? headers : { ...headers, "content-length": length });
+    const timer = setInterval(() => res.write(Buffer.alloc(bytes, "x")), every);
+    res.on("close", () => clearInterval(timer));
+    return;
   }
   if (route.chunked) {
     res.writeHead(status, headers);
