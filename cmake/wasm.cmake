@@ -37,6 +37,18 @@ set(WASM_LINK_FLAGS -O2 -fwasm-exceptions
   -sEXPORTED_FUNCTIONS=_calc_json,_calc_operations,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
+# The glue's precompiled header, built with the glue's own flags (clang refuses a header
+# built with others) and without a time stamp, so ccache keeps what uses it.
+set(WASM_GLUE_PCH ${WASM_DIR}/glue.pch)
+add_custom_command(
+  OUTPUT ${WASM_GLUE_PCH}
+  COMMAND ${WASM_ENV} ${EMCC} ${WASM_COMMON_FLAGS} ${WASM_GLUE_FLAGS} -Xclang -fno-pch-timestamp -x c++-header
+          -MD -MF ${WASM_GLUE_PCH}.d ${PROJECT_SOURCE_DIR}/cmake/wasm_glue_pch.hpp -o ${WASM_GLUE_PCH}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/wasm_glue_pch.hpp
+  DEPFILE ${WASM_GLUE_PCH}.d
+  COMMENT "emcc precompiled header wasm/glue.pch"
+  VERBATIM)
+
 # Compiles one source into ${WASM_DIR}; the object's path goes into `out`.
 function(harthwick_wasm_object source out)
   if(source IN_LIST CORE_GENERATED_SOURCES)
@@ -47,16 +59,18 @@ function(harthwick_wasm_object source out)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/core/src ${source})
   endif()
   if(rel MATCHES "^(dispatch|wasm)/")
-    set(flags ${WASM_GLUE_FLAGS})
+    set(flags ${WASM_GLUE_FLAGS} -include-pch ${WASM_GLUE_PCH})
+    set(pch ${WASM_GLUE_PCH})
   else()
     set(flags ${WASM_MODEL_FLAGS})
+    set(pch "")
   endif()
   string(REPLACE "/" "__" objname ${rel})
   set(object ${WASM_DIR}/${objname}.o)
   add_custom_command(
     OUTPUT ${object}
     COMMAND ${WASM_ENV} ${EMCC} ${WASM_COMMON_FLAGS} ${flags} -MD -MF ${object}.d -c ${source} -o ${object}
-    DEPENDS ${source}
+    DEPENDS ${source} ${pch}
     DEPFILE ${object}.d
     COMMENT "emcc ${rel}"
     VERBATIM)
