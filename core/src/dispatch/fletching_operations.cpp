@@ -28,7 +28,7 @@ json constantsJson() {
           {"valeTotemsUnlockLevelsLabel", VALE_TOTEMS_UNLOCK_LEVELS_LABEL}};
 }
 
-json data(const json& a) {
+json fletchingData(const json& a) {
   Args(a, {});
   json logs = json::array();
   for (const auto& log : VALE_TOTEM_LOGS) logs.push_back(valeTotemLogJson(log));
@@ -88,20 +88,20 @@ json plan(const Reading<FletchingSettings>& in) {
           {"rows", std::move(rows)}};
 }
 
-constexpr RowsOperation<FletchingSettings> PLAN_OPERATIONS[] = {
+constexpr RowsOperation<FletchingSettings> FLETCHING_OPERATIONS[] = {
     {"fletching.valeTotemsPlan", "Vale Totems rows, both supply modes, from the Fletching settings", 0, {}, plan},
 };
 
 }  // namespace
 
 void addFletchingOperations(Registry& registry) {
-  registry.add({"fletching.data", "Vale Totems logs, run constants and settings fields: {}", data});
+  registry.add({"fletching.data", "Vale Totems logs, run constants and settings fields: {}", fletchingData});
   registry.add({"fletching.valeTotemRates",
                 "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
                 "fletchingKnife, bankedDecorations}}",
                 rates});
   addSettingsOperations<FletchingSettings, FLETCHING_SETTINGS>(registry);
-  addRowsOperations<FletchingSettings, FLETCHING_SETTINGS, PLAN_OPERATIONS>(registry);
+  addRowsOperations<FletchingSettings, FLETCHING_SETTINGS, FLETCHING_OPERATIONS>(registry);
 }
 
 }  // namespace harthwick::dispatch

@@ -12,7 +12,7 @@ namespace {
 namespace hb = harthwick::herblore;
 using namespace herblore_json;
 
-json data(const json& a) {
+json herbloreData(const json& a) {
   Args(a, {});
   static const json tables = dataJson();
   return tables;
@@ -88,7 +88,7 @@ constexpr std::string_view HERB_ID[] = {"herbId"};
 constexpr std::string_view HERB_UNITS[] = {"herbUnits"};
 constexpr std::string_view LEFTOVERS_AND_PASTE[] = {"leftoverUnitsByHerb", "pasteOnHand"};
 
-constexpr RowsOperation<hb::HerbloreSettings> ROWS_OPERATIONS[] = {
+constexpr RowsOperation<hb::HerbloreSettings> HERBLORE_OPERATIONS[] = {
     {"herblore.expectedYieldPerSeed", "expected herbs from one seed", FARMING, HERB_ID, expectedYieldPerSeed},
     {"herblore.chooseBestPotion", "the potion a herb goes to, or null", ALLOCATION, HERB_ID, chooseBestPotion},
     {"herblore.bestPotions", "every herb's potion choice", ALLOCATION, {}, bestPotions},
@@ -100,11 +100,11 @@ constexpr RowsOperation<hb::HerbloreSettings> ROWS_OPERATIONS[] = {
 }  // namespace
 
 void addHerbloreOperations(Registry& registry) {
-  registry.add({"herblore.data", "every Herblore table: {}", data});
+  registry.add({"herblore.data", "every Herblore table: {}", herbloreData});
   addSettingsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS>(registry);
   registry.add({"herblore.parseBank", "a bank export read into items: {text}", parseBank});
   registry.add({"herblore.isHerbLike", "whether an item name looks like a herb item: {name}", isHerbLike});
-  addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, ROWS_OPERATIONS>(registry);
+  addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, HERBLORE_OPERATIONS>(registry);
   registry.add({"herblore.bulkToggleCategory",
                 "enabled potion ids after toggling a secondary category: {enabledPotionIds, category}",
                 bulkToggleCategory});

@@ -108,7 +108,7 @@ constexpr std::string_view MONSTER_ID[] = {"monsterId"};
 constexpr std::string_view BATCH[] = {"offset?", "count?"};
 
 // The ranking reads exactly the rows of its cache key.
-constexpr RowsOperation<hb::HerbloreSettings> ROWS_OPERATIONS[] = {
+constexpr RowsOperation<hb::HerbloreSettings> MONSTER_OPERATIONS[] = {
     {"herblore.monsterResult", "a monster's herbs, seeds and Herblore XP per hour (null for an unknown id)",
      MONSTER | FARMING | ALLOCATION, MONSTER_ID, monsterResult},
     {"herblore.rankingKey", "the cache key of a ranking", FARMING | ALLOCATION, {}, rankingKey},
@@ -121,7 +121,7 @@ constexpr RowsOperation<hb::HerbloreSettings> ROWS_OPERATIONS[] = {
 
 void addMonsterOperations(Registry& registry) {
   registry.add({"herblore.monsters", "the monster herb drop table, in table order: {}", monsters});
-  addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, ROWS_OPERATIONS>(registry);
+  addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, MONSTER_OPERATIONS>(registry);
 }
 
 }  // namespace harthwick::dispatch

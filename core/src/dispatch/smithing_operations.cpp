@@ -10,7 +10,7 @@ namespace {
 
 using smithing::SmithingSettings;
 
-constexpr RowsOperation<SmithingSettings> PLAN_OPERATIONS[] = {
+constexpr RowsOperation<SmithingSettings> SMITHING_OPERATIONS[] = {
     {"smithing.blastFurnace",
      "Blast Furnace rows (rates, plan to target, eligibility, card figures)",
      0,
@@ -37,7 +37,7 @@ void addSmithingOperations(Registry& registry) {
          return smithingDataJson();
        }});
   addSettingsOperations<SmithingSettings, SMITHING_SETTINGS>(registry);
-  addRowsOperations<SmithingSettings, SMITHING_SETTINGS, PLAN_OPERATIONS>(registry);
+  addRowsOperations<SmithingSettings, SMITHING_SETTINGS, SMITHING_OPERATIONS>(registry);
   registry.add({"smithing.alloySupply",
                 "whether an alloy can be sourced, with the unlock that would fix it: {alloy, unlocks, includeTierC}",
                 [](const json& a) -> json {

@@ -52,7 +52,7 @@ json constantsJson() {
           {"logsToLevelMinimumTreeLevel", LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL}};
 }
 
-json data(const json& a) {
+json woodcuttingData(const json& a) {
   Args(a, {});
   json axes = json::array();
   json axeIds = json::array();
@@ -162,7 +162,7 @@ json gatherTime(const Reading<WoodcuttingSettings>& in) {
   return out;
 }
 
-constexpr RowsOperation<WoodcuttingSettings> PLAN_OPERATIONS[] = {
+constexpr RowsOperation<WoodcuttingSettings> WOODCUTTING_OPERATIONS[] = {
     {"woodcutting.logsToLevelPlan", "Logs to Level rows from the Woodcutting settings", 0, {}, logsToLevel},
     {"woodcutting.gatherTimePlan", "Gather Time rows from the Woodcutting settings", 0, {}, gatherTime},
 };
@@ -170,7 +170,8 @@ constexpr RowsOperation<WoodcuttingSettings> PLAN_OPERATIONS[] = {
 }  // namespace
 
 void addWoodcuttingAxeOperations(Registry& registry) {
-  registry.add({"woodcutting.data", "axes, trees, success chances, constants and settings fields: {}", data});
+  registry.add(
+      {"woodcutting.data", "axes, trees, success chances, constants and settings fields: {}", woodcuttingData});
   registry.add({"woodcutting.resolveEffectiveAxe", "the best usable axe no better than the chosen one: {level, axe}",
                 resolveAxe});
 }
@@ -187,7 +188,7 @@ void addWoodcuttingOperations(Registry& registry) {
   registry.add({"woodcutting.logsToTarget",
                 "chops and hours to a target level: {tree, currentXp, targetLevel, options}", logsToTarget});
   addSettingsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS>(registry);
-  addRowsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS, PLAN_OPERATIONS>(registry);
+  addRowsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS, WOODCUTTING_OPERATIONS>(registry);
 }
 
 }  // namespace harthwick::dispatch
