@@ -224,7 +224,8 @@ json encodeLink(const json& arguments) {
   const json* given = args.optional("settings");
   const json& record = given ? *given : none;
   if (!record.is_object()) args.fail("settings", "an object");
-  for (const auto& [field, value] : record.items()) {
+  for (auto it = record.begin(); it != record.end(); ++it) {
+    const std::string& field = it.key();
     const bool known =
         std::any_of(section.rows.begin(), section.rows.end(), [&](const ShareRow& row) { return row.field == field; });
     if (known) continue;
