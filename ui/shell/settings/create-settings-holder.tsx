@@ -1,5 +1,5 @@
 import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
-import type { LinkSection } from "../share/settings-core";
+import type { SettingsSection } from "../../lib/calc/ops/settings";
 import type { SettingFields, SettingsDescription } from "./description";
 import { SharedSetupContext, type SharedSetupControl } from "./shared-setup";
 import { useSettingsRecord, type FieldSetter } from "./use-settings-record";
@@ -19,7 +19,7 @@ export interface SettingsHolderConfig<S extends object, A extends object> {
   /** The access hook's name: "useWoodcuttingSettings". */
   access: string;
   /** The section a shared link of these settings names. */
-  section: LinkSection;
+  section: SettingsSection;
   /** Builds the description once per mounted holder (the skill's core module is loaded by then). */
   describe: () => SettingsDescription<S>;
   /** The skill's setters, each spelled out (`setTargetLevel: set("targetLevel")`), and its other updates. */

@@ -2,11 +2,11 @@
 // record on show, and showing, keeping or dropping a shared one.
 import { createContext, useContext } from "react";
 import type { SettingField } from "../../lib/calc/ops/settings";
-import type { LinkSection } from "../share/settings-core";
+import type { SettingsSection } from "../../lib/calc/ops/settings";
 
 export interface SharedSetupControl {
   /** The section a link of this holder's settings names. */
-  section: LinkSection;
+  section: SettingsSection;
   /** The record the pages read now (shared or stored), by field. */
   shown: object;
   defaults: object;

@@ -8,7 +8,7 @@ import { Button } from "../ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "../ui/dialog";
 import { Input } from "../ui/input";
 import { closeSettingsPanel, type Shown } from "./actions";
-import { announceReplaced, applyStore, readBackup, type ReadBackup } from "./backup";
+import { announceReplaced, applyStore, readBackup, type ReadBackupResult } from "./backup";
 import { LINK_UNREADABLE, sharedTarget } from "./shared-link";
 import type { BackupSummary } from "./settings-core";
 
@@ -150,7 +150,7 @@ function ImportSummary({ backup, returnFocus }: { backup: BackupSummary; returnF
 }
 
 function ImportDialog({ text, returnFocus }: { text: string; returnFocus: HTMLElement | null }) {
-  const [read, setRead] = useState<ReadBackup | null>(null);
+  const [read, setRead] = useState<ReadBackupResult | null>(null);
   useEffect(() => {
     let current = true;
     readBackup(text).then(

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { applyStore, collectStored, dateText } from "./backup";
+import { applyStore, dateText } from "./backup";
 
 /** A storage that refuses to write the keys in `refused`, as a full quota does. */
 function memoryStorage(
@@ -43,17 +43,7 @@ describe("importing a backup's store", () => {
   );
 });
 
-describe("collecting stored settings for a backup", () => {
-  it("takes the raw text of each row's key present, and the theme", () => {
-    const storage = memoryStorage({ "hc:herblore": "59.5", "gf:v1:mistakes": "not json", theme: "light", other: "1" });
-    const rows = [{ storageKey: "hc:herblore" }, { storageKey: "gf:v1:mistakes" }, { storageKey: "hc:paste" }];
-    expect(collectStored(rows, storage)).toEqual({
-      "hc:herblore": "59.5",
-      "gf:v1:mistakes": "not json",
-      theme: "light",
-    });
-  });
-
+describe("a backup's file name date", () => {
   it.each([
     [new Date(2025, 2, 9, 23, 59), "2025-03-09"],
     [new Date(2026, 11, 31, 0, 0), "2026-12-31"],

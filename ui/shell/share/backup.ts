@@ -1,14 +1,14 @@
 // Backups of every setting as one JSON file, written and read by the core's
 // settings module; saved and opened through the desktop program's own file
 // chooser or, on the web, a download and a file box.
-import type { SettingField } from "../../lib/calc/ops/settings";
+import { SETTINGS_BACKUP_MAX_BYTES } from "../../lib/calc/ops/settings";
 import { isDesktopHost } from "../desktop-host";
 import { THEME_STORAGE_KEY } from "../theme/theme-script";
 import { SETTINGS_REPLACED_EVENT } from "../settings/use-settings-record";
-import { allSettingsRows, readBackup, writeBackup, type ReadBackup } from "./settings-core";
+import { readBackup, writeBackup, type ReadBackupResult } from "./settings-core";
 
 /** The largest backup file read; a larger one is refused before it is read. */
-export const MAX_BACKUP_BYTES = 4 * 1024 * 1024;
+export const MAX_BACKUP_BYTES = SETTINGS_BACKUP_MAX_BYTES;
 export const TOO_LARGE = "The file is larger than 4 MB, too large for a settings backup";
 
 /** A local date as the file name carries it: "2025-03-09". */
@@ -17,15 +17,13 @@ export function dateText(date: Date): string {
   return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
 }
 
-/** The raw stored text of every row's key present in storage, and the theme's. */
-export function collectStored(
-  rows: readonly Pick<SettingField, "storageKey">[],
-  storage: Storage,
-): Record<string, string> {
+/** Every stored key's raw text (the core keeps its settings' keys and the theme). */
+function storedTexts(storage: Storage): Record<string, string> {
   const stored: Record<string, string> = {};
-  for (const key of [...rows.map((row) => row.storageKey), THEME_STORAGE_KEY]) {
-    const text = storage.getItem(key);
-    if (text !== null) stored[key] = text;
+  for (let i = 0; i < storage.length; i++) {
+    const key = storage.key(i);
+    const text = key === null ? null : storage.getItem(key);
+    if (key !== null && text !== null) stored[key] = text;
   }
   return stored;
 }
@@ -93,8 +91,7 @@ async function saveFile(fileName: string, text: string): Promise<boolean> {
 
 /** Writes the backup of every stored setting and saves it; the file name, or null when cancelled. */
 export async function exportSettings(now = new Date()): Promise<string | null> {
-  const stored = collectStored(await allSettingsRows(), window.localStorage);
-  const { fileName, text } = await writeBackup(stored, dateText(now));
+  const { fileName, text } = await writeBackup(storedTexts(window.localStorage), dateText(now));
   return (await saveFile(fileName, text)) ? fileName : null;
 }
 
@@ -112,4 +109,4 @@ export async function readChosenFile(file: Blob): Promise<string> {
   return file.text();
 }
 
-export { readBackup, type ReadBackup };
+export { readBackup, type ReadBackupResult };
