@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "e2e/close_window.hpp"
 #include "e2e/desktop.hpp"
 #include "e2e/webdriver_session.hpp"
 
@@ -77,6 +78,60 @@ TEST_F(SettingsFileWindowTest, TestBuildWritesAndReadsTheFileItsEnvironmentNames
                                       {"error", "The file is larger than 4 MB, too large for a settings backup"}}));
 }
 
+// The pages' own buttons go through the host: the home page's export writes the stored
+// settings into the file, and its import puts them back on a cleared profile.
+TEST_F(SettingsFileWindowTest, HomePageExportsAndImportsThroughTheHost) {
+  WebDriverSession program(driver_->port(), HARTHWICK_SETTINGS_FILE_PROGRAM);
+  program.navigate("harthwick://localhost/");
+  program.execute(R"js(
+    localStorage.clear();
+    localStorage.setItem("woodcutting:v1:inGuild", "true");
+    localStorage.setItem("hc:paste", JSON.stringify("207\tGrimy ranarr weed\t10"));
+    return true;
+  )js");
+  const auto click = [&](const std::string& name) {
+    return program.execute(R"js(
+      const button = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === arguments[0]);
+      if (!button) return false;
+      button.click();
+      return true;
+    )js",
+                           {name});
+  };
+  ASSERT_EQ(click("Export settings"), true);
+  nlohmann::json backup;
+  for (int i = 0; i < 400 && backup.is_null(); ++i) {
+    if (fs::exists(file_)) backup = nlohmann::json::parse(readFile(file_), nullptr, false);
+    if (backup.is_discarded()) backup = nullptr;  // still being written
+    if (backup.is_null()) std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(backup.is_object()) << "no backup written to " << file_;
+  EXPECT_EQ(backup["values"]["woodcutting:v1:inGuild"], "true") << backup.dump();
+  EXPECT_EQ(backup["values"]["hc:paste"], "\"207\\tGrimy ranarr weed\\t10\"") << backup.dump();
+
+  program.execute("localStorage.clear(); return true");
+  ASSERT_EQ(click("Import settings"), true);
+  bool summary = false;
+  for (int i = 0; i < 400 && !summary; ++i) {
+    summary = program.execute(R"js(return !!document.querySelector('[role="dialog"]'))js").get<bool>();
+    if (!summary) std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(summary) << "no summary of the backup";
+  EXPECT_NE(program.execute(R"js(return document.querySelector('[role="dialog"]').innerText)js")
+                .get<std::string>()
+                .find("A bank paste is included."),
+            std::string::npos);
+  ASSERT_EQ(click("Import"), true);
+  nlohmann::json stored;
+  for (int i = 0; i < 200; ++i) {
+    stored = program.execute(R"js(return Object.fromEntries(Object.entries(localStorage)))js");
+    if (stored.contains("woodcutting:v1:inGuild")) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(stored,
+            (nlohmann::json{{"woodcutting:v1:inGuild", "true"}, {"hc:paste", "\"207\\tGrimy ranarr weed\\t10\""}}));
+}
+
 // The released program has no such variable: it opens the chooser (closed here unanswered)
 // and leaves the named file alone.
 TEST_F(SettingsFileWindowTest, ReleasedProgramAsksThroughTheFileChooser) {
@@ -97,7 +152,7 @@ TEST_F(SettingsFileWindowTest, ReleasedProgramAsksThroughTheFileChooser) {
   }
   ASSERT_FALSE(chooser.empty()) << "no file chooser titled Import settings";
   EXPECT_TRUE(program.execute("return window.__answer === null").get<bool>()) << "answered before the chooser closed";
-  run("xdotool windowactivate --sync " + chooser + " key --clearmodifiers Escape");
+  closeWindow(chooser);  // as its close button does
   nlohmann::json answer;
   for (int i = 0; i < 200 && answer.is_null(); ++i) {
     answer = program.execute("return window.__answer");
