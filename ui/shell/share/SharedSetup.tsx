@@ -86,7 +86,7 @@ function SharedSetupBar({ control, afterward }: { control: SharedSetupControl; a
       className="flex flex-wrap items-center gap-x-3 gap-y-2 rounded-lg border border-primary/30 bg-primary/5 px-3 py-2 text-sm"
     >
       <Users className="size-4 shrink-0 text-primary" aria-hidden />
-      <p className="min-w-0 flex-1">
+      <p className="min-w-56 flex-1">
         Showing a shared setup
         <span className="text-muted-foreground"> · Keep it replaces your {sectionLabel} settings</span>
       </p>
