@@ -24,7 +24,8 @@ endif()
 # Instantiating libc++'s string and stream templates here lets them inline:
 # about a third off every JSON round trip.
 set(WASM_COMMON_FLAGS -std=c++20 -fwasm-exceptions -D_LIBCPP_DISABLE_EXTERN_TEMPLATE
-  -I${PROJECT_SOURCE_DIR}/core/include -I${PROJECT_SOURCE_DIR}/core/src -idirafter /usr/include)
+  -I${PROJECT_SOURCE_DIR}/core/include -I${PROJECT_SOURCE_DIR}/core/src -I${PROJECT_BINARY_DIR}/generated/include
+  -idirafter /usr/include)
 set(WASM_MODEL_FLAGS -O2)
 # The JSON glue (src/dispatch, src/wasm) is mostly nlohmann templates, about
 # half of each module. Inlining little there takes ~10% off every module for

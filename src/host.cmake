@@ -11,7 +11,8 @@ target_link_libraries(harthwick-serve PRIVATE PkgConfig::HTTPLIB)
 # Start-up, bridge and permissions: plain C++, unit-tested without a display.
 add_library(harthwick_host_core STATIC
   bridge/bridge.cpp bridge/permissions.cpp
-  lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/startup.cpp lib/updater_extension.cpp)
+  lib/app_description.cpp lib/context.cpp lib/extensions.cpp lib/settings_file_extension.cpp lib/startup.cpp
+  lib/updater_extension.cpp)
 target_link_libraries(harthwick_host_core PUBLIC harthwick_bundle_site harthwick_version harthwick_update nlohmann_json::nlohmann_json)
 
 # Where releases are announced and the key that signs them (Base64 of the minisign
@@ -93,6 +94,19 @@ if(HARTHWICK_TESTS)
     HARTHWICK_TEST_UPDATE_PORT=${HARTHWICK_TEST_UPDATE_PORT}
     HARTHWICK_UPDATE_TEST_PROGRAM="$<TARGET_FILE:harthwick_update_test_program>"
     HARTHWICK_UPDATE_TEST_PROGRAM_NEXT="$<TARGET_FILE:harthwick_update_test_program_next>")
+endif()
+
+# The settings backup window test: a test build whose file commands use the file an
+# environment variable names (the released program has no such variable and always asks).
+if(HARTHWICK_TESTS)
+  add_executable(harthwick_settings_file_program e2e/settings_file_program.cpp)
+  target_link_libraries(harthwick_settings_file_program PRIVATE harthwick_platform_gtk)
+  target_compile_definitions(harthwick_settings_file_program PRIVATE
+    HARTHWICK_TEST_SETTINGS_FILE_VARIABLE="HARTHWICK_TEST_SETTINGS_FILE")
+  target_sources(harthwick_window_e2e PRIVATE e2e/settings_file_e2e_test.cpp)
+  add_dependencies(harthwick_window_e2e harthwick_settings_file_program)
+  target_compile_definitions(harthwick_window_e2e PRIVATE
+    HARTHWICK_SETTINGS_FILE_PROGRAM="$<TARGET_FILE:harthwick_settings_file_program>")
 endif()
 
 if(HARTHWICK_TESTS)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,15 @@ class HostServices {
   virtual void restart(const std::string& program) = 0;
   // The way back to the main thread; a copy may be kept and used from any thread.
   virtual MainThreadPost mainThread() = 0;
+  // Asks the person for a file through the window system's own chooser (to write when `save`,
+  // offering `suggestedName`) and calls `chosen` on the main thread with its path, or with
+  // nothing when cancelled. A host without a chooser answers as cancelled.
+  virtual void chooseFile(bool save, const std::string& suggestedName,
+                          std::function<void(std::optional<std::string>)> chosen) {
+    (void)save;
+    (void)suggestedName;
+    chosen(std::nullopt);
+  }
 };
 
 // A command may answer at once or keep `respond` and answer later on the main thread.

@@ -44,6 +44,8 @@ constexpr std::string_view kPath[] = {"basename", "dirname",   "extname", "is_ab
                                       "join",     "normalize", "resolve", "resolve_directory"};
 constexpr std::string_view kProcess[] = {"restart"};  // exit is not granted
 constexpr std::string_view kResources[] = {"close"};
+// Backups of the page's settings, saved and opened through the window system's file chooser.
+constexpr std::string_view kSettings[] = {"export_file", "import_file"};
 constexpr std::string_view kTray[] = {"new",
                                       "get_by_id",
                                       "remove_by_id",
@@ -70,9 +72,9 @@ constexpr std::string_view kWindow[] = {"list_windows",         "scale_factor", 
                                         "toggle_maximize"};
 
 constexpr CommandGroup kGroups[] = {
-    {"app", kApp},         {"event", kEvent},     {"image", kImage},         {"menu", kMenu},
-    {"path", kPath},       {"process", kProcess}, {"resources", kResources}, {"tray", kTray},
-    {"updater", kUpdater}, {"webview", kWebview}, {"window", kWindow},
+    {"app", kApp},   {"event", kEvent},     {"image", kImage},         {"menu", kMenu},
+    {"path", kPath}, {"process", kProcess}, {"resources", kResources}, {"settings", kSettings},
+    {"tray", kTray}, {"updater", kUpdater}, {"webview", kWebview},     {"window", kWindow},
 };
 
 }  // namespace

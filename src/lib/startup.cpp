@@ -11,7 +11,7 @@
 namespace harthwick::lib {
 
 int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*createHost)(),
-          const UpdaterSettings& updater) {
+          const UpdaterSettings& updater, const SettingsFileOptions& settingsFiles) {
   AppDescription app = AppDescription::withDefaults();
   // The program file as it is now: an update replaces it, and the restart starts it again.
   std::error_code error;
@@ -20,6 +20,7 @@ int start(const bundle::Bundle& assets, std::unique_ptr<platform::WindowHost> (*
   app.registerExtension(std::move(updaterCommands));
   app.registerExtension(std::move(resources));
   app.registerExtension(processExtension(program));
+  app.registerExtension(settingsFileExtension(settingsFiles));
   app.setStartupHook([] { return true; });
 
   ContextOutcome built = buildOnContextThread([&assets, &updater] { return buildGeneratedContext(assets, updater); });

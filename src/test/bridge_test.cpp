@@ -191,19 +191,20 @@ TEST(Bridge, CommandsSendEventsThroughThePagesChannel) {
   EXPECT_TRUE(bad.value.starts_with("plugin:updater|download failed: ")) << bad.value;
 }
 
-TEST(Permissions, GrantsTheFixedSetOf97Commands) {
+TEST(Permissions, GrantsTheFixedSetOf99Commands) {
   const PermissionSet set("main", grantedGroups());
-  EXPECT_EQ(set.commands().size(), 97u);
+  EXPECT_EQ(set.commands().size(), 99u);
   const std::map<std::string_view, std::size_t> counts = {
-      {"app", 8},       {"event", 4}, {"image", 5},   {"menu", 22},   {"path", 8},   {"process", 1},
-      {"resources", 1}, {"tray", 12}, {"updater", 4}, {"webview", 4}, {"window", 28}};
+      {"app", 8},       {"event", 4},    {"image", 5}, {"menu", 22},   {"path", 8},    {"process", 1},
+      {"resources", 1}, {"settings", 2}, {"tray", 12}, {"updater", 4}, {"webview", 4}, {"window", 28}};
   std::map<std::string_view, std::size_t> actual;
   for (const CommandGroup& group : grantedGroups()) actual[group.name] = group.commands.size();
   EXPECT_EQ(actual, counts);
 
-  for (const char* granted : {"plugin:updater|check", "plugin:updater|download", "plugin:updater|install",
-                              "plugin:updater|download_and_install", "plugin:resources|close", "plugin:process|restart",
-                              "plugin:window|toggle_maximize"}) {
+  for (const char* granted :
+       {"plugin:updater|check", "plugin:updater|download", "plugin:updater|install",
+        "plugin:updater|download_and_install", "plugin:resources|close", "plugin:process|restart",
+        "plugin:window|toggle_maximize", "plugin:settings|export_file", "plugin:settings|import_file"}) {
     EXPECT_TRUE(set.allows(granted)) << granted;
   }
   for (const char* refused : {"plugin:process|exit", "plugin:window|close", "plugin:window|set_title",

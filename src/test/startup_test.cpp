@@ -35,7 +35,7 @@ TEST(Startup, BuildsTheContextOnAThreadWithAn8MiBStack) {
   EXPECT_EQ(context.mainWindow.minWidth * 10000 + context.mainWindow.minHeight, 360 * 10000 + 600);
   EXPECT_FALSE(context.mainWindow.zoomHotkeys);
   EXPECT_FALSE(context.mainWindow.privateBrowsing);
-  EXPECT_EQ(context.permissions.commands().size(), 97u);
+  EXPECT_EQ(context.permissions.commands().size(), 99u);
   EXPECT_EQ(context.permissions.windowLabel(), "main");
   ASSERT_NE(context.assets, nullptr);
   EXPECT_TRUE(bundle::lookup(*context.assets, "/index.html"));

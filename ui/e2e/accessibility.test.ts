@@ -1,7 +1,12 @@
 // axe-core on every page and every open dialog, in both themes: no serious or critical violation.
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { describe, expect, it } from "vitest";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { EXAMPLE_BANK } from "../herblore/example-bank";
+import { calc } from "../lib/calc";
+import { loadCalcInNode } from "../lib/calc/node";
 import { seriousViolations } from "./support/axe";
 import { openWithStorage, useSession } from "./support/session";
 
@@ -32,6 +37,21 @@ const PAGES: { path: string; heading: string; storage: Record<string, string> }[
   { path: "/woodcutting/logs-to-level", heading: "Logs to Level", storage: { "woodcutting:v1:level": "1" } },
   { path: "/woodcutting/gather-time", heading: "Gather Time", storage: { "woodcutting:v1:level": "1" } },
 ];
+
+const folder = mkdtempSync(join(tmpdir(), "harthwick-a11y-"));
+let backupFile = "";
+let sharedFragment = "";
+beforeAll(async () => {
+  await loadCalcInNode(["settings"]);
+  sharedFragment = calc("settings.encodeLink", { section: "smithing", settings: { targetLevel: 80 } }).fragment;
+  const backup = calc("settings.writeBackup", {
+    stored: { "hc:paste": json(EXAMPLE_BANK), "gf:v1:grog": "true", "unknown:key": "1", theme: "light" },
+    date: "2026-03-09",
+  });
+  backupFile = join(folder, backup.fileName);
+  writeFileSync(backupFile, backup.text);
+});
+afterAll(() => rmSync(folder, { recursive: true, force: true }));
 
 const openIn = (theme: string, path: string, heading: string, storage: Record<string, string>) =>
   openWithStorage(session, path, heading, { theme, ...storage });
@@ -91,6 +111,34 @@ describe.each(THEMES)("axe-core in the %s theme", (theme) => {
       await page.setViewportSize({ width: 390, height: 800 });
       await page.getByRole("button", { name: "Open menu" }).click();
       await page.getByRole("dialog").waitFor();
+      found.push(...(await seriousViolations(page, '[role="dialog"]')));
+      expect(found, found.join("\n")).toEqual([]);
+      await page.close();
+    },
+    AXE_TIMEOUT,
+  );
+
+  it(
+    "the shared-setup bar, the shared link box and a backup's summary",
+    async () => {
+      const page = await openIn(theme, "/smithing/giants-foundry", "Giants' Foundry", {});
+      await page.goto(session.site.url(`/smithing/giants-foundry#${sharedFragment}`));
+      await page.getByRole("region", { name: "Shared setup" }).waitFor();
+      const found = await seriousViolations(page);
+      await page.keyboard.press("Control+k");
+      await page.getByRole("option", { name: "Open a shared link" }).click();
+      const box = page.getByRole("dialog", { name: "Open a shared link" });
+      await box.getByRole("button", { name: "Open" }).click();
+      await box.getByRole("alert").waitFor();
+      found.push(...(await seriousViolations(page, '[role="dialog"]')));
+      await page.keyboard.press("Escape");
+      await page.goto(session.site.url("/"));
+      const [chooser] = await Promise.all([
+        page.waitForEvent("filechooser"),
+        page.getByRole("button", { name: "Import settings" }).click(),
+      ]);
+      await chooser.setFiles(backupFile);
+      await page.getByRole("dialog", { name: "Import settings" }).waitFor();
       found.push(...(await seriousViolations(page, '[role="dialog"]')));
       expect(found, found.join("\n")).toEqual([]);
       await page.close();

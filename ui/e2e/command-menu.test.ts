@@ -22,6 +22,9 @@ describe("command menu", () => {
       "Vale Totems",
       "Logs to Level",
       "Gather Time",
+      "Open a shared link",
+      "Export settings",
+      "Import settings",
       "Light mode",
       "Dark mode",
     ]);

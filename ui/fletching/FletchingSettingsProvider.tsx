@@ -24,6 +24,7 @@ export type FletchingSettingsHolder = SkillSettings<FletchingSettings, ReturnTyp
 const holder = createSettingsHolder({
   holder: "FletchingSettingsProvider",
   access: "useFletchingSettings",
+  section: "fletching",
   describe: () =>
     describeFromCore<FletchingSettings>({
       fields: calc("fletching.settingsFields", {}),

@@ -56,6 +56,7 @@ export type HerbloreSettings = SkillSettings<HerbloreSettingsRecord, HerbloreSet
 const holder = createSettingsHolder({
   holder: "HerbloreSettingsProvider",
   access: "useHerbloreSettings",
+  section: "herblore",
   describe: () =>
     describeFromCore<HerbloreSettingsRecord>({
       fields: calc("herblore.settingsFields", {}),

@@ -51,6 +51,7 @@ export type SmithingSettingsHolder = SkillSettings<SmithingSettings, ReturnType<
 const holder = createSettingsHolder({
   holder: "SmithingSettingsProvider",
   access: "useSmithingSettings",
+  section: "smithing",
   describe: () =>
     describeFromCore<SmithingSettings>({
       fields: calc("smithing.settingsFields", {}),

@@ -23,6 +23,7 @@ export type WoodcuttingSettingsHolder = SkillSettings<WoodcuttingSettings, Retur
 const holder = createSettingsHolder({
   holder: "WoodcuttingSettingsProvider",
   access: "useWoodcuttingSettings",
+  section: "woodcutting",
   describe: () =>
     describeFromCore<WoodcuttingSettings>({
       fields: calc("woodcutting.settingsFields", {}),

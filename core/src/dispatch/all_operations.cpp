@@ -11,6 +11,7 @@ void addModuleOperations(Registry& registry) {
   addSmithingOperations(registry);
   addWoodcuttingOperations(registry);
   addFletchingOperations(registry);
+  addSettingsOperations(registry);
 }
 
 }  // namespace harthwick::dispatch

@@ -100,7 +100,7 @@ void addFletchingOperations(Registry& registry) {
                 "Vale Totems rates of one log in both supply modes: {log, options: {woodcuttingLevel, axe, logBasket, "
                 "fletchingKnife, bankedDecorations}}",
                 rates});
-  addSettingsOperations<FletchingSettings, FLETCHING_SETTINGS>(registry);
+  addSettingsTableOperations<FletchingSettings, FLETCHING_SETTINGS>(registry);
   addRowsOperations<FletchingSettings, FLETCHING_SETTINGS, FLETCHING_OPERATIONS>(registry);
 }
 

@@ -101,7 +101,7 @@ constexpr RowsOperation<hb::HerbloreSettings> HERBLORE_OPERATIONS[] = {
 
 void addHerbloreOperations(Registry& registry) {
   registry.add({"herblore.data", "every Herblore table: {}", herbloreData});
-  addSettingsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS>(registry);
+  addSettingsTableOperations<hb::HerbloreSettings, HERBLORE_SETTINGS>(registry);
   registry.add({"herblore.parseBank", "a bank export read into items: {text}", parseBank});
   registry.add({"herblore.isHerbLike", "whether an item name looks like a herb item: {name}", isHerbLike});
   addRowsOperations<hb::HerbloreSettings, HERBLORE_SETTINGS, HERBLORE_OPERATIONS>(registry);

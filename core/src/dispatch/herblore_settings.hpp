@@ -41,7 +41,8 @@ inline constexpr auto LEVEL = settings::real(-settings::UNBOUNDED, settings::UNB
 // The Monster XP ranking is cached by the rows that change it (`KeyPart`): the seven
 // written always, in their places, then the yield rows away from their defaults.
 inline constexpr auto ROWS = std::to_array<SettingRow<H>>({
-    {"bankText", "hc:paste", settings::text(""), member<&H::bankText>(), BANK},
+    // The bank export is the user's own and long: backed up, never shared.
+    {"bankText", "hc:paste", settings::text(""), member<&H::bankText>(), BANK, {}, Sharing::BackupOnly},
     {"farmingLevel", "hc:farming", LEVEL, member<&H::farming, &F::farmingLevel>(), FARMING, alwaysInKey(0)},
     {"herbloreLevel", "hc:herblore", LEVEL, member<&H::allocation, &A::herbloreLevel>(), ALLOCATION | MIXOLOGY,
      alwaysInKey(3)},

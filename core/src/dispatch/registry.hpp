@@ -45,5 +45,7 @@ void addWoodcuttingOperations(Registry& registry);
 // The axe table and resolver alone, for the Fletching pages' axe choice.
 void addWoodcuttingAxeOperations(Registry& registry);
 void addFletchingOperations(Registry& registry);
+// Shared links and the backup file of every skill's settings (`settings.*`).
+void addSettingsOperations(Registry& registry);
 
 }  // namespace harthwick::dispatch

@@ -329,8 +329,8 @@ void failUnknownField(const std::string& key, std::span<const std::string_view> 
 
 }  // namespace settings_json
 
-void addSettingsOperations(Registry& registry, std::string_view skill, std::string_view title, Handler fields,
-                           Handler defaults, Handler revive) {
+void addSettingsTableOperations(Registry& registry, std::string_view skill, std::string_view title, Handler fields,
+                                Handler defaults, Handler revive) {
   using settings_json::keepText;
   const std::string prefix(skill), name(title);
   registry.add({keepText(prefix + ".settingsFields"),

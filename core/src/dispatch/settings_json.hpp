@@ -93,6 +93,12 @@ constexpr KeyPart alwaysInKey(std::uint8_t place, bool booleanAsDigit = false) {
 }
 inline constexpr KeyPart IN_KEY_WHEN_CHANGED{KeyPart::Kind::WhenChanged};
 
+// Whether a shared link (`settings.encodeLink`) carries the row; a backup holds every row.
+enum class Sharing : std::uint8_t {
+  InLinks,
+  BackupOnly,  // private to the user: never written into a link, never read from one
+};
+
 template <typename S>
 struct SettingRow {
   std::string_view field;
@@ -104,6 +110,7 @@ struct SettingRow {
   // pages alone read it. A skill whose operations read the whole table leaves it 0.
   std::uint32_t readBy = 0;
   KeyPart key{};
+  Sharing sharing = Sharing::InLinks;
 };
 
 // The `store` of a row whose value goes to a member (a path of members: `&S::levels, &LevelsAndTarget::xpMode`).
@@ -292,13 +299,13 @@ std::string_view keepText(std::string text);
 
 }  // namespace settings_json
 
-void addSettingsOperations(Registry& registry, std::string_view skill, std::string_view title, Handler fields,
-                           Handler defaults, Handler revive);
+void addSettingsTableOperations(Registry& registry, std::string_view skill, std::string_view title, Handler fields,
+                                Handler defaults, Handler revive);
 
 // `<skill>.settingsFields`, `<skill>.defaultSettings` and `<skill>.reviveSettings` of a table.
 template <typename S, const SettingsTable<S>& Table>
-void addSettingsOperations(Registry& registry) {
-  addSettingsOperations(
+void addSettingsTableOperations(Registry& registry) {
+  addSettingsTableOperations(
       registry, Table.skill, Table.title,
       [](const json& a) -> json {
         Args(a, {});

@@ -36,7 +36,7 @@ void addSmithingOperations(Registry& registry) {
          Args(a, {});
          return smithingDataJson();
        }});
-  addSettingsOperations<SmithingSettings, SMITHING_SETTINGS>(registry);
+  addSettingsTableOperations<SmithingSettings, SMITHING_SETTINGS>(registry);
   addRowsOperations<SmithingSettings, SMITHING_SETTINGS, SMITHING_OPERATIONS>(registry);
   registry.add({"smithing.alloySupply",
                 "whether an alloy can be sourced, with the unlock that would fix it: {alloy, unlocks, includeTierC}",

@@ -187,7 +187,7 @@ void addWoodcuttingOperations(Registry& registry) {
       {"woodcutting.hoursToGather", "time and XP to keep a number of logs: {tree, quantity, options}", hoursToGather});
   registry.add({"woodcutting.logsToTarget",
                 "chops and hours to a target level: {tree, currentXp, targetLevel, options}", logsToTarget});
-  addSettingsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS>(registry);
+  addSettingsTableOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS>(registry);
   addRowsOperations<WoodcuttingSettings, WOODCUTTING_SETTINGS, WOODCUTTING_OPERATIONS>(registry);
 }
 

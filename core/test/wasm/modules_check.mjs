@@ -26,6 +26,7 @@ const groups = {
   smithing: inSkill("smithing"),
   woodcutting: inSkill("woodcutting"),
   fletching: inSkill("fletching"),
+  settings: inSkill("settings"),
   woodcuttingAxe: (name) => ["woodcutting.data", "woodcutting.resolveEffectiveAxe"].includes(name),
 };
 // Module name -> a call whose answer must match the native core's.
@@ -35,6 +36,7 @@ const probes = {
   smithing: ["smithing.blastFurnace", {}],
   woodcutting: ["woodcutting.successChance", { level: 60, axe: "rune", tree: "yew" }],
   fletching: ["fletching.valeTotemsPlan", { woodcuttingLevel: 70 }],
+  settings: ["settings.encodeLink", { section: "woodcutting", settings: { axe: "rune", inGuild: false } }],
 };
 
 function native(operation, args) {

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/gtk/first_paint.hpp"
@@ -50,6 +52,8 @@ class GtkWindowHost final : public WindowHost, public bridge::HostServices {
   void emit(std::uint64_t channel, const nlohmann::json& message) override;
   void restart(const std::string& program) override;
   bridge::MainThreadPost mainThread() override { return mainThread_; }
+  void chooseFile(bool save, const std::string& suggestedName,
+                  std::function<void(std::optional<std::string>)> chosen) override;
 
  private:
   void activate();
@@ -324,6 +328,42 @@ void GtkWindowHost::emit(std::uint64_t channel, const nlohmann::json& message) {
 void GtkWindowHost::restart(const std::string& program) {
   restartProgram_ = program;
   if (app_) g_application_quit(G_APPLICATION(app_));
+}
+
+// GTK 4.8's chooser (GtkFileDialog came in 4.10): the portal's where one runs, else GTK's own.
+void GtkWindowHost::chooseFile(bool save, const std::string& suggestedName,
+                               std::function<void(std::optional<std::string>)> chosen) {
+  using Chosen = std::function<void(std::optional<std::string>)>;
+  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+      save ? "Export settings" : "Import settings", window_,
+      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, save ? "_Save" : "_Open", "_Cancel");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+  GtkFileFilter* backups = gtk_file_filter_new();
+  gtk_file_filter_set_name(backups, "Settings backups (*.json)");
+  gtk_file_filter_add_pattern(backups, "*.json");
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), backups);
+  g_object_unref(backups);
+  if (save && !suggestedName.empty())
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), suggestedName.c_str());
+  auto* pending = new Chosen(std::move(chosen));
+  g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkNativeDialog* native, int response, gpointer data) {
+                     std::unique_ptr<Chosen> answer(static_cast<Chosen*>(data));
+                     std::optional<std::string> path;
+                     if (response == GTK_RESPONSE_ACCEPT) {
+                       if (GFile* file = gtk_file_chooser_get_file(GTK_FILE_CHOOSER(native))) {
+                         if (char* local = g_file_get_path(file)) {
+                           path = local;
+                           g_free(local);
+                         }
+                         g_object_unref(file);
+                       }
+                     }
+                     gtk_native_dialog_destroy(native);
+                     g_object_unref(native);
+                     (*answer)(std::move(path));
+                   }),
+                   pending);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
 }
 
 }  // namespace

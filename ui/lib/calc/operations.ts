@@ -2,6 +2,7 @@
 import type { FletchingOperations } from "./ops/fletching";
 import type { HerbloreOperations } from "./ops/herblore";
 import type { MonsterOperations } from "./ops/monster";
+import type { SettingsOperations } from "./ops/settings";
 import type { SmithingOperations } from "./ops/smithing";
 import type { WoodcuttingOperations } from "./ops/woodcutting";
 import type { XpOperations } from "./ops/xp";
@@ -13,7 +14,8 @@ export interface Operations
     MonsterOperations,
     SmithingOperations,
     WoodcuttingOperations,
-    FletchingOperations {}
+    FletchingOperations,
+    SettingsOperations {}
 
 export type OperationName = keyof Operations;
 export type ArgsOf<Op extends OperationName> = Operations[Op]["args"];

@@ -1,7 +1,8 @@
 import { Search } from "lucide-react";
-import { lazy, Suspense, useEffect, useState } from "react";
+import { lazy, Suspense, useEffect, useRef, useState } from "react";
 import { isEditableTarget } from "../keyboard";
 import { usePrefetchWhenIdle } from "../prefetch";
+import { SettingsPanels } from "../share/SettingsPanels";
 import { Button } from "../ui/button";
 import { Hint } from "../ui/tooltip";
 
@@ -11,6 +12,7 @@ const CommandPalette = lazy(loadPalette);
 /** The header's magnifier button and the palette it opens (also Ctrl/Cmd+K). */
 export function CommandMenu() {
   const [open, setOpen] = useState(false);
+  const button = useRef<HTMLButtonElement>(null);
 
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
@@ -28,15 +30,16 @@ export function CommandMenu() {
   return (
     <>
       <Hint label="Command menu (Ctrl+K)">
-        <Button variant="ghost" size="icon" aria-label="Open command menu" onClick={() => setOpen(true)}>
+        <Button ref={button} variant="ghost" size="icon" aria-label="Open command menu" onClick={() => setOpen(true)}>
           <Search aria-hidden />
         </Button>
       </Hint>
       {open && (
         <Suspense fallback={null}>
-          <CommandPalette close={() => setOpen(false)} />
+          <CommandPalette close={() => setOpen(false)} opener={button} />
         </Suspense>
       )}
+      <SettingsPanels />
     </>
   );
 }

@@ -1,9 +1,10 @@
 import { Command } from "cmdk";
-import { Download, House, Moon, Sun, Search, type LucideIcon } from "lucide-react";
+import { Download, FileDown, FileUp, House, Link2, Moon, Sun, Search, type LucideIcon } from "lucide-react";
 import { Dialog } from "radix-ui";
-import { useState } from "react";
+import { useState, type RefObject } from "react";
 import { useNavigate } from "react-router";
 import { SECTIONS } from "../../app/registry";
+import { exportSettingsFile, importSettingsFile, openSharedLinkDialog } from "../share/actions";
 import { useTheme, type Theme } from "../theme/ThemeProvider";
 import { rankGroups } from "./rank";
 
@@ -18,7 +19,7 @@ interface Group {
   items: Item[];
 }
 
-function useGroups(): Group[] {
+function useGroups(opener: RefObject<HTMLElement | null>): Group[] {
   const navigate = useNavigate();
   const { setTheme } = useTheme();
   const go = (href: string) => () => navigate(href);
@@ -36,6 +37,14 @@ function useGroups(): Group[] {
       items: section.tools.map((tool) => ({ icon: tool.icon, label: tool.label, run: go(tool.href) })),
     })),
     {
+      heading: "Settings",
+      items: [
+        { icon: Link2, label: "Open a shared link", run: () => openSharedLinkDialog(opener.current) },
+        { icon: FileDown, label: "Export settings", run: () => void exportSettingsFile() },
+        { icon: FileUp, label: "Import settings", run: () => importSettingsFile(opener.current) },
+      ],
+    },
+    {
       heading: "Theme",
       items: [
         { icon: Sun, label: "Light mode", run: theme("light") },
@@ -46,9 +55,16 @@ function useGroups(): Group[] {
 }
 
 /** The menu's dialog: search box and item list. Loaded on first use. */
-export default function CommandPalette({ close }: { close: () => void }) {
+export default function CommandPalette({
+  close,
+  opener,
+}: {
+  close: () => void;
+  /** The menu's button: the dialogs the menu opens give focus back to it. */
+  opener: RefObject<HTMLElement | null>;
+}) {
   const [search, setSearch] = useState("");
-  const allGroups = useGroups();
+  const allGroups = useGroups(opener);
   const groups = rankGroups(allGroups, search);
   // The highlight moves to the best match whenever the search changes.
   const [highlighted, setHighlighted] = useState(groups[0]?.items[0]?.label ?? "");

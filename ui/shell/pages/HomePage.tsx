@@ -1,8 +1,10 @@
-import { ArrowRight } from "lucide-react";
+import { ArrowRight, FileDown, FileUp } from "lucide-react";
 import { Link } from "react-router";
 import { JsonLd } from "../JsonLd";
 import { SECTIONS } from "../../app/registry";
+import { exportSettingsFile, importSettingsFile } from "../share/actions";
 import { SITE } from "../site";
+import { Button } from "../ui/button";
 
 export function HomePage() {
   return (
@@ -40,6 +42,25 @@ export function HomePage() {
           </div>
         </section>
       ))}
+      <section className="flex flex-col gap-3" aria-labelledby="home-settings">
+        <h2 id="home-settings" className="text-lg font-semibold">
+          Your settings
+        </h2>
+        <p className="text-sm text-muted-foreground">
+          Back up every setting of every tool as one file, to move between the desktop program and the web site or to
+          keep a copy.
+        </p>
+        <div className="flex flex-wrap gap-2">
+          <Button variant="outline" onClick={() => void exportSettingsFile()}>
+            <FileDown aria-hidden />
+            Export settings
+          </Button>
+          <Button variant="outline" onClick={(event) => importSettingsFile(event.currentTarget)}>
+            <FileUp aria-hidden />
+            Import settings
+          </Button>
+        </div>
+      </section>
       <JsonLd
         data={{
           "@context": "https://schema.org",

@@ -1,5 +1,7 @@
 import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
+import type { SettingsSection } from "../../lib/calc/ops/settings";
 import type { SettingFields, SettingsDescription } from "./description";
+import { SharedSetupContext, type SharedSetupControl } from "./shared-setup";
 import { useSettingsRecord, type FieldSetter } from "./use-settings-record";
 
 export interface SkillSettings<S, A> {
@@ -16,6 +18,8 @@ export interface SettingsHolderConfig<S extends object, A extends object> {
   holder: string;
   /** The access hook's name: "useWoodcuttingSettings". */
   access: string;
+  /** The section a shared link of these settings names. */
+  section: SettingsSection;
   /** Builds the description once per mounted holder (the skill's core module is loaded by then). */
   describe: () => SettingsDescription<S>;
   /** The skill's setters, each spelled out (`setTargetLevel: set("targetLevel")`), and its other updates. */
@@ -32,10 +36,27 @@ export function createSettingsHolder<S extends object, A extends object>(config:
 
   function Provider({ children }: { children: ReactNode }) {
     const [description] = useState(config.describe);
-    const { state, set } = useSettingsRecord(description);
+    const { state, set, showingShared, shared } = useSettingsRecord(description);
     const actions = useMemo(() => config.actions(set), [set]);
     const value = useMemo(() => ({ state, actions, fields: description.fields }), [state, actions, description]);
-    return <Context.Provider value={value}>{children}</Context.Provider>;
+    const control = useMemo<SharedSetupControl>(
+      () => ({
+        section: config.section,
+        shown: state,
+        defaults: description.defaults,
+        rows: Object.values(description.fields),
+        showing: showingShared,
+        show: (settings, local) => shared.show(settings as Partial<S>, local as ReadonlySet<keyof S>),
+        keep: shared.keep,
+        drop: shared.drop,
+      }),
+      [state, description, showingShared, shared],
+    );
+    return (
+      <Context.Provider value={value}>
+        <SharedSetupContext.Provider value={control}>{children}</SharedSetupContext.Provider>
+      </Context.Provider>
+    );
   }
   Provider.displayName = config.holder;
 

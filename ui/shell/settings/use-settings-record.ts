@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState, type Dispatch, type SetStateAction } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, type Dispatch, type SetStateAction } from "react";
 import { whenLive } from "../startup-gate";
 import type { SettingsDescription } from "./description";
 
@@ -10,11 +10,36 @@ type Stored<S> = Partial<Record<keyof S, unknown>>;
 /** Marks a field whose stored text differs from what it must be stored as. */
 const UNSYNCED = Symbol("unsynced");
 
-interface Held<S> {
+interface Shown<S> {
+  raw: Stored<S>;
+  state: S;
+}
+
+/** A shared setup shown instead of the stored record; edits change it, never storage. */
+interface Shared<S> extends Shown<S> {
+  /** Fields a link never carries (the bank paste): shown and kept as the visitor's own. */
+  local: ReadonlySet<keyof S>;
+}
+
+interface Held<S> extends Shown<S> {
   /** What each field is stored as: as set, or as loaded (a validated field as its load rule made it). */
   raw: Stored<S>;
   /** The whole record through the load rules: what the pages read. */
   state: S;
+  shared: Shared<S> | null;
+}
+
+/** Fired on the window when stored settings were replaced wholesale (a backup imported). */
+export const SETTINGS_REPLACED_EVENT = "harthwick:settings-replaced";
+
+/** What a holder offers for a shared setup. */
+export interface SharedSetupActions<S> {
+  /** Shows a decoded record (each field revived) over the stored one; `local` fields stay the visitor's own. */
+  show: (settings: Partial<S>, local: ReadonlySet<keyof S>) => void;
+  /** Stores the shown record (the local fields kept) and shows storage again. */
+  keep: () => void;
+  /** Shows the stored record again, storage untouched. */
+  drop: () => void;
 }
 
 function readStored(key: string): string | null {
@@ -67,7 +92,7 @@ const fieldsOf = <S extends object>(description: SettingsDescription<S>) =>
   Object.keys(description.fields) as (keyof S & string)[];
 
 /** Reads every key (unreadable or non-JSON texts are skipped) and revives the record once. */
-function load<S extends object>(description: SettingsDescription<S>, synced: Stored<S>): Held<S> | null {
+function load<S extends object>(description: SettingsDescription<S>, synced: Stored<S>): Shown<S> | null {
   const loaded: Stored<S> = {};
   const texts = new Map<keyof S & string, string>();
   for (const field of fieldsOf(description)) {
@@ -96,6 +121,20 @@ function load<S extends object>(description: SettingsDescription<S>, synced: Sto
   return { raw, state };
 }
 
+/** The shared record with its local fields taken from `own`. */
+function withLocal<S extends object>(
+  description: SettingsDescription<S>,
+  raw: Stored<S>,
+  own: Stored<S>,
+  local: ReadonlySet<keyof S>,
+  previous: S | null,
+): Shared<S> {
+  const merged = { ...raw };
+  for (const field of local) merged[field] = own[field];
+  const state = description.revive(merged);
+  return { raw: merged, state: previous ? keepUnchanged(previous, state) : state, local };
+}
+
 /**
  * Every field of a description as one persisted value under its row's
  * storage key (read right after the first drawing, written on every change).
@@ -107,8 +146,12 @@ function load<S extends object>(description: SettingsDescription<S>, synced: Sto
  */
 export function useSettingsRecord<S extends object>(
   description: SettingsDescription<S>,
-): { state: S; set: FieldSetter<S> } {
-  const [held, setHeld] = useState<Held<S>>(() => ({ raw: { ...description.defaults }, state: description.defaults }));
+): { state: S; set: FieldSetter<S>; showingShared: boolean; shared: SharedSetupActions<S> } {
+  const [held, setHeld] = useState<Held<S>>(() => ({
+    raw: { ...description.defaults },
+    state: description.defaults,
+    shared: null,
+  }));
   // By field, the value storage agrees with (or must not be overwritten by, until it changes): at
   // first the defaults, so nothing is written until a value is loaded or set.
   const inSync = useRef<Stored<S> | null>(null);
@@ -120,14 +163,25 @@ export function useSettingsRecord<S extends object>(
     [description],
   );
 
-  useEffect(
-    () =>
-      whenLive(() => {
-        const loaded = load(description, synced());
-        if (loaded) setHeld((previous) => ({ raw: loaded.raw, state: keepUnchanged(previous.state, loaded.state) }));
-      }),
-    [description, synced],
-  );
+  useEffect(() => {
+    const reload = () => {
+      const loaded = load(description, synced());
+      if (!loaded) return;
+      setHeld((previous) => ({
+        raw: loaded.raw,
+        state: keepUnchanged(previous.state, loaded.state),
+        shared:
+          previous.shared &&
+          withLocal(description, previous.shared.raw, loaded.raw, previous.shared.local, previous.shared.state),
+      }));
+    };
+    const cancel = whenLive(reload);
+    window.addEventListener(SETTINGS_REPLACED_EVENT, reload);
+    return () => {
+      cancel();
+      window.removeEventListener(SETTINGS_REPLACED_EVENT, reload);
+    };
+  }, [description, synced]);
 
   // The record last checked against storage: the first one (the defaults) needs no writing.
   const checked = useRef(held);
@@ -146,12 +200,41 @@ export function useSettingsRecord<S extends object>(
   const set = useCallback<FieldSetter<S>>(
     (field) => (next) =>
       setHeld((previous) => {
-        const value =
-          typeof next === "function" ? (next as (current: unknown) => unknown)(previous.state[field]) : next;
-        const raw = { ...previous.raw, [field]: value };
-        return { raw, state: keepUnchanged(previous.state, description.revive(raw)) };
+        const shown = previous.shared ?? previous;
+        const value = typeof next === "function" ? (next as (current: unknown) => unknown)(shown.state[field]) : next;
+        const raw = { ...shown.raw, [field]: value };
+        const state = keepUnchanged(shown.state, description.revive(raw));
+        return previous.shared
+          ? { ...previous, shared: { ...previous.shared, raw, state } }
+          : { ...previous, raw, state };
       }),
     [description],
   );
-  return { state: held.state, set };
+
+  const shared = useMemo<SharedSetupActions<S>>(
+    () => ({
+      show: (settings, local) =>
+        setHeld((previous) => ({
+          ...previous,
+          shared: withLocal(
+            description,
+            { ...settings },
+            previous.raw,
+            local,
+            previous.shared?.state ?? previous.state,
+          ),
+        })),
+      keep: () =>
+        setHeld((previous) => {
+          if (!previous.shared) return previous;
+          const raw: Stored<S> = { ...previous.shared.state };
+          for (const field of previous.shared.local) raw[field] = previous.raw[field];
+          return { raw, state: keepUnchanged(previous.state, description.revive(raw)), shared: null };
+        }),
+      drop: () => setHeld((previous) => (previous.shared ? { ...previous, shared: null } : previous)),
+    }),
+    [description],
+  );
+
+  return { state: (held.shared ?? held).state, set, showingShared: held.shared !== null, shared };
 }

@@ -113,4 +113,34 @@ export const CONTRACT_CASES: ContractCases = {
   "fletching.defaultSettings": [{}],
   "fletching.reviveSettings": [{}, { supplyMode: "nonsense", currentXp: 5000 }],
   "fletching.valeTotemsPlan": [{ supplyMode: "selfSufficient", woodcuttingLevel: 75 }, { currentLevel: 99 }],
+
+  "settings.encodeLink": [
+    { section: "woodcutting", settings: { axe: "rune", inGuild: false } },
+    { section: "herblore", settings: { bankText: EXAMPLE_BANK, farmingLevel: 80 } },
+    { section: "smithing" },
+  ],
+  "settings.decodeLink": [
+    {
+      link: "https://harthwick.example/woodcutting/logs-to-level#s=1.woodcutting.eyJ3b29kY3V0dGluZzp2MTpheGUiOiJydW5lIiwid29vZGN1dHRpbmc6djE6aW5HdWlsZCI6ZmFsc2V9",
+    },
+    { link: "#s=1.herblore.eyJoYzpmYXJtaW5nIjo4MCwiaGM6cGFzdGUiOiJ4In0" },
+    { link: "s=1.smithing.e30" },
+    { link: "s=1.fletching.e30" },
+    { link: "#s=2.woodcutting.e30" },
+  ],
+  "settings.writeBackup": [
+    { stored: { "woodcutting:v1:axe": '"rune"', "hc:paste": '""', theme: "light", other: "x" }, date: "2026-01-31" },
+  ],
+  "settings.readBackup": [
+    {
+      text: JSON.stringify({
+        app: "com.harthwick.app",
+        format: 1,
+        version: "0.1.5",
+        date: "2026-01-31",
+        values: { "woodcutting:v1:level": "150", "hc:paste": '""', theme: "light", "old:key": "1" },
+      }),
+    },
+    { text: JSON.stringify({ app: "com.harthwick.app", format: 2, values: {} }) },
+  ],
 };
