@@ -83,7 +83,7 @@ class UpdateWindowTest : public testing::Test {
 
   void TearDown() override {
     for (const auto& pid : started_) {
-      if (!processEnded(pid)) kill(std::stoi(pid), SIGKILL);
+      if (!pid.empty() && !processEnded(pid)) kill(std::stoi(pid), SIGKILL);
     }
   }
 
@@ -161,7 +161,9 @@ TEST_F(UpdateWindowTest, RestartsIntoTheNewVersionFromTheSameFile) {
     for (int i = 0; i < 1200 && newWindow.empty(); ++i) {
       std::this_thread::sleep_for(50ms);
       const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
-      if (!id.empty() && run("xdotool getwindowpid " + id) != oldPid) newWindow = id;
+      // A window that names no process yet (mapped before its pid is set) is not the new one.
+      const std::string pid = id.empty() ? "" : run("xdotool getwindowpid " + id);
+      if (!pid.empty() && pid != oldPid) newWindow = id;
     }
   }
   ASSERT_FALSE(newWindow.empty()) << "no new window after restarting to update";

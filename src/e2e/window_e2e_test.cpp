@@ -237,7 +237,8 @@ TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
     for (int i = 0; i < 600 && restarted.empty(); ++i) {
       std::this_thread::sleep_for(50ms);
       const std::string id = run("xdotool search --onlyvisible --name '^Harthwick$' | head -1");
-      if (!id.empty() && run("xdotool getwindowpid " + id) != oldPid) restarted = id;
+      const std::string pid = id.empty() ? "" : run("xdotool getwindowpid " + id);
+      if (!pid.empty() && pid != oldPid) restarted = id;
     }
     ASSERT_FALSE(restarted.empty()) << "no new window after restart";
     EXPECT_TRUE(processEnded(oldPid)) << "the old copy is still running";
