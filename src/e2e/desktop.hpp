@@ -19,6 +19,15 @@ bool processEnded(const std::string& pid);
 
 int freePort();
 
+// An asynchronous WebDriver script: calls the host command arguments[0] with arguments[1]
+// through the page's bridge and answers { ok, value } or { ok: false, error }.
+inline constexpr const char* kInvoke = R"js(
+  const [command, args, done] = arguments;
+  window.__HARTHWICK__.invoke(command, args).then(
+    (value) => done({ ok: true, value }),
+    (error) => done({ ok: false, error: String(error && error.message || error) }));
+)js";
+
 // The program's main window once it is on screen, or empty after half a minute.
 std::string waitForWindow();
 

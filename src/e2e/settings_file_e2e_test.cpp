@@ -22,13 +22,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kFileVariable = "HARTHWICK_TEST_SETTINGS_FILE";
 
-constexpr const char* kInvoke = R"js(
-  const [command, args, done] = arguments;
-  window.__HARTHWICK__.invoke(command, args).then(
-    (value) => done({ ok: true, value }),
-    (error) => done({ ok: false, error: String(error && error.message || error) }));
-)js";
-
 class SettingsFileWindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {

@@ -125,13 +125,6 @@ class WindowTest : public testing::Test {
   static inline std::unique_ptr<WebDriverService> driver_;
 };
 
-constexpr const char* kInvoke = R"js(
-  const [command, args, done] = arguments;
-  window.__HARTHWICK__.invoke(command, args).then(
-    (value) => done({ ok: true, value }),
-    (error) => done({ ok: false, error: String(error && error.message || error) }));
-)js";
-
 TEST_F(WindowTest, ShowsPagesAnswersOnlyGrantedCommandsAndRestarts) {
   std::string restartedPid;
   {
