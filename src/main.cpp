@@ -6,7 +6,11 @@ namespace {
 
 #if HARTHWICK_PACKAGED
 // The package manager updates this program: it knows no update address and no key.
-harthwick::lib::UpdaterSettings updaterSettings() { return {.packaged = true}; }
+harthwick::lib::UpdaterSettings updaterSettings() {
+  harthwick::lib::UpdaterSettings settings;
+  settings.packaged = true;
+  return settings;
+}
 #else
 harthwick::lib::UpdaterSettings updaterSettings() {
   return {.endpoint = HARTHWICK_UPDATE_ENDPOINT, .publicKey = HARTHWICK_UPDATE_PUBLIC_KEY, .caFile = ""};

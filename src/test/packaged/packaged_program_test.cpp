@@ -27,8 +27,9 @@ class CountingHost final : public bridge::HostServices {
 
 TEST(PackagedProgram, EveryUpdateCommandRefusesAtOnce) {
   // Settings a user install would check with: the packaged commands ignore them.
-  auto [updater, resources] = updaterExtensions(
-      {.endpoint = "https://127.0.0.1:9/downloads/latest.json", .publicKey = "a key"}, "/nonexistent/harthwick");
+  auto [updater, resources] =
+      updaterExtensions({.endpoint = "https://127.0.0.1:9/downloads/latest.json", .publicKey = "a key", .caFile = ""},
+                        "/nonexistent/harthwick");
   EXPECT_EQ(updater.name, "updater");
   EXPECT_EQ(resources.name, "resources");
   struct Case {
