@@ -49,7 +49,7 @@ execute_process(COMMAND base64 -w0 ${HARTHWICK_UPDATE_TEST_DIR}/release.pub
 function(harthwick_add_update_test_program target)
   cmake_parse_arguments(ARG "" "VERSION" "DEFINITIONS;LIBRARIES" ${ARGN})
   add_executable(${target} ${PROJECT_SOURCE_DIR}/src/e2e/update_test_program.cpp)
-  target_link_libraries(${target} PRIVATE harthwick_platform_gtk ${ARG_LIBRARIES})
+  target_link_libraries(${target} PRIVATE harthwick_platform_gtk harthwick_startup ${ARG_LIBRARIES})
   target_compile_definitions(
     ${target} PRIVATE
     HARTHWICK_TEST_UPDATE_ENDPOINT="https://127.0.0.1:${HARTHWICK_TEST_UPDATE_PORT}/downloads/latest.json"

@@ -37,8 +37,12 @@ expect_field Architecture amd64
 expect_field Section utils
 expect_field Maintainer "the Harthwick developers <$contact>"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libwebkitgtk-6.0-4 libgtk-4-1 libcurl4 libsodium23 libzip4 libbrotli1; do
+for lib in libc6 libstdc++6 libwebkitgtk-6.0-4 libgtk-4-1 libbrotli1; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
+done
+# A packaged program never updates itself, so it has none of the updater's libraries.
+for lib in libcurl libsodium libzip; do
+  [[ ", $depends" != *", $lib"* ]] || fail "Depends names the updater's $lib: $depends"
 done
 grep -q '^ Description: offline calculators' <<<"$info" && pass "Depends (from the shared libraries): $depends" \
   || fail "no description in: $info"
@@ -76,12 +80,15 @@ done
 apt-get install --simulate "./$deb" > "$scratch/apt.out" 2>&1 && grep -q "^Inst harthwick ($version" "$scratch/apt.out" \
   && pass "apt-get install --simulate: installable" || { fail "apt cannot install it"; cat "$scratch/apt.out" >&2; }
 
-# lintian: no errors (its warnings are printed for the reader).
-if lintian_out=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1); then
+# lintian: no errors and the programs hardened (its other warnings and notes are printed for the reader).
+if lintian_out=$(lintian --fail-on error --display-info --tag-display-limit 0 "$deb" 2>&1); then
   pass "lintian: no errors"
 else
   fail "lintian reports errors"
 fi
+for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro; do
+  grep -Eq ": $tag( |$)" <<<"$lintian_out" && fail "lintian: $tag" || pass "lintian: no $tag"
+done
 [ -z "$lintian_out" ] || sed 's/^/  lintian: /' <<<"$lintian_out"
 
 # The packaged files, extracted into a scratch root.
@@ -97,6 +104,15 @@ zcat "$root/usr/share/doc/harthwick/changelog.gz" | head -1 | grep -q "^harthwic
   && pass "changelog names $version" || fail "changelog's newest entry is not $version"
 zcat "$root/usr/share/man/man1/harthwick.1.gz" | grep -q "Updates come from the package manager" \
   && pass "harthwick(1) says the package manager updates it" || fail "harthwick(1) does not name the package manager"
+# None of the programs links the updater's libraries, and the window program carries no update address.
+for program in harthwick harthwick-calc harthwick-serve; do
+  needed=$(readelf -d "$root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+  [ -n "$needed" ] || fail "readelf -d $program lists no NEEDED entry"
+  grep -Eq '(^| )lib(curl|zip|sodium)\.so' <<<"$needed" && fail "$program needs an updater library: $needed" \
+    || pass "$program NEEDED: $needed"
+done
+grep -qa 'downloads/latest\.json' "$root/usr/bin/harthwick" && fail "/usr/bin/harthwick carries the update address" \
+  || pass "/usr/bin/harthwick carries no update address"
 [ "$("$root/usr/bin/harthwick-calc" --version)" = "harthwick-calc $version" ] && pass "harthwick-calc --version: $version" \
   || fail "harthwick-calc --version is not $version"
 [ "$("$root/usr/bin/harthwick-calc" xpForLevel '{"level":99}')" = 13034431 ] \

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "lib/identity.hpp"
-#include "update/install.hpp"
+#include "update/program_file.hpp"
 
 namespace harthwick::lib {
 

@@ -79,8 +79,8 @@ UpdaterExtensions updaterExtensions(UpdaterSettings settings, std::string execut
   auto resources = std::make_shared<UpdateResources>();
   const auto config = std::make_shared<const update::UpdaterConfig>(configFrom(settings));
   const bool active = settings.active();
-  const char* inactiveReason = settings.packaged ? "this program is updated by its package manager"
-                                                 : "self-update is not configured in this build";
+  const char* inactiveReason =
+      settings.packaged ? kUpdatedByPackageManager : "self-update is not configured in this build";
 
   auto check = [resources, config, active, inactiveReason](const json&, HostServices& host, Respond respond) {
     if (!active) {

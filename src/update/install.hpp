@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "update/program_file.hpp"
+
 namespace harthwick::update {
 
 enum class PayloadKind { Zip, Nsis, Msi, Unknown };
@@ -30,15 +32,6 @@ std::vector<std::string> nsisArguments(InstallMode mode, std::span<const std::st
 // travel in LAUNCHAPPARGS as one quoted value, each quote inside it doubled.
 std::vector<std::string> msiCommandLine(InstallMode mode, std::string_view systemRoot, std::string_view packagePath,
                                         std::span<const std::string> programArgs);
-
-// Why `bytes` (a program file, or at least its first 64 KiB) is not a program this build
-// can start itself, or empty when it is: a 64-bit little-endian ELF file for this
-// machine, of an executable type (ET_EXEC, or ET_DYN with an interpreter: a
-// position-independent executable, not a library). Anything else would be handed to
-// /bin/sh by some ways of starting a program, or fail only once the old one has gone.
-std::string programProblem(std::span<const std::uint8_t> bytes);
-// The same for the file at `path`, read up to its first 64 KiB.
-std::string programFileProblem(const std::string& path);
 
 // The file named `programName` inside a ZIP payload. The archive is refused whole when
 // it is damaged, has bytes after its end, or names an entry that would leave its folder;
