@@ -13,9 +13,9 @@ namespace harthwick::herblore {
 namespace {
 
 // The rounding a solve may leave in an amount, in units: a few hundred steps of
-// double precision at the largest amount of the problem. Every real count of a
-// bank is far above it (at the game's stack limit it is below 0.01), so a count
-// of one potion beside a billion herbs stays a count of one.
+// double precision at the largest amount of the problem. Real counts are far
+// above it (below 0.05 even with a full stack of packs of 100), so a count of
+// one potion beside a billion herbs stays a count of one.
 double roundingIn(const std::vector<PortionSource>& sources, const SupplyStock& stock) {
   double largest = 1;
   for (const PortionSource& source : sources) largest = std::max(largest, std::fabs(source.units));
