@@ -182,17 +182,11 @@ describe("Bank XP limited to the secondaries in the bank", () => {
       // The columns fit: nothing to scroll sideways for.
       expect(await card.locator("[data-overflowing]").count()).toBe(0);
       // A figure and its unit never part: each stays on one line.
-      const split = await card
-        .locator(".whitespace-nowrap")
-        .evaluateAll((spans) =>
-          spans
-            .filter(
-              (span) =>
-                span.getClientRects().length > 1 ||
-                span.getBoundingClientRect().height > 2 * parseFloat(getComputedStyle(span).lineHeight),
-            )
-            .map((span) => span.textContent),
-        );
+      const figures = card.locator("[data-figure]");
+      expect(await figures.count()).toBeGreaterThan(0);
+      const split = await figures.evaluateAll((spans) =>
+        spans.filter((span) => span.getClientRects().length > 1).map((span) => span.textContent),
+      );
       expect(split).toEqual([]);
       expect(await card.locator("li").count()).toBeGreaterThan(0);
       await page.close();

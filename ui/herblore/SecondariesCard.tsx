@@ -59,8 +59,13 @@ export function SecondariesCard() {
                 <li key={line.key} className="flex flex-wrap items-baseline justify-between gap-x-3">
                   <span>{line.what}</span>
                   <span className="text-right text-muted-foreground">
-                    <span className="font-medium whitespace-nowrap text-primary tabular-nums">{line.potionXp}</span>,{" "}
-                    <span className="whitespace-nowrap tabular-nums">{line.total}</span>
+                    <span className="font-medium whitespace-nowrap text-primary tabular-nums" data-figure>
+                      {line.potionXp}
+                    </span>
+                    ,{" "}
+                    <span className="whitespace-nowrap tabular-nums" data-figure>
+                      {line.total}
+                    </span>
                     {line.why}
                   </span>
                 </li>
