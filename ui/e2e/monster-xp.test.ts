@@ -324,4 +324,22 @@ describe("Monster XP page", () => {
     await page.close();
     expect(session.errors).toEqual([]);
   });
+
+  it("names every yield bonus the seed answer of its FAQ counts", async () => {
+    const page = await openWith();
+    const answer = await page.locator("dt", { hasText: "Are seed drops counted as XP?" }).locator("+ dd").innerText();
+    for (const part of [
+      "Farming level",
+      "compost",
+      "magic secateurs",
+      "Farming cape",
+      "Attas plant",
+      "Kandarin",
+      "Kourend & Kebos",
+      "herb patches",
+    ]) {
+      expect(answer).toContain(part);
+    }
+    await page.close();
+  });
 });

@@ -3,7 +3,8 @@ import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
-import { portionLabels, unusedUnfNote } from "./portion-text";
+import { portionLabels, unmadeUnfNote, unusedUnfNote } from "./portion-text";
+import { supplyWords } from "./shortfall-text";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { cn } from "../shell/cn";
 import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
@@ -25,7 +26,7 @@ export function BankBreakdown() {
   const forms = portionLabels(result.allocation.portions);
   const leftovers = result.allocation.leftoverUnitsByHerb.filter((herb) => herb.units > 0);
   const leftoverNames = leftovers.slice(0, 4).map((herb) => herbById.get(herb.herbId)?.name ?? herb.herbId);
-  const unused = result.allocation.unusedUnf;
+  const { unusedUnf: unused, unmadeUnf: unmade } = result.allocation;
 
   return (
     <Card>
@@ -78,12 +79,18 @@ export function BankBreakdown() {
             {`${leftovers.length} herb${plural(leftovers.length)} → Mixology (${leftoverNames.join(", ")}${leftovers.length > 4 ? "…" : ""})`}
           </p>
         )}
-        {unused.length > 0 && (
+        {unused.length + unmade.length > 0 && (
           <ul className="mt-3 flex flex-col gap-1 border-t pt-3 text-xs text-muted-foreground" data-testid="unused-unf">
             {unused.map((entry) => (
               <li key={entry.itemId} className="flex items-center gap-1.5">
                 <Info className="size-3.5 shrink-0" aria-hidden />
                 {unusedUnfNote(entry)}
+              </li>
+            ))}
+            {unmade.map((entry) => (
+              <li key={`unmade-${entry.itemId}`} className="flex items-center gap-1.5">
+                <Info className="size-3.5 shrink-0" aria-hidden />
+                {unmadeUnfNote(entry, supplyWords)}
               </li>
             ))}
           </ul>

@@ -1,5 +1,6 @@
 import { Link } from "react-router";
 import { AboutHeading, AboutSection, FaqList } from "../shell/skill/PageTail";
+import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { YieldBonusesParagraph } from "./YieldBonusesParagraph";
 
 const Code = ({ children }: { children: string }) => (
@@ -37,6 +38,7 @@ const FAQ: readonly { question: string; answer: React.ReactNode }[] = [
 
 /** What the calculator does, the assumptions behind its figures, and common questions. */
 export function BankXpAbout() {
+  const limited = useHerbloreSettings().state.limitToSecondaries;
   return (
     <AboutSection title="About the banked Herblore XP calculator">
       <p>
@@ -48,8 +50,10 @@ export function BankXpAbout() {
       <AboutHeading>How the calculator works</AboutHeading>
       <p>
         The parser reads rows of <Code>id name quantity</Code> (the format RuneLite bank exports produce) and keys
-        everything off the item id, so renamed or unusual items never mismatch. Each herb is allocated to the highest-XP
-        potion you have enabled; pin a potion to override the automatic choice.
+        everything off the item id, so renamed or unusual items never mismatch.{" "}
+        {limited
+          ? "Each herb is made into the potions you have enabled as far as the secondaries in your bank allow, shared out for the most potion XP, and the rest goes to Mixology; pin a potion to keep a herb to it."
+          : "Each herb is allocated to the highest-XP potion you have enabled; pin a potion to override the automatic choice."}
       </p>
       <p>
         Seeds are converted to expected herbs with the OSRS Wiki farming yield model: the chance to save a harvest life
@@ -66,15 +70,28 @@ export function BankXpAbout() {
       <AboutHeading>Assumptions the numbers rest on</AboutHeading>
       <ul className="list-disc space-y-1 pl-5">
         <li>Cleaning XP is excluded; the total is final potion XP plus Mixology XP.</li>
-        <li>
-          Secondaries are assumed unlimited: potion toggles express what you are willing to make, not what you currently
-          stock.
-        </li>
-        <li>
-          With "Limit to the secondaries in my bank" on (Settings → Potions), potions count only as far as the
-          secondaries, coconut milk and vials of blood in your bank allow, shared out for the most XP; the rest of each
-          herb goes to Mixology. Unfinished potions made with coconut milk or blood count only toward their own potions.
-        </li>
+        {limited ? (
+          <li data-testid="secondaries-assumption">
+            Secondaries are limited to your bank ("Limit to the secondaries in my bank", Settings → Potions): potions
+            count only as far as the secondaries, coconut milk and vials of blood in your bank allow, shared out for the
+            most potion XP, and the rest of each herb goes to Mixology. Per herb, Mixology often earns more than the
+            potions, so the limit can raise the total. Unfinished potions made with coconut milk or blood count only
+            toward their own potions.
+          </li>
+        ) : (
+          <>
+            <li data-testid="secondaries-assumption">
+              Secondaries are assumed unlimited: potion toggles express what you are willing to make, not what you
+              currently stock.
+            </li>
+            <li>
+              With "Limit to the secondaries in my bank" on (Settings → Potions), potions count only as far as the
+              secondaries, coconut milk and vials of blood in your bank allow, shared out for the most XP; the rest of
+              each herb goes to Mixology. Unfinished potions made with coconut milk or blood count only toward their own
+              potions.
+            </li>
+          </>
+        )}
         <li>
           Everything is an expected value, and the Mixology figure assumes optimal play, so treat totals as a ceiling
           rather than a guarantee.

@@ -1,7 +1,7 @@
 import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
 import { Fragment, memo, useMemo, useState } from "react";
 import { calc } from "../lib/calc";
-import type { Herb, Potion } from "../lib/calc/ops/herblore";
+import type { Herb, Portion, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
 import { Button } from "../shell/ui/button";
 import { Hint } from "../shell/ui/tooltip";
@@ -11,7 +11,7 @@ import { Badge } from "../shell/ui/badge";
 import { Switch } from "../shell/ui/switch";
 import { SwitchRow } from "../shell/ui/switch-row";
 import { usePickedSettings } from "../shell/settings/plan-holder";
-import { ALLOCATION_FIELDS } from "./compute-args";
+import { ALLOCATION_FIELDS, COMPUTE_FIELDS } from "./compute-args";
 
 type ChipState = "on" | "off" | "mixed";
 
@@ -156,10 +156,28 @@ function potionsPerHerb(): { herb: Herb; potions: Potion[] }[] {
   });
 }
 
+/** Herb id → where its banked forms go (potion ids, null for Mixology), in the plan's order. */
+function destinationsByHerb(portions: readonly Portion[]): Map<string, (string | null)[]> {
+  const destinations = new Map<string, (string | null)[]>();
+  for (const portion of portions) {
+    if (!(portion.units > 0)) continue;
+    const list = destinations.get(portion.herbId) ?? [];
+    if (!list.includes(portion.potionId)) list.push(portion.potionId);
+    destinations.set(portion.herbId, list);
+  }
+  // Mixology last, after every potion.
+  for (const list of destinations.values()) list.sort((a, b) => Number(a === null) - Number(b === null));
+  return destinations;
+}
+
+function Destination({ potionId }: { potionId: string | null }) {
+  const potion = potionId ? herbloreTables().potionById.get(potionId) : undefined;
+  return potion ? <span className="text-primary">{potion.name}</span> : <span className="text-lye">Mixology</span>;
+}
+
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
   const { state: settings, actions } = useHerbloreSettings();
-  const { potionById } = herbloreTables();
   const herbList = useMemo(() => potionsPerHerb(), []);
   const [panelOpen, setPanelOpen] = useState(false);
   const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
@@ -168,6 +186,13 @@ export function PotionsTab() {
   const choices = useMemo(
     () => new Map(calc("herblore.bestPotions", allocation).map((choice) => [choice.herbId, choice.potionId])),
     [allocation],
+  );
+  // Limited to the secondaries, a banked herb goes where the bank's secondaries let it, perhaps to several places.
+  const limited = settings.limitToSecondaries;
+  const computeArgs = usePickedSettings(settings, COMPUTE_FIELDS);
+  const destinations = useMemo(
+    () => (limited ? destinationsByHerb(calc("herblore.compute", computeArgs).allocation.portions) : null),
+    [limited, computeArgs],
   );
 
   return (
@@ -181,9 +206,10 @@ export function PotionsTab() {
         onCheckedChange={actions.setLimitToSecondaries}
       />
       <div className="flex items-start justify-between gap-3">
-        <p className="text-sm text-muted-foreground">
-          Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific
-          potion.
+        <p className="text-sm text-muted-foreground" data-testid="potions-rule">
+          {limited
+            ? "Each banked herb is made into the enabled potions your secondaries allow, for the most potion XP; the rest goes to Mixology. Pin to force a specific potion."
+            : "Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific potion."}
         </p>
         <Button variant="outline" size="sm" aria-expanded={panelOpen} onClick={() => setPanelOpen((open) => !open)}>
           <Filter aria-hidden />
@@ -194,7 +220,7 @@ export function PotionsTab() {
       <div className="flex flex-col">
         {herbList.map(({ herb, potions: herbPotions }, index) => {
           const choiceId = choices.get(herb.id) ?? null;
-          const choice = choiceId ? potionById.get(choiceId) : undefined;
+          const goesTo = destinations?.get(herb.id) ?? [choiceId];
           return (
             <Fragment key={herb.id}>
               {index > 0 && <hr className="my-2" />}
@@ -202,12 +228,15 @@ export function PotionsTab() {
                 <div className="flex items-center justify-between gap-2 text-sm">
                   <span className="font-medium">{herb.name}</span>
                   <span className="flex items-center gap-1 text-xs" data-testid="herb-choice">
-                    <ArrowRight className="size-3 text-muted-foreground" aria-hidden />
-                    {choice ? (
-                      <span className="text-primary">{choice.name}</span>
-                    ) : (
-                      <span className="text-lye">Mixology</span>
-                    )}
+                    <ArrowRight className="size-3 shrink-0 text-muted-foreground" aria-hidden />
+                    <span className="text-right">
+                      {goesTo.map((potionId, i) => (
+                        <Fragment key={potionId ?? "mixology"}>
+                          {i > 0 && ", "}
+                          <Destination potionId={potionId} />
+                        </Fragment>
+                      ))}
+                    </span>
                   </span>
                 </div>
                 <ul className="flex flex-col gap-0.5">

@@ -1,13 +1,18 @@
 import { Sprout } from "lucide-react";
-import { formatInteger, formatNumber } from "../shell/format";
+import { cn } from "../shell/cn";
+import { formatNumber } from "../shell/format";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { TableScroll } from "../shell/ui/table-scroll";
 import { useBank } from "./BankProvider";
+import { shortfallLines, supplyName } from "./shortfall-text";
 
 /** With the limit on: each secondary and base the potions may use, and what the short ones hold back. */
 export function SecondariesCard() {
-  const { secondaries } = useBank().result;
-  // Most XP first; a stable sort keeps equal ones in category order.
-  const short = secondaries.filter((use) => use.xpIfUnlimited > 0).sort((a, b) => b.xpIfUnlimited - a.xpIfUnlimited);
+  const { secondaries, secondaryPairs } = useBank().result;
+  // A secondary neither banked nor used says nothing.
+  const rows = secondaries.filter((use) => use.inBank > 0 || use.used > 0);
+  const short = shortfallLines(secondaries, secondaryPairs);
 
   return (
     <Card data-testid="secondaries">
@@ -17,39 +22,55 @@ export function SecondariesCard() {
         description="What your bank holds of each secondary and base your enabled potions use, and what it lets you make."
       />
       <CardContent className="flex flex-col gap-3">
-        {secondaries.length === 0 ? (
-          <p className="text-sm text-muted-foreground">No potions to make yet, so no secondaries are needed.</p>
-        ) : (
-          <table className="w-full table-fixed text-sm" data-testid="secondaries-table">
-            <thead>
-              <tr className="border-b text-xs text-muted-foreground">
-                <th className="pb-2 text-left font-normal">Secondary</th>
-                <th className="w-24 pb-2 text-right font-normal">In bank</th>
-                <th className="w-24 pb-2 text-right font-normal">Used</th>
-              </tr>
-            </thead>
-            <tbody className="tabular-nums">
-              {secondaries.map((use) => (
-                <tr key={use.category}>
-                  <td className="truncate py-1 pr-2">{use.category}</td>
-                  <td className="py-1 text-right">{formatNumber(use.inBank)}</td>
-                  <td className="py-1 text-right">{formatNumber(use.used)}</td>
+        {rows.length === 0 && (
+          <p className="text-sm text-muted-foreground">
+            {secondaries.length === 0
+              ? "No potions to make yet, so no secondaries are needed."
+              : "Your bank holds none of the secondaries your enabled potions use."}
+          </p>
+        )}
+        {rows.length > 0 && (
+          <TableScroll label="Secondaries">
+            <table className={cn("w-full", TABLE_TEXT)} data-testid="secondaries-table">
+              <thead>
+                <tr className="border-b text-xs text-muted-foreground">
+                  <th className={cn(CELL_X, "pb-2 text-left align-bottom font-normal")}>Secondary</th>
+                  <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>In bank</th>
+                  <th className={cn(FIGURE_HEADER, "pt-0 font-normal")}>Used</th>
                 </tr>
-              ))}
-            </tbody>
-          </table>
+              </thead>
+              <tbody className="tabular-nums">
+                {rows.map((use) => (
+                  <tr key={use.category}>
+                    <td className={cn(CELL_X, "py-1.5")}>{supplyName(use.category)}</td>
+                    <td className={cn(FIGURE_CELL, "py-1.5")}>{formatNumber(use.inBank)}</td>
+                    <td className={cn(FIGURE_CELL, "py-1.5")}>{formatNumber(use.used)}</td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </TableScroll>
         )}
         {short.length > 0 && (
-          <div className="flex flex-col gap-1 border-t pt-3 text-sm" data-testid="shortfalls">
+          <div className={cn("flex flex-col gap-2 border-t pt-3", TABLE_TEXT)} data-testid="shortfalls">
             <span className="text-xs text-muted-foreground">Short of</span>
-            {short.map((use) => (
-              <div key={use.category} className="flex items-baseline justify-between gap-3">
-                <span>
-                  {formatNumber(use.shortBy)} more {use.category}
-                </span>
-                <span className="font-medium text-primary tabular-nums">+{formatInteger(use.xpIfUnlimited)} XP</span>
-              </div>
-            ))}
+            <ul className="flex flex-col gap-2">
+              {short.map((line) => (
+                <li key={line.key} className="flex flex-wrap items-baseline justify-between gap-x-3">
+                  <span>{line.what}</span>
+                  <span className="text-right text-muted-foreground">
+                    <span className="font-medium whitespace-nowrap text-primary tabular-nums" data-figure>
+                      {line.potionXp}
+                    </span>
+                    ,{" "}
+                    <span className="whitespace-nowrap tabular-nums" data-figure>
+                      {line.total}
+                    </span>
+                    {line.why}
+                  </span>
+                </li>
+              ))}
+            </ul>
           </div>
         )}
       </CardContent>

@@ -6,6 +6,7 @@ import { Hint } from "../shell/ui/tooltip";
 import { useBank } from "./BankProvider";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { openHerbloreSettings } from "./settings-opener";
+import { uncoveredNote } from "./shortfall-text";
 import { xpShares } from "./summary-figures";
 import { Card } from "../shell/ui/card";
 
@@ -104,6 +105,11 @@ export function TotalSummary() {
               <Filter className="size-3" aria-hidden />
               Limited to your secondaries
             </button>
+          )}
+          {limitToSecondaries && result.allocation.uncoveredUnits > 0 && (
+            <span className="text-xs text-muted-foreground" data-testid="uncovered">
+              {uncoveredNote(result.allocation.uncoveredUnits)}
+            </span>
           )}
         </div>
         <div className="flex flex-wrap gap-3">

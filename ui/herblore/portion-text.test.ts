@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import { loadCalcInNode } from "../lib/calc/node";
 import type { Portion, UnusedUnf } from "../lib/calc/ops/herblore";
-import { portionLabels, unusedUnfNote } from "./portion-text";
+import { portionLabels, unmadeUnfNote, unusedUnfNote } from "./portion-text";
 
 beforeAll(() => loadCalcInNode());
 
@@ -23,11 +23,16 @@ describe("portionLabels", () => {
       portion("ranarr", "waterUnf", null),
       portion("harralander", "herb", "goading-potion"),
       portion("harralander", "waterUnf", "goading-potion"),
+      portion("toadflax", "herb", "saradomin-brew"),
+      portion("toadflax", "waterUnf", "saradomin-brew"),
+      portion("toadflax", "waterUnf", "agility-potion"),
     ]);
+    // Harralander's forms all go to one potion, ranarr's one form to two: neither is labelled.
     expect(Object.fromEntries(labels)).toEqual({
       "antidote-plus-plus": "herbs + Antidote++ (unf)",
       superantipoison: "unfinished",
-      "goading-potion": "herbs + unfinished",
+      "saradomin-brew": "herbs + unfinished",
+      "agility-potion": "unfinished",
     });
   });
 });
@@ -66,5 +71,19 @@ describe("unusedUnfNote", () => {
     ],
   ] as const)("says why: %j", (potions, why) => {
     expect(unusedUnfNote(unused([...potions]))).toBe(`24 Cadantine blood potion (unf) unused: ${why}`);
+  });
+});
+
+describe("unmadeUnfNote", () => {
+  it.each([
+    [["yew roots"], 10, "10 Antidote+ (unf) unmade: 10 more yew roots needed"],
+    [
+      ["potato cactus", "wine of zamorak"],
+      2.5,
+      "2.5 Antidote+ (unf) unmade: 2.5 more potato cactus or wine of zamorak needed",
+    ],
+  ] as const)("names what is short: %j", (categories, units, note) => {
+    const entry = { itemId: 5942, name: "Antidote+ (unf)", herbId: "toadflax", units, categories: [...categories] };
+    expect(unmadeUnfNote(entry, (category) => category)).toBe(note);
   });
 });

@@ -1,6 +1,6 @@
 // Words for where a herb's forms go: the breakdown's form labels and the note
 // on unfinished potions that make nothing.
-import type { Portion, PortionForm, UnusedUnf } from "../lib/calc/ops/herblore";
+import type { Portion, PortionForm, UnmadeUnf, UnusedUnf } from "../lib/calc/ops/herblore";
 import { formatNumber } from "../shell/format";
 import { herbloreTables } from "./herblore-data";
 
@@ -11,8 +11,10 @@ function formWord(portion: Portion): string {
   return herbloreTables().baseUnfItems.find((item) => item.herbId === portion.herbId)?.name ?? "unfinished";
 }
 
-const joinAnd = (words: string[]) =>
-  words.length < 2 ? words.join("") : `${words.slice(0, -1).join(", ")} and ${words.at(-1)}`;
+const joinWith = (conjunction: string) => (words: readonly string[]) =>
+  words.length < 2 ? words.join("") : `${words.slice(0, -1).join(", ")} ${conjunction} ${words.at(-1)}`;
+export const joinAnd = joinWith("and");
+const joinOr = joinWith("or");
 
 /**
  * Potion id → the forms it is made from ("herbs", "unfinished", "Antidote++ (unf)"),
@@ -23,7 +25,8 @@ export function portionLabels(portions: readonly Portion[]): Map<string, string>
   const labels = new Map<string, string>();
   for (const herbId of new Set(made.map((portion) => portion.herbId))) {
     const ofHerb = made.filter((portion) => portion.herbId === herbId);
-    if (new Set(ofHerb.map((portion) => portion.form)).size < 2) continue;
+    const forms = new Set(ofHerb.map((portion) => portion.form)).size;
+    if (forms < 2 || new Set(ofHerb.map((portion) => portion.potionId)).size < 2) continue;
     for (const potionId of new Set(ofHerb.map((portion) => portion.potionId!))) {
       const words = ofHerb.filter((portion) => portion.potionId === potionId).map(formWord);
       labels.set(potionId, [...new Set(words)].join(" + "));
@@ -47,4 +50,10 @@ export function unusedUnfNote(entry: UnusedUnf): string {
     reasons.push(`${joinAnd(names)} need${names.length === 1 ? "s" : ""} Herblore ${level}`);
   }
   return `${formatNumber(entry.units)} ${entry.name} unused: ${reasons.join("; ")}`;
+}
+
+/** "10 Antidote+ (unf) unmade: 10 more yew roots needed". */
+export function unmadeUnfNote(entry: UnmadeUnf, supplyName: (category: string) => string): string {
+  const units = formatNumber(entry.units);
+  return `${units} ${entry.name} unmade: ${units} more ${joinOr(entry.categories.map(supplyName))} needed`;
 }

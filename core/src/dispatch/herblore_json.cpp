@@ -151,14 +151,43 @@ json toJson(const std::vector<hb::UnusedUnf>& unused) {
   return out;
 }
 
+json toJson(const std::vector<hb::UnmadeUnf>& unmade) {
+  json out = json::array();
+  for (const auto& entry : unmade) {
+    json categories = json::array();
+    for (std::size_t supply : entry.supplies) categories.push_back(text(hb::supplyKey(supply)));
+    out.push_back({{"categories", std::move(categories)},
+                   {"herbId", text(entry.item->herbId)},
+                   {"itemId", entry.item->itemId},
+                   {"name", text(entry.item->name)},
+                   {"units", number(entry.units)}});
+  }
+  return out;
+}
+
 json toJson(const std::vector<hb::SupplyUse>& supplies) {
   json out = json::array();
   for (const auto& use : supplies) {
     out.push_back({{"category", text(hb::supplyKey(use.supply))},
                    {"inBank", number(use.inBank)},
                    {"shortBy", number(use.shortBy)},
+                   {"totalXpIfUnlimited", number(use.totalXpIfUnlimited)},
                    {"used", number(use.used)},
                    {"xpIfUnlimited", number(use.xpIfUnlimited)}});
+  }
+  return out;
+}
+
+json toJson(const std::vector<hb::JointShortfall>& joints) {
+  json out = json::array();
+  for (const auto& joint : joints) {
+    json parts = json::array();
+    for (std::size_t i = 0; i < joint.supplies.size(); ++i) {
+      parts.push_back({{"category", text(hb::supplyKey(joint.supplies[i]))}, {"shortBy", number(joint.shortBy[i])}});
+    }
+    out.push_back({{"supplies", std::move(parts)},
+                   {"totalXpIfUnlimited", number(joint.totalXpIfUnlimited)},
+                   {"xpIfUnlimited", number(joint.xpIfUnlimited)}});
   }
   return out;
 }
@@ -198,6 +227,8 @@ json toJson(const hb::BankResult& bank) {
   json allocation = toJson(bank.allocation);
   allocation["portions"] = toJson(bank.plan.portions);
   allocation["unusedUnf"] = toJson(bank.plan.unusedUnf);
+  allocation["unmadeUnf"] = toJson(bank.plan.unmadeUnf);
+  allocation["uncoveredUnits"] = number(bank.plan.uncoveredUnits);
   return {{"allocation", std::move(allocation)},
           {"grandTotal", number(bank.grandTotal)},
           {"herbAggregate", toJson(bank.herbAggregate)},
@@ -207,7 +238,8 @@ json toJson(const hb::BankResult& bank) {
           {"parse", toJson(bank.parse)},
           {"potionXp", number(bank.potionXp)},
           {"potions", toJson(bank.potions)},
-          {"secondaries", toJson(bank.plan.supplies)}};
+          {"secondaries", toJson(bank.plan.supplies)},
+          {"secondaryPairs", toJson(bank.plan.jointShortfalls)}};
 }
 
 json dataJson() {

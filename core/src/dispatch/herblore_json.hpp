@@ -26,6 +26,8 @@ json toJson(const hb::AllocationResult& allocation);
 json toJson(const std::vector<hb::Portion>& portions);
 json toJson(const std::vector<hb::UnusedUnf>& unused);
 json toJson(const std::vector<hb::SupplyUse>& supplies);
+json toJson(const std::vector<hb::UnmadeUnf>& unmade);
+json toJson(const std::vector<hb::JointShortfall>& joints);
 json toJson(const hb::PotionXpResult& potions);
 json toJson(const hb::MixologyResult& mixology);
 json toJson(const hb::BankResult& bank);

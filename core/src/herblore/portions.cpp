@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
 
 #include "simplex.hpp"
 
@@ -9,10 +12,18 @@ namespace harthwick::herblore {
 
 namespace {
 
-// Amounts within this share of their scale are rounding, not potions.
-constexpr double RELATIVE_ROUNDING = 1e-9;
-
-bool negligible(double amount, double scale) { return !(amount > RELATIVE_ROUNDING * std::max(1.0, std::fabs(scale))); }
+// The rounding a solve may leave in an amount, in units: a few hundred steps of
+// double precision at the largest amount of the problem. Real counts are far
+// above it (below 0.05 even with a full stack of packs of 100), so a count of
+// one potion beside a billion herbs stays a count of one.
+double roundingIn(const std::vector<PortionSource>& sources, const SupplyStock& stock) {
+  double largest = 1;
+  for (const PortionSource& source : sources) largest = std::max(largest, std::fabs(source.units));
+  for (double amount : stock) {
+    if (std::isfinite(amount)) largest = std::max(largest, std::fabs(amount));
+  }
+  return 1024 * std::numeric_limits<double>::epsilon() * largest;
+}
 
 bool isCandidate(const Potion& potion, const AllocationOptions& options) {
   if (!potion.allocationEligible || !options.enabledPotionIds.contains(potion)) return false;
@@ -79,18 +90,24 @@ struct Variable {
   const Potion* potion;
 };
 
+using SupplySet = std::array<bool, SUPPLY_COUNT>;
+
 struct Programme {
   std::vector<PortionSource> sources;
   std::vector<Variable> variables;
-  std::array<bool, SUPPLY_COUNT> needed{};
+  SupplySet needed{};
+  double rounding = 0;    // in units
+  double xpRounding = 0;  // the same in potion XP
+
+  bool negligible(double amount) const { return !(amount > rounding); }
 
   bool uses(const Variable& v, std::size_t supply) const {
     if (secondaryOf(*v.potion) == supply) return true;
     return sources[v.source].form == PortionForm::Herb && baseOf(*v.potion) == supply;
   }
 
-  // Every source row and a row per needed supply except `unlimited` (SUPPLY_COUNT: none).
-  lp::Simplex simplex(const SupplyStock& stock, std::size_t unlimited) const {
+  // Every source row and a row per needed supply not in `unlimited`.
+  lp::Simplex simplex(const SupplyStock& stock, const SupplySet& unlimited = {}) const {
     lp::Simplex solver(variables.size());
     std::vector<double> row(variables.size());
     for (std::size_t s = 0; s < sources.size(); ++s) {
@@ -98,7 +115,7 @@ struct Programme {
       solver.addConstraint(row, sources[s].units);
     }
     for (std::size_t supply = 0; supply < SUPPLY_COUNT; ++supply) {
-      if (!needed[supply] || supply == unlimited) continue;
+      if (!needed[supply] || unlimited[supply]) continue;
       for (std::size_t j = 0; j < variables.size(); ++j) row[j] = uses(variables[j], supply) ? 1 : 0;
       solver.addConstraint(row, stock[supply]);
     }
@@ -117,6 +134,29 @@ struct Programme {
       if (uses(variables[j], supply)) used += x[j];
     }
     return used;
+  }
+
+  // With the supplies of `unlimited` unbounded: the potion XP gained over `xp`
+  // and, when there is a gain, the fewest more of each of them (in the given order) that earn it.
+  std::pair<double, std::vector<double>> relax(const SupplyStock& stock, const std::vector<std::size_t>& unlimited,
+                                               double xp) const {
+    SupplySet set{};
+    for (std::size_t supply : unlimited) set[supply] = true;
+    lp::Simplex relaxed = simplex(stock, set);
+    const double more = relaxed.maximise(xpObjective()) - xp;
+    std::vector<double> shortBy(unlimited.size(), 0.0);
+    if (!(more > xpRounding)) return {0, shortBy};
+    std::vector<double> fewest(variables.size());
+    for (std::size_t supply : unlimited) {
+      for (std::size_t j = 0; j < fewest.size(); ++j) fewest[j] = uses(variables[j], supply) ? -1 : 0;
+      relaxed.maximise(fewest);
+    }
+    const std::vector<double> x = relaxed.solution();
+    for (std::size_t i = 0; i < unlimited.size(); ++i) {
+      const double over = usage(x, unlimited[i]) - stock[unlimited[i]];
+      shortBy[i] = negligible(over) ? 0 : over;
+    }
+    return {more, shortBy};
   }
 };
 
@@ -208,23 +248,28 @@ PortionPlan planUnlimited(const AggregateResult& aggregate, const std::vector<He
   return plan;
 }
 
-PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOptions& options, const SupplyStock& stock) {
+PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOptions& options, const SupplyStock& stock,
+                        bool shortfalls) {
   PortionPlan plan;
   Programme programme;
   programme.sources = portionSources(aggregate);
+  programme.rounding = roundingIn(programme.sources, stock);
   std::vector<std::vector<const Potion*>> candidates;
+  double mostXp = 1;
   for (std::size_t s = 0; s < programme.sources.size(); ++s) {
     candidates.push_back(portionCandidates(programme.sources[s], options));
     for (const Potion* potion : candidates.back()) {
       programme.variables.push_back({s, potion});
+      mostXp = std::max(mostXp, potion->xp);
       for (std::size_t supply = 0; supply < SUPPLY_COUNT; ++supply) {
         if (programme.uses(programme.variables.back(), supply)) programme.needed[supply] = true;
       }
     }
   }
+  programme.xpRounding = programme.rounding * mostXp;
 
   double xp = 0;
-  lp::Simplex solver = programme.simplex(stock, SUPPLY_COUNT);
+  lp::Simplex solver = programme.simplex(stock);
   const std::vector<double> x =
       programme.variables.empty() ? std::vector<double>() : solveWithTieBreaks(programme, solver, xp);
 
@@ -235,16 +280,23 @@ PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOption
     const PortionSource& source = programme.sources[s];
     double made = 0;
     for (; next < programme.variables.size() && programme.variables[next].source == s; ++next) {
-      const double units = negligible(x[next], source.units) ? 0 : std::min(x[next], source.units);
+      const double units = programme.negligible(x[next]) ? 0 : std::min(x[next], source.units);
       if (units > 0) plan.portions.push_back({source.herb, source.form, programme.variables[next].potion, units});
       made += units;
     }
-    left[s] = negligible(source.units - made, source.units) ? 0 : source.units - made;
+    left[s] = programme.negligible(source.units - made) ? 0 : source.units - made;
     if (source.form != PortionForm::BaseUnf && left[s] > 0) {
       plan.portions.push_back({source.herb, source.form, nullptr, left[s]});
+      if (!candidates[s].empty()) plan.uncoveredUnits += left[s];
     }
     if (source.form == PortionForm::BaseUnf && candidates[s].empty()) {
       plan.unusedUnf.push_back(unusedUnf(*source.herb, source.units, options));
+    } else if (source.form == PortionForm::BaseUnf && left[s] > 0) {
+      UnmadeUnf unmade{baseUnfItemOf(*source.herb), left[s], {}};
+      for (const Potion* potion : candidates[s]) unmade.supplies.push_back(secondaryOf(*potion));
+      std::sort(unmade.supplies.begin(), unmade.supplies.end());
+      unmade.supplies.erase(std::unique(unmade.supplies.begin(), unmade.supplies.end()), unmade.supplies.end());
+      plan.unmadeUnf.push_back(std::move(unmade));
     }
   }
   for (const HerbAggregate& herb : aggregate.herbs) {
@@ -260,24 +312,39 @@ PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOption
   }
 
   // What each needed supply holds back: solve again with it unlimited.
+  SupplySet usedUp{};
   for (std::size_t supply = 0; supply < SUPPLY_COUNT; ++supply) {
     if (!programme.needed[supply]) continue;
     SupplyUse use{supply, stock[supply], programme.usage(x, supply)};
-    if (!negligible(stock[supply] - use.used, stock[supply])) {
-      plan.supplies.push_back(use);
-      continue;
-    }
-    lp::Simplex relaxed = programme.simplex(stock, supply);
-    const double more = relaxed.maximise(programme.xpObjective()) - xp;
-    if (!negligible(more, xp)) {
-      std::vector<double> fewest(programme.variables.size());
-      for (std::size_t j = 0; j < fewest.size(); ++j)
-        fewest[j] = programme.uses(programme.variables[j], supply) ? -1 : 0;
-      relaxed.maximise(fewest);
+    usedUp[supply] = programme.negligible(stock[supply] - use.used);
+    if (shortfalls && usedUp[supply]) {
+      const auto [more, shortBy] = programme.relax(stock, {supply}, xp);
       use.xpIfUnlimited = more;
-      use.shortBy = std::max(0.0, programme.usage(relaxed.solution(), supply) - stock[supply]);
+      use.shortBy = shortBy[0];
     }
     plan.supplies.push_back(use);
+  }
+  if (!shortfalls) return plan;
+
+  // A potion that needs a secondary and a base, both used up, may gain only when
+  // both are raised; such a pair is shown when together they add more than apart.
+  const auto gainOf = [&](std::size_t supply) {
+    for (const SupplyUse& use : plan.supplies) {
+      if (use.supply == supply) return use.xpIfUnlimited;
+    }
+    return 0.0;
+  };
+  std::set<std::pair<std::size_t, std::size_t>> pairs;
+  for (const Variable& v : programme.variables) {
+    const std::optional<std::size_t> base = baseOf(*v.potion);
+    if (!base || programme.sources[v.source].form != PortionForm::Herb) continue;
+    const std::size_t secondary = secondaryOf(*v.potion);
+    if (usedUp[secondary] && usedUp[*base]) pairs.insert({secondary, *base});
+  }
+  for (const auto& [secondary, base] : pairs) {
+    const auto [more, shortBy] = programme.relax(stock, {secondary, base}, xp);
+    if (!(more > gainOf(secondary) + gainOf(base) + programme.xpRounding)) continue;
+    plan.jointShortfalls.push_back({{secondary, base}, {shortBy[0], shortBy[1]}, more, 0});
   }
   return plan;
 }

@@ -403,3 +403,122 @@ TEST(LimitToSecondaries, MatchesBruteForceOnRandomSmallBanks) {
     for (const auto& use : result.plan.supplies) EXPECT_LE(use.used, use.inBank + 1e-9) << hb::supplyKey(use.supply);
   }
 }
+
+// Counts stay exact beside the largest stacks: a tolerance that grew with the
+// herb stack dropped a real potion or two.
+TEST(LimitToSecondaries, ExactAtAnyStack) {
+  struct Case {
+    const char* bank;
+    double made;           // Prayer potions
+    double xpIfUnlimited;  // of snape grass
+    double shortBy;
+  };
+  const Case cases[] = {
+      {"207\tGrimy ranarr weed\t1000000000\n231\tSnape grass\t1", 1, (1e9 - 1) * 87.5, 1e9 - 1},
+      {"207\tGrimy ranarr weed\t2147483647\n231\tSnape grass\t2", 2, 2147483645.0 * 87.5, 2147483645},
+      {"207\tGrimy ranarr weed\t2147483647\n231\tSnape grass\t2147483646", 2147483646, 87.5, 1},
+      {"5295\tRanarr seed\t2147483647\n231\tSnape grass\t1", 1, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bank);
+    const auto result = computeLimited(c.bank);
+    EXPECT_EQ(potion(result, "prayer-potion").made, c.made);
+    EXPECT_EQ(potion(result, "prayer-potion").xp, c.made * 87.5);
+    const auto* snape = supplyUse(result, "snape grass");
+    ASSERT_TRUE(snape);
+    EXPECT_EQ(snape->used, c.made);
+    if (c.xpIfUnlimited < 0) continue;  // seed yields are not whole
+    EXPECT_EQ(snape->xpIfUnlimited, c.xpIfUnlimited);
+    EXPECT_EQ(snape->shortBy, c.shortBy);
+  }
+}
+
+// A shortfall line tells the change of the page's total as well as the potion XP:
+// the herbs the extra potions take would otherwise earn Mixology XP.
+TEST(LimitToSecondaries, ShortfallsGiveTheChangeOfTheTotal) {
+  const auto bank = harthwick::test::exampleBank();
+  const auto result = computeLimited(bank);
+  const auto* snape = supplyUse(result, "snape grass");
+  ASSERT_TRUE(snape);
+  // Whole snape grass: the one beyond the shortfall is left over and changes nothing.
+  const auto raised =
+      computeLimited(bank + "\n231\tSnape grass\t" + std::to_string(std::lround(std::ceil(snape->shortBy))));
+  EXPECT_NEAR(raised.potionXp - result.potionXp, snape->xpIfUnlimited, 1e-6);
+  EXPECT_NEAR(snape->totalXpIfUnlimited, raised.grandTotal - result.grandTotal, 1e-6);
+  EXPECT_LT(snape->totalXpIfUnlimited, 0);  // those ranarr earn more as paste
+  // With the limit off nothing is priced.
+  for (const auto& use : computeWith(bank).plan.supplies) EXPECT_EQ(use.totalXpIfUnlimited, 0);
+  // The herbs the secondaries do not cover, which is why the limit can raise the total.
+  double left = 0;
+  for (const auto& herb : result.allocation.leftoverUnitsByHerb) left += herb.units;
+  EXPECT_NEAR(result.plan.uncoveredUnits, left, 1e-9);
+}
+
+TEST(LimitToSecondaries, TwoShortSuppliesOfOnePotionShowTogether) {
+  struct Case {
+    const char* name;
+    const char* bank;
+    std::vector<std::string> pairs;  // "secondary+base shortBy,shortBy xp"
+  };
+  const Case cases[] = {
+      {"irit alone: neither magic roots nor coconut milk adds anything alone",
+       "209\tGrimy irit leaf\t10",
+       {"magic roots+coconut milk 10,10 1775"}},
+      {"coconut milk banked: magic roots alone is enough, no pair",
+       "209\tGrimy irit leaf\t10\n5935\tCoconut milk\t10",
+       {}},
+      {"both banked for some: the pair covers the rest",
+       "209\tGrimy irit leaf\t10\n5935\tCoconut milk\t4\n6051\tMagic roots\t4",
+       {"magic roots+coconut milk 6,6 1065"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = computeLimited(c.bank);
+    std::vector<std::string> pairs;
+    for (const auto& joint : result.plan.jointShortfalls) {
+      pairs.push_back(std::string(hb::supplyKey(joint.supplies[0])) + "+" +
+                      std::string(hb::supplyKey(joint.supplies[1])) + " " +
+                      std::to_string(static_cast<int>(std::lround(joint.shortBy[0]))) + "," +
+                      std::to_string(static_cast<int>(std::lround(joint.shortBy[1]))) + " " +
+                      std::to_string(static_cast<int>(std::lround(joint.xpIfUnlimited))));
+      const auto raised =
+          computeLimited(std::string(c.bank) + "\n6051\tMagic roots\t" + std::to_string(std::lround(joint.shortBy[0])) +
+                         "\n5935\tCoconut milk\t" + std::to_string(std::lround(joint.shortBy[1])));
+      EXPECT_NEAR(joint.totalXpIfUnlimited, raised.grandTotal - result.grandTotal, 1e-6);
+    }
+    EXPECT_EQ(pairs, c.pairs);
+  }
+}
+
+TEST(LimitToSecondaries, BaseUnfinishedPotionsLeftUnmadeAreNamed) {
+  struct Case {
+    const char* name;
+    const char* bank;
+    double unmade;
+    std::vector<std::string> supplies;
+  };
+  const Case cases[] = {
+      {"yew roots for 20 of 30", "5942\tAntidote+ (unf)\t30\n6049\tYew roots\t20", 10, {"yew roots"}},
+      {"yew roots for all", "5942\tAntidote+ (unf)\t30\n6049\tYew roots\t30", 0, {}},
+      {"blood unfinished: either secondary",
+       "22443\tCadantine blood potion (unf)\t10\n3138\tPotato cactus\t6",
+       4,
+       {"potato cactus", "wine of zamorak"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = computeLimited(c.bank);
+    EXPECT_TRUE(result.plan.unusedUnf.empty());
+    if (c.unmade == 0) {
+      EXPECT_TRUE(result.plan.unmadeUnf.empty());
+      continue;
+    }
+    ASSERT_EQ(result.plan.unmadeUnf.size(), 1u);
+    EXPECT_EQ(result.plan.unmadeUnf[0].units, c.unmade);
+    std::vector<std::string> supplies;
+    for (std::size_t supply : result.plan.unmadeUnf[0].supplies) supplies.emplace_back(hb::supplyKey(supply));
+    std::sort(supplies.begin(), supplies.end());
+    EXPECT_EQ(supplies, c.supplies);
+    EXPECT_EQ(result.mixology.leftoverHerbUnits, 0);  // still never Mixology
+  }
+}

@@ -11,7 +11,7 @@ const FAQ: readonly { question: string; answer: string }[] = [
   {
     question: "Are seed drops counted as XP?",
     answer:
-      "Yes. Seeds are converted to expected herbs using the farming yield model (Farming level, compost, magic secateurs) before being valued as potions or paste.",
+      "Yes. Seeds are converted to expected herbs using the farming yield model (Farming level, compost, magic secateurs, Farming cape, Attas plant, the Kandarin and Kourend & Kebos diaries and the herb patches of your run) before being valued as potions or paste.",
   },
   {
     question: "Is the data live?",

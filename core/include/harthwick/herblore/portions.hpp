@@ -64,15 +64,38 @@ struct SupplyUse {
   std::size_t supply;  // index of supplyKey
   double inBank = 0;
   double used = 0;
-  double shortBy = 0;        // how much more would be used with this supply unlimited
-  double xpIfUnlimited = 0;  // the potion XP that would add
+  double shortBy = 0;        // the fewest more that earn the whole of xpIfUnlimited
+  double xpIfUnlimited = 0;  // the potion XP this supply unlimited would add
+  // The change of the grand total with shortBy more in the bank: the herbs the
+  // extra potions take no longer go to Mixology, so it may be below 0. Set by compute.
+  double totalXpIfUnlimited = 0;
+};
+
+// Two supplies one potion needs together (a secondary and a base), both used up,
+// that add potion XP only when both are raised: neither SupplyUse shows it.
+struct JointShortfall {
+  std::array<std::size_t, 2> supplies{};  // secondary, then base
+  std::array<double, 2> shortBy{};        // the fewest more of each that earn the whole gain
+  double xpIfUnlimited = 0;
+  double totalXpIfUnlimited = 0;  // set by compute
+};
+
+// Base-made unfinished potions the limit leaves unmade, though some potion could take them.
+struct UnmadeUnf {
+  const BaseUnfItem* item;
+  double units;
+  std::vector<std::size_t> supplies;  // the secondaries of the potions it could become, in supply order
 };
 
 struct PortionPlan {
   std::vector<Portion> portions;  // units above 0, by source, then potion order, Mixology last
   std::vector<HerbUnits> leftoverUnitsByHerb;
   std::vector<UnusedUnf> unusedUnf;
+  std::vector<UnmadeUnf> unmadeUnf;
   std::vector<SupplyUse> supplies;  // each supply a source may use, in supply order
+  std::vector<JointShortfall> jointShortfalls;
+  // Herb units an enabled potion could take that go to Mixology for want of secondaries or bases.
+  double uncoveredUnits = 0;
 };
 
 // Secondaries taken as unlimited: each source whole to its choice; a herb's own
@@ -82,8 +105,10 @@ PortionPlan planUnlimited(const AggregateResult& aggregate, const std::vector<He
 
 // The most potion XP the bank's secondaries and bases allow (a linear programme,
 // counts may be fractional); ties go to potions earlier in POTIONS, then to
-// base-made and then water unfinished potions over herbs.
-PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOptions& options, const SupplyStock& stock);
+// base-made and then water unfinished potions over herbs. With `shortfalls`,
+// also what each used-up supply (and pair of them) holds back in potion XP.
+PortionPlan planLimited(const AggregateResult& aggregate, const AllocationOptions& options, const SupplyStock& stock,
+                        bool shortfalls = true);
 
 // Potion results from a plan. `made` sums each potion's portions and `xp` prices
 // them; `units` is `made`, or with `possible` what the herb units alone allow.

@@ -63,6 +63,11 @@ export const CONTRACT_CASES: ContractCases = {
       enabledPotionIds: ["prayer-potion", "superantipoison"],
       limitToSecondaries: true,
     },
+    // A pair short together (magic roots and coconut milk) and Antidote+ (unf) left unmade.
+    {
+      bankText: "209\tGrimy irit leaf\t10\n5942\tAntidote+ (unf)\t30\n6049\tYew roots\t20",
+      limitToSecondaries: true,
+    },
   ],
   "herblore.bulkToggleCategory": [{ enabledPotionIds: [], category: "combat" }],
 

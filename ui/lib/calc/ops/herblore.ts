@@ -176,6 +176,16 @@ export interface UnusedUnf {
   potions: { potionId: string; reason: "disabled" | "level" }[];
 }
 
+/** Base-made unfinished potions the secondaries limit leaves unmade, though a potion could take them. */
+export interface UnmadeUnf {
+  itemId: number;
+  name: string;
+  herbId: string;
+  units: number;
+  /** The secondaries of the potions they could become. */
+  categories: string[];
+}
+
 export interface AllocationResult {
   choiceByHerb: HerbChoice[];
   leftoverUnitsByHerb: HerbUnits[];
@@ -185,6 +195,10 @@ export interface BankAllocationResult extends AllocationResult {
   /** By herb and form, potions in table order, Mixology last. */
   portions: Portion[];
   unusedUnf: UnusedUnf[];
+  /** Empty unless limited to the secondaries. */
+  unmadeUnf: UnmadeUnf[];
+  /** Herb units an enabled potion could take that go to Mixology for want of secondaries or bases. */
+  uncoveredUnits: number;
 }
 
 /** A secondary or base ("coconut milk", "vial of blood") the potions may use. */
@@ -192,10 +206,23 @@ export interface SecondaryUse {
   category: string;
   inBank: number;
   used: number;
-  /** How many more would be used with this one unlimited. */
+  /** The fewest more that earn the whole of `xpIfUnlimited`; with the limit off, how many more the plan needs. */
   shortBy: number;
-  /** The potion XP that would add. */
+  /** The potion XP this one unlimited would add (0 with the limit off). */
   xpIfUnlimited: number;
+  /**
+   * The change of the grand total with `shortBy` more: below 0 when the herbs those potions take earn more in
+   * Mixology (0 with the limit off).
+   */
+  totalXpIfUnlimited: number;
+}
+
+/** A secondary and a base that one potion needs, both used up, that add potion XP only when both are raised. */
+export interface SecondaryPair {
+  /** The secondary, then the base, each with the fewest more that earn the gain. */
+  supplies: { category: string; shortBy: number }[];
+  xpIfUnlimited: number;
+  totalXpIfUnlimited: number;
 }
 
 export interface PotionXp {
@@ -247,6 +274,8 @@ export interface BankResult {
   grandTotal: number;
   /** Each secondary and base in use, in category order. */
   secondaries: SecondaryUse[];
+  /** Limited to the secondaries: the pairs short together. */
+  secondaryPairs: SecondaryPair[];
 }
 
 /** A pinned potion per herb, stored as [herb id, potion id] pairs. */
