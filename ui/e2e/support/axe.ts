@@ -61,7 +61,7 @@ function measuredContrastFailures(page: Page, targets: string[][]): Promise<stri
       context.fillStyle = css;
       context.fillRect(0, 0, 1, 1);
       const [r, g, b, a] = context.getImageData(0, 0, 1, 1).data;
-      return a === 0 ? [0, 0, 0, 0] : [r / (a / 255), g / (a / 255), b / (a / 255), a / 255];
+      return [r, g, b, a / 255];
     }
     const over = (top: number[], below: number[]) => [0, 1, 2].map((i) => top[i] * top[3] + below[i] * (1 - top[3]));
     const luminance = (rgb: number[]) => {

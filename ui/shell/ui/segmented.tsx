@@ -48,7 +48,8 @@ export function SegmentedControl<T extends string | boolean>(props: TabsProps<T>
     );
   if (tabs) {
     return (
-      <Tabs.List aria-label={label} className={strip}>
+      // The strip itself is no tab stop (its selected tab is): Tab from the dialog's Close goes straight to that tab.
+      <Tabs.List aria-label={label} className={strip} tabIndex={-1}>
         {options.map((option) => (
           <Tabs.Trigger
             key={String(option.value)}
