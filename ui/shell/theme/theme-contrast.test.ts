@@ -50,7 +50,8 @@ describe.each([
   const surface = (name: string) => over(t[name], t.background);
 
   it.each(["ring", "input"])("--%s marks a control at 3 : 1 on every surface", (token) => {
-    for (const name of SURFACES) expect(contrast(over(t[token], surface(name)), surface(name))).toBeGreaterThanOrEqual(3);
+    for (const name of SURFACES)
+      expect(contrast(over(t[token], surface(name)), surface(name))).toBeGreaterThanOrEqual(3);
   });
 
   it.each([
