@@ -8,10 +8,7 @@ export function useScrollsBelow(): [(element: HTMLElement | null) => void, boole
   const [box, setBox] = useState<HTMLElement | null>(null);
   const [below, setBelow] = useState(false);
   useEffect(() => {
-    if (!box) {
-      setBelow(false);
-      return;
-    }
+    if (!box) return;
     const measure = () => setBelow(box.scrollTop + box.clientHeight < box.scrollHeight - 1);
     measure();
     box.addEventListener("scroll", measure, { passive: true });
@@ -26,5 +23,5 @@ export function useScrollsBelow(): [(element: HTMLElement | null) => void, boole
       content.disconnect();
     };
   }, [box]);
-  return [useCallback((element: HTMLElement | null) => setBox(element), []), below];
+  return [useCallback((element: HTMLElement | null) => setBox(element), []), box !== null && below];
 }
