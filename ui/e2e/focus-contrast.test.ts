@@ -7,7 +7,7 @@ import { openWithStorage, useSession } from "./support/session";
 const session = useSession();
 const THEMES = ["dark", "light"] as const;
 /** Enough for the header, the sidebar and the controls of a page or a dialog tab. */
-const MOST_STOPS = 60;
+const MOST_STOPS = 45;
 const PAD = 6;
 
 /**
