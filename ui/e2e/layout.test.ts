@@ -81,21 +81,7 @@ async function problemsByWidth(page: Page): Promise<Record<number, string[]>> {
   return found;
 }
 
-// The Secondaries card's own findings, held apart while that card is rebuilt elsewhere (see below).
 const SECONDARIES_TABLE = "secondaries-table";
-const secondariesProblems: Record<number, string[]> = {};
-
-/** Moves the Secondaries card's problems out of `found` into `secondariesProblems`. */
-function setSecondariesApart(found: Record<number, string[]>) {
-  for (const [width, problems] of Object.entries(found)) {
-    const own = problems.filter((problem) => problem.startsWith(`${SECONDARIES_TABLE}:`));
-    if (own.length === 0) continue;
-    secondariesProblems[Number(width)] = own;
-    const rest = problems.filter((problem) => !own.includes(problem));
-    if (rest.length > 0) found[Number(width)] = rest;
-    else delete found[Number(width)];
-  }
-}
 
 describe("tables and cards fit every window width", () => {
   it.each(
@@ -110,15 +96,8 @@ describe("tables and cards fit every window width", () => {
     if (!herbloreFirstVisit) expect(await page.locator("main table").count()).toBeGreaterThan(0);
     if ("hc:limitSecondaries" in storage) expect(await page.getByTestId(SECONDARIES_TABLE).count()).toBe(1);
     const problems = await problemsByWidth(page);
-    setSecondariesApart(problems);
     expect(problems, JSON.stringify(problems, null, 1)).toEqual({});
     await page.close();
-  });
-
-  // Expected to fail until the Secondaries card's rebuild (names that wrap, figures in the shared table classes)
-  // lands; drop `.fails` then. Reads what the Bank XP "wide" case above found in that card.
-  it.fails("the Secondaries card (being rebuilt) keeps its names whole at every width", () => {
-    expect(secondariesProblems, JSON.stringify(secondariesProblems, null, 1)).toEqual({});
   });
 });
 
