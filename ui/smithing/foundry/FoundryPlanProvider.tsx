@@ -3,7 +3,7 @@
 import type { BandKey, FoundryPlanResult, Journey } from "../../lib/calc/ops/smithing";
 import { createPlanHolder } from "../../shell/settings/plan-holder";
 import type { ReactNode } from "react";
-import { FigureSettingsProvider, useFigureSettings } from "./figure-settings";
+import { FigureSettingsProvider, useFigureSettings } from "../figure-settings";
 import { PLAN_FIELDS } from "./plan-args";
 
 export interface Plan {

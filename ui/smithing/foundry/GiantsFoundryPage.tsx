@@ -1,6 +1,6 @@
 import { PageTail } from "../../shell/skill/PageTail";
 import { FoundryAbout } from "./FoundryAbout";
-import { FoundryFigures } from "./figure-settings";
+import { SmithingFigures } from "../figure-settings";
 import { FoundryPlanProvider } from "./FoundryPlanProvider";
 import { PlanSummary } from "./PlanSummary";
 import { ShoppingList } from "./ShoppingList";
@@ -10,11 +10,11 @@ import { StrategyBands } from "./StrategyBands";
 export function GiantsFoundryPage() {
   return (
     <FoundryPlanProvider>
-      <FoundryFigures>
+      <SmithingFigures>
         <PlanSummary />
         <StrategyBands />
         <ShoppingList />
-      </FoundryFigures>
+      </SmithingFigures>
       <PageTail
         about={<FoundryAbout />}
         dataNote="Shop stock, prices, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live lookups."

@@ -5,7 +5,7 @@ import { cn } from "../../shell/cn";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { formatLeftovers, groupByShop } from "./display";
 import { smithingTables } from "../smithing-data";
-import { useFigureSettings } from "./figure-settings";
+import { useFigureSettings } from "../figure-settings";
 import { alloyLabel, formatSignedGp } from "../format";
 import { usePlan } from "./FoundryPlanProvider";
 import { ShopBox } from "./ShopBox";

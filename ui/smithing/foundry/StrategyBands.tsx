@@ -6,7 +6,7 @@ import { formatInteger } from "../../shell/format";
 import { BandSection } from "./BandSection";
 import { smithingTables } from "../smithing-data";
 import { useFoundrySettings } from "./foundry-settings";
-import { useFigureSettings } from "./figure-settings";
+import { useFigureSettings } from "../figure-settings";
 import { useStrategyBands } from "./use-strategy-bands";
 
 function SortControl() {

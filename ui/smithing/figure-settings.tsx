@@ -1,11 +1,11 @@
-// The settings the Giants' Foundry figures are drawn from. Working out the plan
-// and the bands takes longer than a keystroke may, so the figures follow the
+// The settings a Smithing page's figures are drawn from. Working out a plan and
+// drawing it takes longer than a keystroke may, so the figures follow the
 // settings a step behind, at a lower priority than the inputs, and say so
-// while they do.
+// while they do; the inputs themselves (and a picked row) read the current ones.
 import { createContext, useContext, useDeferredValue, type ReactNode } from "react";
-import type { SmithingSettings } from "../../lib/calc/ops/smithing";
-import { PendingFigures } from "../../shell/ui/pending";
-import { useSmithingSettings } from "../SmithingSettingsProvider";
+import type { SmithingSettings } from "../lib/calc/ops/smithing";
+import { PendingFigures } from "../shell/ui/pending";
+import { useSmithingSettings } from "./SmithingSettingsProvider";
 
 const FigureState = createContext<SmithingSettings | null>(null);
 const FiguresPending = createContext(false);
@@ -29,9 +29,9 @@ export function useFigureSettings(): { state: SmithingSettings } {
 }
 
 /** The figures, marked pending while they show settings older than the current ones. */
-export function FoundryFigures({ children }: { children: ReactNode }) {
+export function SmithingFigures({ children }: { children: ReactNode }) {
   return (
-    <PendingFigures pending={useContext(FiguresPending)} className="flex flex-col gap-6" data-testid="foundry-figures">
+    <PendingFigures pending={useContext(FiguresPending)} className="flex flex-col gap-6">
       {children}
     </PendingFigures>
   );
