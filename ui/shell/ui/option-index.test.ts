@@ -26,12 +26,24 @@ const byScoring = (search: string) =>
     .map(({ label }) => label);
 
 describe("searchable list ranking", () => {
-  it.each(["", "   ", "spectre", "ice troll", "ICE", "nechryael", "nech", "tur", "sp", "ab sp", "e", "zzqx", "é", "troll "])(
-    "ranks %j as scoring every label does",
-    (search) => {
-      expect(ranked(search)).toEqual(byScoring(search));
-    },
-  );
+  it.each([
+    "",
+    "   ",
+    "spectre",
+    "ice troll",
+    "ICE",
+    "nechryael",
+    "nech",
+    "tur",
+    "sp",
+    "ab sp",
+    "e",
+    "zzqx",
+    "é",
+    "troll ",
+  ])("ranks %j as scoring every label does", (search) => {
+    expect(ranked(search)).toEqual(byScoring(search));
+  });
 
   it("keeps the list order for an empty search and equal scores", () => {
     expect(ranked("")).toEqual(NAMES);

@@ -22,7 +22,7 @@ export interface OptionIndex<T> {
 // A character's bit; different characters may share one, which only lets a label through to the scoring.
 const characterMask = (text: string) => {
   let mask = 0;
-  for (let i = 0; i < text.length; i++) mask |= 1 << text.charCodeAt(i) % 31;
+  for (let i = 0; i < text.length; i++) mask |= 1 << (text.charCodeAt(i) % 31);
   return mask;
 };
 
