@@ -18,6 +18,8 @@ import { serveSite } from "../e2e/support/site";
 import { stats } from "./stats";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
+// BENCH_PAGES=giants,blast measures only the pages whose path holds one of the words.
+const ONLY = process.env.BENCH_PAGES?.split(",").filter(Boolean) ?? [];
 const FRAME_MS = 16;
 const LONG = 240_000;
 
@@ -279,7 +281,7 @@ const loadBefore = loadavg();
 let over = 0;
 try {
   console.log(`longest main-thread task per change (${RUNS} changes each, alternating), goal at most ${FRAME_MS} ms:`);
-  for (const pageCase of PAGES) {
+  for (const pageCase of PAGES.filter((c) => ONLY.length === 0 || ONLY.some((word) => c.path.includes(word)))) {
     const page = await browser.context.newPage();
     await page.goto(site.url("/download"));
     await page.evaluate((storage) => {

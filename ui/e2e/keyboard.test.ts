@@ -153,6 +153,36 @@ describe("filterable lists: Enter picks the best match", () => {
     await page.close();
   });
 
+  it("the monster list's arrow keys, Home and End reach every row, drawn and in view", async () => {
+    const page = await openWithStorage(session, "/herblore/monster-xp", "Monster XP");
+    const select = page.getByRole("combobox", { name: "Monster" });
+    const search = page.getByPlaceholder("Search monsters…");
+    await select.focus();
+    await page.keyboard.press("Enter");
+    await search.waitFor();
+    const list = page.getByRole("listbox");
+    const highlighted = list.locator('[role="option"][aria-selected="true"]');
+    const where = async () => {
+      const [row, view] = [await highlighted.boundingBox(), await list.boundingBox()];
+      return {
+        at: await highlighted.getAttribute("aria-posinset"),
+        pointedAt: (await search.getAttribute("aria-activedescendant")) === (await highlighted.getAttribute("id")),
+        inView: !!row && !!view && row.y >= view.y && row.y + row.height <= view.y + view.height,
+      };
+    };
+    const seen: Awaited<ReturnType<typeof where>>[] = [];
+    for (const keys of [["End"], ["Home"], Array<string>(12).fill("ArrowDown"), ["ArrowUp"]]) {
+      for (const key of keys) await page.keyboard.press(key);
+      seen.push(await where());
+    }
+    expect(seen).toEqual(["279", "1", "13", "12"].map((at) => ({ at, pointedAt: true, inView: true })));
+    const label = (await highlighted.locator("span").first().innerText()).trim();
+    await page.keyboard.press("Enter");
+    await search.waitFor({ state: "detached" });
+    expect(await select.innerText()).toBe(label);
+    await page.close();
+  });
+
   it("the command menu", async () => {
     const cases: [string, string][] = [
       ["ve", "/fletching/vale-totems"],

@@ -307,7 +307,9 @@ describe("Monster XP page", () => {
     await select.click();
     const search = page.getByPlaceholder("Search monsters…");
     await search.waitFor();
-    expect(await page.getByRole("option").count()).toBe(279);
+    // Only the rows in view are drawn; each tells the list's full length.
+    expect(await page.getByRole("option").first().getAttribute("aria-setsize")).toBe("279");
+    expect(await page.getByRole("option").count()).toBeLessThan(40);
     const chosen = page.getByRole("option", { name: /Aberrant spectre/ });
     expect((await chosen.innerText()).split("\n")).toEqual(["Aberrant spectre", "cb 96"]);
     await search.fill("zzqx");

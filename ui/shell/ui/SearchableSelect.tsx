@@ -7,9 +7,16 @@ import type { SelectOption } from "./SearchableSelectList";
 
 export type { SelectOption } from "./SearchableSelectList";
 
-// The list (filterable list and popover positioning) loads on first use.
-const loadList = () => import("./SearchableSelectList");
-const SearchableSelectList = lazy(loadList);
+// The list (filterable list and popover positioning) loads on first use, or
+// once the page is idle. Once in, it is drawn straight away: a lazy component
+// would still suspend for a turn and paint an empty frame before the list.
+let loadedList: typeof import("./SearchableSelectList").default | null = null;
+const loadList = () =>
+  import("./SearchableSelectList").then((module) => {
+    loadedList = module.default;
+    return module;
+  });
+const LazyList = lazy(loadList);
 
 export interface SearchableSelectProps {
   id?: string;
@@ -35,6 +42,7 @@ export function SearchableSelect({
   const button = useRef<HTMLButtonElement>(null);
   usePrefetchWhenIdle(loadList);
   const selected = options.find((option) => option.value === value);
+  const SearchableSelectList = loadedList ?? LazyList;
   return (
     <>
       <button

@@ -35,7 +35,7 @@ export function TableScroll({
       const right = element.scrollLeft + element.clientWidth < element.scrollWidth - 1;
       setOverflow((was) => (was.left === left && was.right === right ? was : { left, right }));
     };
-    measure();
+    // The observer's first report measures the box once it is laid out (measuring here would force that layout).
     element.addEventListener("scroll", measure, { passive: true });
     const resize = new ResizeObserver(measure);
     resize.observe(element);

@@ -1,4 +1,5 @@
 import { PageTail } from "../../shell/skill/PageTail";
+import { SmithingFigures } from "../figure-settings";
 import { BlastFurnaceAbout } from "./BlastFurnaceAbout";
 import { BlastFurnacePlanProvider } from "./BlastFurnacePlanProvider";
 import { DetailCard } from "./DetailCard";
@@ -8,8 +9,10 @@ import { RateTable } from "./RateTable";
 export function BlastFurnacePage() {
   return (
     <BlastFurnacePlanProvider>
-      <RateTable />
-      <DetailCard />
+      <SmithingFigures>
+        <RateTable />
+        <DetailCard />
+      </SmithingFigures>
       <PageTail
         about={<BlastFurnaceAbout />}
         dataNote="Shop stock, prices, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live lookups."

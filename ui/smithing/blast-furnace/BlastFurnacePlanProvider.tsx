@@ -1,6 +1,7 @@
 import type { BlastFurnaceResult } from "../../lib/calc/ops/smithing";
 import { asResult, createPlanHolder } from "../../shell/settings/plan-holder";
-import { useSmithingSettings } from "../SmithingSettingsProvider";
+import type { ReactNode } from "react";
+import { FigureSettingsProvider, useFigureSettings } from "../figure-settings";
 
 export interface BlastFurnacePlan {
   /** One row per bar, highest XP per hour first. */
@@ -14,7 +15,7 @@ export interface BlastFurnacePlan {
 const holder = createPlanHolder({
   holder: "BlastFurnacePlanProvider",
   access: "useBlastFurnacePlan",
-  useSettings: useSmithingSettings,
+  useSettings: useFigureSettings,
   operation: "smithing.blastFurnace",
   pick: [
     "currentLevel",
@@ -29,5 +30,12 @@ const holder = createPlanHolder({
   shape: asResult,
 });
 
-export const BlastFurnacePlanProvider = holder.Provider;
+/** The plan, and the settings it was worked out from, for the page's figures. */
+export function BlastFurnacePlanProvider({ children }: { children: ReactNode }) {
+  return (
+    <FigureSettingsProvider>
+      <holder.Provider>{children}</holder.Provider>
+    </FigureSettingsProvider>
+  );
+}
 export const useBlastFurnacePlan: () => BlastFurnacePlan = holder.usePlan;

@@ -3,6 +3,7 @@ import type { BlastFurnaceResult, BlastFurnaceRow } from "../../lib/calc/ops/smi
 import { formatInteger, formatNumber } from "../../shell/format";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { smithingTables } from "../smithing-data";
+import { useFigureSettings } from "../figure-settings";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
 import { useBlastFurnacePlan } from "./BlastFurnacePlanProvider";
 
@@ -92,9 +93,10 @@ function ShoppingList({ row, result, charos }: { row: BlastFurnaceRow; result: B
 export function DetailCard() {
   const { result } = useBlastFurnacePlan();
   const { state } = useSmithingSettings();
+  const figures = useFigureSettings().state;
   const row = result.rows.find((candidate) => candidate.bar.id === state.blastFurnaceBar);
   const { oreBuyRate: ORE_BUY_RATE, cofferGpPerHour: COFFER_GP_PER_HOUR } = smithingTables();
-  const gauntletNote = state.blastFurnaceGauntlets && row?.bar.xpWithGauntlets != null;
+  const gauntletNote = figures.blastFurnaceGauntlets && row?.bar.xpWithGauntlets != null;
   return (
     <Card>
       <CardHeader
@@ -126,7 +128,7 @@ export function DetailCard() {
                 Blast Furnace push.
               </p>
             ) : (
-              <ShoppingList row={row} result={result} charos={state.blastFurnaceCharos} />
+              <ShoppingList row={row} result={result} charos={figures.blastFurnaceCharos} />
             )}
             <p className="text-xs text-muted-foreground">
               The Giant Dwarf required · official Blast Furnace world ({formatInteger(COFFER_GP_PER_HOUR)} gp/h coffer)

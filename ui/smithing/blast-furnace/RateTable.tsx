@@ -9,6 +9,7 @@ import { TableScroll } from "../../shell/ui/table-scroll";
 import type { BlastFurnaceRow } from "../../lib/calc/ops/smithing";
 import { formatGpPerXp } from "../format";
 import { openSmithingSettings } from "../settings-opener";
+import { useFigureSettings } from "../figure-settings";
 import { useSmithingSettings } from "../SmithingSettingsProvider";
 import { useBlastFurnacePlan } from "./BlastFurnacePlanProvider";
 
@@ -35,6 +36,7 @@ function BarCell({ row, picked, gauntlets }: { row: BlastFurnaceRow; picked: boo
 export function RateTable() {
   const { result } = useBlastFurnacePlan();
   const { state, actions } = useSmithingSettings();
+  const figures = useFigureSettings().state;
   const reached = result.rows[0]?.plan.neededXp === 0;
   return (
     <Card>
@@ -109,7 +111,7 @@ export function RateTable() {
                         className="radio-mark"
                       />
                     </td>
-                    <BarCell row={row} picked={picked} gauntlets={state.blastFurnaceGauntlets} />
+                    <BarCell row={row} picked={picked} gauntlets={figures.blastFurnaceGauntlets} />
                     <td className={cn(FIGURE_CELL, "hidden md:table-cell")}>{formatInteger(row.rates.barsPerHour)}</td>
                     <td className={cn(FIGURE_CELL, "font-medium")}>{formatNumber(row.rates.xpPerHour, 1)}</td>
                     <td className={cn(FIGURE_CELL, "hidden lg:table-cell")}>{formatInteger(row.totalGpPerHour)}</td>

@@ -145,7 +145,8 @@ export const BandSection = memo(function BandSection({ band, pickId, grog, onPic
     <details
       open={open}
       onToggle={(event) => setOpen(event.currentTarget.open)}
-      className="group rounded-lg border"
+      // Bands out of view are laid out only when scrolled to: a new plan redraws every band at once.
+      className="group rounded-lg border [contain-intrinsic-size:auto_32rem] [content-visibility:auto]"
       data-testid={`band-${band.key}`}
     >
       <summary className="flex cursor-pointer list-none flex-wrap items-center gap-2 px-2 py-2 sm:px-3 text-sm [&::-webkit-details-marker]:hidden">

@@ -1,8 +1,9 @@
-// The Giants' Foundry plan of the current settings, from the core, recomputed
+// The Giants' Foundry plan of the figures' settings, from the core, recomputed
 // only when one of its inputs changes.
 import type { BandKey, FoundryPlanResult, Journey } from "../../lib/calc/ops/smithing";
 import { createPlanHolder } from "../../shell/settings/plan-holder";
-import { useSmithingSettings } from "../SmithingSettingsProvider";
+import type { ReactNode } from "react";
+import { FigureSettingsProvider, useFigureSettings } from "../figure-settings";
 import { PLAN_FIELDS } from "./plan-args";
 
 export interface Plan {
@@ -16,7 +17,7 @@ export interface Plan {
 const holder = createPlanHolder({
   holder: "FoundryPlanProvider",
   access: "usePlan",
-  useSettings: useSmithingSettings,
+  useSettings: useFigureSettings,
   operation: "smithing.foundryPlan",
   pick: PLAN_FIELDS,
   shape: ({ result, invalidSelections, ...journey }): Plan => ({
@@ -26,5 +27,12 @@ const holder = createPlanHolder({
   }),
 });
 
-export const FoundryPlanProvider = holder.Provider;
+/** The plan, and the settings it was worked out from, for the page's figures. */
+export function FoundryPlanProvider({ children }: { children: ReactNode }) {
+  return (
+    <FigureSettingsProvider>
+      <holder.Provider>{children}</holder.Provider>
+    </FigureSettingsProvider>
+  );
+}
 export const usePlan: () => Plan = holder.usePlan;

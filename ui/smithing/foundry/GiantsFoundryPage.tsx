@@ -1,5 +1,6 @@
 import { PageTail } from "../../shell/skill/PageTail";
 import { FoundryAbout } from "./FoundryAbout";
+import { SmithingFigures } from "../figure-settings";
 import { FoundryPlanProvider } from "./FoundryPlanProvider";
 import { PlanSummary } from "./PlanSummary";
 import { ShoppingList } from "./ShoppingList";
@@ -9,9 +10,11 @@ import { StrategyBands } from "./StrategyBands";
 export function GiantsFoundryPage() {
   return (
     <FoundryPlanProvider>
-      <PlanSummary />
-      <StrategyBands />
-      <ShoppingList />
+      <SmithingFigures>
+        <PlanSummary />
+        <StrategyBands />
+        <ShoppingList />
+      </SmithingFigures>
       <PageTail
         about={<FoundryAbout />}
         dataNote="Shop stock, prices, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live lookups."

@@ -5,7 +5,7 @@ import { cn } from "../../shell/cn";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { formatLeftovers, groupByShop } from "./display";
 import { smithingTables } from "../smithing-data";
-import { useFoundrySettings } from "./foundry-settings";
+import { useFigureSettings } from "../figure-settings";
 import { alloyLabel, formatSignedGp } from "../format";
 import { usePlan } from "./FoundryPlanProvider";
 import { ShopBox } from "./ShopBox";
@@ -42,7 +42,7 @@ function AmountLine({
 /** Exactly what to buy, band by band and shop by shop, and what it all costs and pays back. */
 export function ShoppingList() {
   const { result } = usePlan();
-  const { secondsPerVisit } = useFoundrySettings().state;
+  const { secondsPerVisit } = useFigureSettings().state;
   if (result.bands.length === 0) return null;
   const picked = result.bands.filter((band) => band.suggestion);
   const t = result.totals;

@@ -6,6 +6,7 @@ import { formatInteger } from "../../shell/format";
 import { BandSection } from "./BandSection";
 import { smithingTables } from "../smithing-data";
 import { useFoundrySettings } from "./foundry-settings";
+import { useFigureSettings } from "../figure-settings";
 import { useStrategyBands } from "./use-strategy-bands";
 
 function SortControl() {
@@ -17,7 +18,8 @@ function SortControl() {
 /** One table of strategy rows per level band; the user picks one row per band. */
 export function StrategyBands() {
   const settings = useFoundrySettings();
-  const strategies = useStrategyBands(settings);
+  const figures = useFigureSettings();
+  const strategies = useStrategyBands(figures);
   // The settings holder's setter lives as long as the holder, so a pick redraws only the bands whose pick changed.
   const pick = settings.setSelection;
   if (strategies.bands.length === 0) return null;
@@ -59,7 +61,7 @@ export function StrategyBands() {
             key={band.key}
             band={band}
             pickId={settings.state.selections[band.key]}
-            grog={settings.state.grog}
+            grog={figures.state.grog}
             onPick={pick}
           />
         ))}
