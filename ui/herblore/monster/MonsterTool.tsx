@@ -1,5 +1,5 @@
 import { BestToFarmCard } from "./BestToFarmCard";
-import { UpdatingMark } from "../../shell/ui/updating-mark";
+import { PendingFigures } from "../../shell/ui/pending";
 import { EmptyState, PendingResult } from "./EmptyState";
 import { MonsterPickerCard } from "./MonsterPickerCard";
 import { MonsterResultCards } from "./MonsterResultCards";
@@ -12,15 +12,9 @@ export function MonsterTool() {
   if (result) {
     // Figures for earlier inputs stay in place, at full contrast and marked busy, until the new ones are drawn.
     figures = (
-      <div
-        aria-busy={resultPending}
-        data-testid="monster-result"
-        data-pending={resultPending || undefined}
-        className="relative"
-      >
-        {resultPending && <UpdatingMark />}
+      <PendingFigures pending={resultPending} data-testid="monster-result">
         <MonsterResultCards result={result} killsPerHour={resultKillsPerHour} />
-      </div>
+      </PendingFigures>
     );
   } else if (monsterId !== null && core !== "failed") {
     figures = <PendingResult />;
