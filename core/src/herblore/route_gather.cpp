@@ -62,7 +62,9 @@ std::vector<SupplyToGather> suppliesToGather(const FarmRoute& farm, const std::v
   std::vector<SupplyToGather> out;
   for (std::size_t supply = 0; supply < SUPPLY_COUNT; ++supply) {
     if (!(need[supply] > 0)) continue;
-    SupplyToGather entry{.supply = supply, .need = need[supply], .inBank = bank.parse.supplies[supply]};
+    SupplyToGather entry{supply};
+    entry.need = need[supply];
+    entry.inBank = bank.parse.supplies[supply];
     entry.bankUses = bankUse(bank, supply);
     entry.shortBy = std::max(0.0, entry.need - (entry.inBank - entry.bankUses));
     if (entry.shortBy > 0) {

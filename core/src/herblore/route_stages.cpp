@@ -79,7 +79,12 @@ FarmRoute farmRoute(const Monster& monster, std::optional<double> killsPerHour, 
       farm.stages.back().toLevel = end;
       farm.stages.back().toXp = endXp;
     } else {
-      farm.stages.push_back({.fromLevel = level, .toLevel = end, .fromXp = reached, .toXp = endXp, .xpPerKill = rate});
+      RouteStage& stage = farm.stages.emplace_back();
+      stage.fromLevel = level;
+      stage.toLevel = end;
+      stage.fromXp = reached;
+      stage.toXp = endXp;
+      stage.xpPerKill = rate;
     }
     level = end;
     reached = endXp;

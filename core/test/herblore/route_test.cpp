@@ -149,8 +149,9 @@ TEST(Route, EachStagesKillsTimesItsXpPerKillAddUpToTheMissingXp) {
     for (std::size_t i = 0; i < farm.stages.size(); ++i) {
       const RouteStage& stage = farm.stages[i];
       earned += stage.kills * stage.xpPerKill;
-      if (i > 0) EXPECT_EQ(stage.fromXp, farm.stages[i - 1].toXp);
-      if (i > 0) EXPECT_NE(stage.xpPerKill, farm.stages[i - 1].xpPerKill);
+      if (i == 0) continue;
+      EXPECT_EQ(stage.fromXp, farm.stages[i - 1].toXp);
+      EXPECT_NE(stage.xpPerKill, farm.stages[i - 1].xpPerKill);
     }
     EXPECT_EQ(farm.stages.front().fromXp, route.bank->toXp);
     EXPECT_EQ(farm.stages.back().toXp, route.goalXp);
