@@ -144,7 +144,7 @@ std::set<std::string> argumentsOf(const std::string& operation) {
 }
 
 // Herblore rows only the pages read: no operation takes them.
-const std::set<std::string> HERBLORE_PAGE_ONLY = {"targetLevel"};
+const std::set<std::string> HERBLORE_PAGE_ONLY = {};
 
 TEST(HerbloreRows, EachIsAnOperationArgumentOrNamedPageOnly) {
   std::set<std::string> taken;
@@ -174,6 +174,9 @@ TEST(HerbloreRows, TheRankingReadsExactlyTheRowsOfItsKey) {
   std::set<std::string> monster = keyed;
   monster.insert({"monsterId", "killsPerHour"});  // the kill rate scales the figures, never the ranking
   EXPECT_EQ(argumentsOf("herblore.monsterResult"), monster);
+  std::set<std::string> every;
+  for (const auto& row : HERBLORE_SETTINGS.rows) every.insert(std::string(row.field));
+  EXPECT_EQ(argumentsOf("herblore.route"), every);
 }
 
 // Every skill alike: an operation refuses a field it does not take and a setting of the wrong type.
@@ -204,6 +207,7 @@ TEST(OperationArguments, UnknownFieldsAndWrongTypesAreRefused) {
        true,
        "must be a number, got boolean"},
       {"herblore.monsterResult", {{"monsterId", 2}}, "killsPerHour", "fast", "must be a number, got string"},
+      {"herblore.route", {{"targetLevel", 50}}, "monsterId", "2", "must be a number, got string"},
       {"herblore.rankingKey", json::object(), "herbPatches", json{1}, "must be an array of strings, got array"},
       {"herblore.rankFarmableMonsters",
        {{"offset", 0}, {"count", 1}},
@@ -268,6 +272,7 @@ TEST(OperationArguments, TheHelpListsTheRowsAnOperationTakes) {
       {"herblore.monsterResult", {{"monsterId", 2}}},
       {"herblore.rankingKey", json::object()},
       {"herblore.rankFarmableMonsters", {{"offset", 0}, {"count", 1}}},
+      {"herblore.route", {{"targetLevel", 50}}},
   };
   for (const auto& c : herbloreOperations) expectHelpListsTheRowsTaken(HERBLORE_SETTINGS, c.op, c.args);
   expectHelpListsTheRowsTaken(SMITHING_SETTINGS, "smithing.foundryPlan", json::object());

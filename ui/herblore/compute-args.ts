@@ -34,3 +34,9 @@ export const COMPUTE_FIELDS = [
   "limitToSecondaries",
   ...MONSTER_SETTINGS_FIELDS,
 ] as const satisfies ArgsPick<HerbloreSettingsRecord, "herblore.compute">;
+
+/** The arguments of `herblore.route`: every Herblore setting (the target, monster and kill rate too). */
+export const ROUTE_FIELDS = [...COMPUTE_FIELDS, "targetLevel", "monsterId", "killsPerHour"] as const satisfies ArgsPick<
+  HerbloreSettingsRecord,
+  "herblore.route"
+>;

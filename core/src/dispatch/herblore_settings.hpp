@@ -27,6 +27,7 @@ enum Reads : std::uint32_t {
   ALLOCATION = 1 << 2,  // the potion choice
   MIXOLOGY = 1 << 3,    // the Mixology gate
   MONSTER = 1 << 4,     // herblore.monsterResult's own settings
+  ROUTE = 1 << 5,       // herblore.route's own settings
 };
 
 using F = herblore::FarmingSettings;
@@ -46,7 +47,7 @@ inline constexpr auto ROWS = std::to_array<SettingRow<H>>({
     {"farmingLevel", "hc:farming", LEVEL, member<&H::farming, &F::farmingLevel>(), FARMING, alwaysInKey(0)},
     {"herbloreLevel", "hc:herblore", LEVEL, member<&H::allocation, &A::herbloreLevel>(), ALLOCATION | MIXOLOGY,
      alwaysInKey(3)},
-    {"targetLevel", "hc:target", LEVEL, member<&H::targetLevel>()},
+    {"targetLevel", "hc:target", LEVEL, member<&H::targetLevel>(), ROUTE},
     {"gateByLevel", "hc:gate", settings::boolean(false), member<&H::allocation, &A::gateByLevel>(),
      ALLOCATION | MIXOLOGY, alwaysInKey(4, true)},
     {"compost", "hc:compost", settings::oneOf(herblore::COMPOST_KEYS, "ultracompost"),
@@ -57,8 +58,9 @@ inline constexpr auto ROWS = std::to_array<SettingRow<H>>({
      ALLOCATION, alwaysInKey(5)},
     {"overrides", "hc:overrides", settings::pairList("[herb id, potion id] pairs"), storeOverrides, ALLOCATION,
      alwaysInKey(6)},
-    // herblore.monsterResult takes the monster as an argument of its own, which it needs.
-    {"monsterId", "hc:monsterId", settings::nullableWholeNumber(), member<&H::monsterId>()},
+    // herblore.monsterResult takes the monster as an argument of its own, which it needs;
+    // herblore.route reads the row (none: the ranking's best).
+    {"monsterId", "hc:monsterId", settings::nullableWholeNumber(), member<&H::monsterId>(), ROUTE},
     {"killsPerHour", "hc:kph",
      settings::real(-settings::UNBOUNDED, settings::UNBOUNDED, herblore::KILLS_PER_HOUR_DEFAULT, KILLS_PER_HOUR_BOX),
      member<&H::killsPerHour>(), MONSTER},

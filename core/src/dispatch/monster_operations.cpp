@@ -2,9 +2,11 @@
 
 #include "harthwick/herblore/compute.hpp"
 #include "harthwick/herblore/monster_xp.hpp"
+#include "harthwick/herblore/route.hpp"
 #include "herblore_json.hpp"
 #include "herblore_settings.hpp"
 #include "registry.hpp"
+#include "route_json.hpp"
 
 namespace harthwick::dispatch {
 
@@ -64,8 +66,11 @@ json monsters(const json& a) {
 }
 
 using herblore_rows::ALLOCATION;
+using herblore_rows::BANK;
 using herblore_rows::FARMING;
+using herblore_rows::MIXOLOGY;
 using herblore_rows::MONSTER;
+using herblore_rows::ROUTE;
 using Reading = dispatch::Reading<hb::HerbloreSettings>;
 
 json monsterResult(const Reading& in) {
@@ -104,6 +109,8 @@ json rankFarmableMonsters(const Reading& in) {
   return {{"total", total}, {"entries", rankingJson(batch)}};
 }
 
+json route(const Reading& in) { return routeJson(hb::herbloreRoute(in.settings)); }
+
 constexpr std::string_view MONSTER_ID[] = {"monsterId"};
 constexpr std::string_view BATCH[] = {"offset?", "count?"};
 
@@ -115,6 +122,12 @@ constexpr RowsOperation<hb::HerbloreSettings> MONSTER_OPERATIONS[] = {
     {"herblore.rankFarmableMonsters",
      "farmable monsters by XP per kill, sorted; with offset/count one batch in table order", FARMING | ALLOCATION,
      BATCH, rankFarmableMonsters},
+    // Every Herblore row: the bank, the levels and target, the farming and potion settings, the monster and kill rate.
+    {"herblore.route",
+     "the route to the target level: the bank, then a farm in stages, and what to gather",
+     BANK | FARMING | ALLOCATION | MIXOLOGY | MONSTER | ROUTE,
+     {},
+     route},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ const monsterOperations = [
   "herblore.monsters",
   "herblore.rankFarmableMonsters",
   "herblore.rankingKey",
+  "herblore.route",
 ];
 const inSkill = (skill) => (name) => name.startsWith(`${skill}.`);
 // Group name (as in the modules file) -> which operations it adds.

@@ -2,6 +2,7 @@
 import type { FletchingOperations } from "./ops/fletching";
 import type { HerbloreOperations } from "./ops/herblore";
 import type { MonsterOperations } from "./ops/monster";
+import type { RouteOperations } from "./ops/route";
 import type { SettingsOperations } from "./ops/settings";
 import type { SmithingOperations } from "./ops/smithing";
 import type { WoodcuttingOperations } from "./ops/woodcutting";
@@ -12,6 +13,7 @@ export interface Operations
     XpOperations,
     HerbloreOperations,
     MonsterOperations,
+    RouteOperations,
     SmithingOperations,
     WoodcuttingOperations,
     FletchingOperations,

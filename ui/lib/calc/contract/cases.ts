@@ -78,6 +78,16 @@ export const CONTRACT_CASES: ContractCases = {
     { farmingCape: true, herbPatches: ["weiss"] },
   ],
   "herblore.rankFarmableMonsters": [{ offset: 0, count: 25, herbloreLevel: 70, gateByLevel: true }],
+  "herblore.route": [
+    // The bank, then Aberrant spectres in stages (the gate on), short of magic roots.
+    { bankText: EXAMPLE_BANK, herbloreLevel: 70, targetLevel: 90, gateByLevel: true, monsterId: 2, killsPerHour: 250 },
+    // No monster: the ranking's best three, in kills only.
+    { herbloreLevel: 80, targetLevel: 85 },
+    // Nothing from this farm below Mixology's level.
+    { herbloreLevel: 40, targetLevel: 70, gateByLevel: true, enabledPotionIds: [], monsterId: 2 },
+    { bankText: EXAMPLE_BANK, herbloreLevel: 60, targetLevel: 62 },
+    { herbloreLevel: 90, targetLevel: 80 },
+  ],
 
   "smithing.data": [{}],
   "smithing.settingsFields": [{}],
