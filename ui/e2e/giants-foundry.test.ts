@@ -1,6 +1,6 @@
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { waitForHeading } from "./support/dom";
+import { waitForFigures, waitForHeading } from "./support/dom";
 import { useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
@@ -16,12 +16,14 @@ async function openWith(settings: Record<string, unknown> = {}): Promise<Page> {
   await page.goto(session.site.url(PATH));
   await waitForHydration(page);
   await waitForHeading(page, "Giants' Foundry");
+  await waitForFigures(page);
   return page;
 }
 
 async function reload(page: Page) {
   await page.reload();
   await waitForHydration(page);
+  await waitForFigures(page);
 }
 
 const PICKS = { "1": "bronze-iron-9-19", "30": "iron-steel-14-14", "50": "iron-steel-14-14" };

@@ -19,3 +19,8 @@ export const storedTheme = (page: Page) => page.evaluate(() => localStorage.getI
 export async function waitForHeading(page: Page, text: string): Promise<void> {
   await page.getByRole("heading", { level: 1, name: text, exact: true }).waitFor();
 }
+
+/** Waits until no figure on the page is marked busy (following a change at a lower priority, or still being added). */
+export async function waitForFigures(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.querySelector('main [aria-busy="true"]') === null);
+}

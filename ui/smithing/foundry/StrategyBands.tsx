@@ -8,6 +8,7 @@ import { smithingTables } from "../smithing-data";
 import { useFoundrySettings } from "./foundry-settings";
 import { useFigureSettings } from "../figure-settings";
 import { useStrategyBands } from "./use-strategy-bands";
+import { useStagedCount } from "../../shell/ui/use-staged-count";
 
 function SortControl() {
   const { state, setSortBy } = useFoundrySettings();
@@ -22,12 +23,14 @@ export function StrategyBands() {
   const strategies = useStrategyBands(figures);
   // The settings holder's setter lives as long as the holder, so a pick redraws only the bands whose pick changed.
   const pick = settings.setSelection;
+  // Bands newly in range (a higher target) are added a frame apart: each is a table of its own.
+  const drawn = useStagedCount(strategies.bands.length);
   if (strategies.bands.length === 0) return null;
   const pickBestNet = () => {
     for (const band of strategies.bands) if (band.bestNet) settings.setSelection(band.key, band.bestNet);
   };
   return (
-    <Card data-testid="strategy-bands">
+    <Card data-testid="strategy-bands" aria-busy={drawn < strategies.bands.length}>
       <CardHeader
         icon={<ListChecks aria-hidden />}
         title="Strategy by level band"
@@ -56,7 +59,7 @@ export function StrategyBands() {
             </span>
           </p>
         )}
-        {strategies.bands.map((band) => (
+        {strategies.bands.slice(0, drawn).map((band) => (
           <BandSection
             key={band.key}
             band={band}
