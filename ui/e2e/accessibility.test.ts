@@ -1,10 +1,12 @@
-// axe-core on every page and every open dialog, in both themes: no serious or critical violation.
+// axe-core on every page and every open dialog tab, in both themes: no serious or critical violation, and no text
+// below AA where axe leaves the contrast undecided.
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { EXAMPLE_BANK } from "../herblore/example-bank";
+import { REAL_BANK } from "./support/real-bank";
 import { calc } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
 import { seriousViolations } from "./support/axe";
@@ -17,12 +19,18 @@ const THEMES = ["dark", "light"] as const;
 const AXE_TIMEOUT = 120_000;
 
 // Each page with stored settings that show its dimmed rows, badges and results, so those are checked too.
-const PAGES: { path: string; heading: string; storage: Record<string, string> }[] = [
+const PAGES: { path: string; heading: string; storage: Record<string, string>; ready?: string }[] = [
   { path: "/", heading: "Harthwick", storage: {} },
   { path: "/download", heading: "Download Harthwick", storage: {} },
   { path: "/no-such-page", heading: "Page not found", storage: {} },
-  { path: "/herblore/bank-xp", heading: "Bank XP", storage: { "hc:paste": json(EXAMPLE_BANK) } },
-  { path: "/herblore/monster-xp", heading: "Monster XP", storage: { "hc:monsterId": "2" } },
+  {
+    path: "/herblore/bank-xp",
+    heading: "Bank XP",
+    storage: { "hc:paste": json(REAL_BANK), "hc:limitSecondaries": "true" },
+    ready: "secondaries",
+  },
+  // Aberrant spectre heads the ranking: its entry is drawn selected.
+  { path: "/herblore/monster-xp", heading: "Monster XP", storage: { "hc:monsterId": "2" }, ready: "best-to-farm" },
   {
     path: "/smithing/giants-foundry",
     heading: "Giants' Foundry",
@@ -53,14 +61,27 @@ beforeAll(async () => {
 });
 afterAll(() => rmSync(folder, { recursive: true, force: true }));
 
+/** On the Potions tab: the ingredient panel open, with chips on, off (unicorn horn dust) and mixed (aldarium). */
+async function showEveryChipState(page: Page, tab: string) {
+  if (tab !== "Potions") return;
+  const dialog = page.getByRole("dialog");
+  await dialog.getByRole("button", { name: "Ingredients", exact: true }).click();
+  const panel = dialog.getByTestId("ingredient-panel");
+  await panel.getByRole("button", { name: "unicorn horn dust", exact: true }).click();
+  await panel.locator('[data-state="off"]').first().waitFor();
+  await dialog.getByRole("switch", { name: "Disable Goading potion" }).click();
+  await panel.locator('[data-state="mixed"]').first().waitFor();
+}
+
 const openIn = (theme: string, path: string, heading: string, storage: Record<string, string>) =>
   openWithStorage(session, path, heading, { theme, ...storage });
 
 describe.each(THEMES)("axe-core in the %s theme", (theme) => {
   it.each(PAGES)(
     "$path",
-    async ({ path, heading, storage }) => {
+    async ({ path, heading, storage, ready }) => {
       const page = await openIn(theme, path, heading, storage);
+      if (ready) await page.getByTestId(ready).waitFor();
       const violations = await seriousViolations(page);
       expect(violations, violations.join("\n")).toEqual([]);
       await page.close();
@@ -69,7 +90,13 @@ describe.each(THEMES)("axe-core in the %s theme", (theme) => {
   );
 
   it.each([
-    { path: "/herblore/bank-xp", heading: "Bank XP", tabs: ["Bank export", "Levels & farming", "Potions"] },
+    {
+      path: "/herblore/bank-xp",
+      heading: "Bank XP",
+      tabs: ["Bank export", "Levels & farming", "Potions"],
+      storage: { "hc:paste": json(REAL_BANK) },
+      prepare: showEveryChipState,
+    },
     {
       path: "/smithing/blast-furnace",
       heading: "Blast Furnace",
@@ -79,13 +106,14 @@ describe.each(THEMES)("axe-core in the %s theme", (theme) => {
     { path: "/woodcutting/gather-time", heading: "Gather Time", tabs: ["Levels & target", "Axe & modifiers"] },
   ])(
     "the settings dialog of $path, every tab",
-    async ({ path, heading, tabs }) => {
-      const page = await openIn(theme, path, heading, {});
+    async ({ path, heading, tabs, storage = {}, prepare }) => {
+      const page = await openIn(theme, path, heading, storage);
       await page.getByRole("button", { name: "Settings", exact: true }).click();
       const found: string[] = [];
       for (const tab of tabs) {
         await page.getByRole("tab", { name: tab, exact: true }).click();
         await page.getByRole("tab", { name: tab, exact: true, selected: true }).waitFor();
+        await prepare?.(page, tab);
         found.push(...(await seriousViolations(page, '[role="dialog"]')).map((line) => `${tab}: ${line}`));
       }
       expect(found, found.join("\n")).toEqual([]);

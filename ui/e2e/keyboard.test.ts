@@ -2,6 +2,7 @@
 // the arrow keys; the filterable lists pick the best match with Enter.
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { REAL_BANK } from "./support/real-bank";
 import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
@@ -100,6 +101,25 @@ describe("settings dialogs and their openers", () => {
     expect(await focused(page)).toEqual({ role: "tab", text: "Foundry", selected: "true" });
     await page.keyboard.press("Shift+Tab");
     expect((await focused(page)).role).not.toBe("tab");
+    // And Tab from there reaches the selected tab at once, never the strip around it.
+    await page.keyboard.press("Tab");
+    expect(await focused(page)).toEqual({ role: "tab", text: "Foundry", selected: "true" });
+    await page.close();
+  });
+
+  it("focus falls back to the header's Settings button when a setting in the dialog removed its opener", async () => {
+    const page = await openWithStorage(session, "/herblore/bank-xp", "Bank XP", {
+      "hc:paste": JSON.stringify(REAL_BANK),
+      "hc:limitSecondaries": "true",
+    });
+    await page.getByRole("button", { name: "Limited to your secondaries" }).focus();
+    await page.keyboard.press("Enter");
+    await expect.poll(() => focused(page)).toEqual({ role: "tab", text: "Potions", selected: "true" });
+    await page.getByRole("switch", { name: "Limit to the secondaries in my bank" }).press("Space");
+    await page.getByRole("button", { name: "Limited to your secondaries" }).waitFor({ state: "detached" });
+    await page.keyboard.press("Escape");
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    await expect.poll(() => isFocused(page.getByRole("button", { name: "Settings", exact: true }))).toBe(true);
     await page.close();
   });
 });

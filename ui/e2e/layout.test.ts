@@ -1,9 +1,9 @@
-// Every tool page read at every window width: tables fit their boxes and figures keep apart; dialogs fit the
-// smallest window.
+// Every tool page read at every window width: tables fit their boxes, figures keep apart and no text is cut by its
+// box or runs out of it; dialogs fit the smallest window and never scroll as a whole.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { EXAMPLE_BANK } from "../herblore/example-bank";
-import { dialogLayoutProblems, tableLayoutProblems } from "./support/layout";
+import { dialogLayoutProblems, tableLayoutProblems, textOverflowProblems } from "./support/layout";
+import { REAL_BANK } from "./support/real-bank";
 import { openWithStorage, useSession } from "./support/session";
 
 const session = useSession();
@@ -19,7 +19,12 @@ interface Variant {
 }
 
 const PAGES: Variant[] = [
-  { path: "/herblore/bank-xp", heading: "Bank XP", wide: { "hc:paste": json(EXAMPLE_BANK) } },
+  // A real bank with the secondaries limit on: every card of the page, the Secondaries card among them.
+  {
+    path: "/herblore/bank-xp",
+    heading: "Bank XP",
+    wide: { "hc:paste": json(REAL_BANK), "hc:limitSecondaries": "true" },
+  },
   // Aberrant spectre: the most herbs, each with a long potion name.
   { path: "/herblore/monster-xp", heading: "Monster XP", wide: { "hc:monsterId": "2", "hc:kph": "10000" } },
   {
@@ -70,13 +75,15 @@ async function problemsByWidth(page: Page): Promise<Record<number, string[]>> {
   for (const width of [...WIDTHS].reverse()) {
     await page.setViewportSize({ width, height: 900 });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const problems = await tableLayoutProblems(page);
+    const problems = [...(await tableLayoutProblems(page)), ...(await textOverflowProblems(page))];
     if (problems.length > 0) found[width] = problems;
   }
   return found;
 }
 
-describe("tables fit every window width", () => {
+const SECONDARIES_TABLE = "secondaries-table";
+
+describe("tables and cards fit every window width", () => {
   it.each(
     PAGES.flatMap((variant) => [
       [variant.path, "first visit", variant, {}] as const,
@@ -87,6 +94,7 @@ describe("tables fit every window width", () => {
     // Without a bank or a monster the Herblore pages have no table yet; every other page and variant has.
     const herbloreFirstVisit = path.startsWith("/herblore/") && Object.keys(storage).length === 0;
     if (!herbloreFirstVisit) expect(await page.locator("main table").count()).toBeGreaterThan(0);
+    if ("hc:limitSecondaries" in storage) expect(await page.getByTestId(SECONDARIES_TABLE).count()).toBe(1);
     const problems = await problemsByWidth(page);
     expect(problems, JSON.stringify(problems, null, 1)).toEqual({});
     await page.close();
@@ -104,8 +112,40 @@ const DIALOGS = [
   { path: "/woodcutting/logs-to-level", heading: "Logs to Level", tabs: ["Levels & target", "Axe & modifiers"] },
 ];
 
-describe("settings dialogs fit the smallest window (360 × 600)", () => {
-  it.each(DIALOGS)("$path", async ({ path, heading, tabs }) => {
+/**
+ * Wheels over the open dialog's tab panel well past its end and reports what that left wrong: the dialog's own
+ * problems, a panel that scrolls without the fade that shows it, or a fade left once its end is reached.
+ */
+async function problemsAfterWheel(page: Page): Promise<string[]> {
+  const panel = page.getByRole("tabpanel");
+  const scrolls = await panel.evaluate((element) => element.scrollHeight > element.clientHeight + 1);
+  const problems: string[] = [];
+  if (scrolls) {
+    // The fade follows the panel's content once it is drawn: give it a moment.
+    const fade = page.getByTestId("scroll-fade");
+    if (
+      !(await fade.waitFor({ timeout: 2_000 }).then(
+        () => true,
+        () => false,
+      ))
+    ) {
+      problems.push("the panel scrolls but shows no fade at its end");
+    }
+  }
+  await panel.hover();
+  for (let turn = 0; turn < 12; turn++) await page.mouse.wheel(0, 1500);
+  if (scrolls) {
+    await expect
+      .poll(() => panel.evaluate((element) => element.scrollTop + element.clientHeight >= element.scrollHeight - 1))
+      .toBe(true);
+  }
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  if ((await page.getByTestId("scroll-fade").count()) > 0) problems.push("the fade stays at the panel's end");
+  return [...problems, ...(await dialogLayoutProblems(page))];
+}
+
+describe("settings dialogs fit the window and never scroll away", () => {
+  it.each(DIALOGS)("$path at 360 × 600", async ({ path, heading, tabs }) => {
     const page = await openWithStorage(session, path, heading);
     await page.setViewportSize({ width: 360, height: 600 });
     await page.getByRole("button", { name: "Settings", exact: true }).click();
@@ -113,10 +153,21 @@ describe("settings dialogs fit the smallest window (360 × 600)", () => {
     for (const tab of tabs) {
       await page.getByRole("tab", { name: tab, exact: true }).click();
       await page.getByRole("tab", { name: tab, exact: true, selected: true }).waitFor();
-      const problems = await dialogLayoutProblems(page);
+      const problems = await problemsAfterWheel(page);
       if (problems.length > 0) found[tab] = problems;
     }
     expect(found, JSON.stringify(found, null, 1)).toEqual({});
+    await page.close();
+  });
+
+  it("the Herblore dialog's Potions list at 1280 × 900, ingredients open", async () => {
+    const page = await openWithStorage(session, "/herblore/bank-xp", "Bank XP", { "hc:paste": json(REAL_BANK) });
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await page.getByRole("button", { name: "Settings", exact: true }).click();
+    await page.getByRole("tab", { name: "Potions", exact: true }).click();
+    await page.getByRole("button", { name: "Ingredients" }).click();
+    expect(await problemsAfterWheel(page)).toEqual([]);
+    await expect.poll(() => page.getByRole("heading", { name: "Herblore settings" }).isVisible()).toBe(true);
     await page.close();
   });
 });

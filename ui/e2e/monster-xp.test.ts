@@ -103,27 +103,39 @@ describe("Monster XP page", () => {
     expect(session.errors).toEqual([]);
   });
 
-  it("marks the figures as pending, not current, while a change is worked out", async () => {
+  it("marks the figures as pending, not current and never faded, while a change is worked out", async () => {
     const page = await openWith({ "hc:monsterId": "2" });
     await page.getByTestId("herb-breakdown").waitFor();
     // Every drawing of the figures records whether it was marked busy and what it said.
     await page.evaluate(() => {
-      const w = window as unknown as { drawn: { busy: string | null; text: string }[] };
+      type Drawing = { busy: string | null; text: string; opacity: string; markDelay: string | null };
+      const w = window as unknown as { drawn: Drawing[] };
       w.drawn = [];
-      const result = document.querySelector('[data-testid="monster-result"]')!;
-      new MutationObserver(() =>
+      const result = document.querySelector<HTMLElement>('[data-testid="monster-result"]')!;
+      new MutationObserver(() => {
+        const mark = result.querySelector('[data-testid="updating-mark"]');
         w.drawn.push({
           busy: result.getAttribute("aria-busy"),
           text: result.querySelector('[data-testid="monster-summary"]')!.textContent ?? "",
-        }),
-      ).observe(result, { attributes: true, childList: true, subtree: true, characterData: true });
+          opacity: getComputedStyle(result).opacity,
+          markDelay: mark && getComputedStyle(mark).animationDelay,
+        });
+      }).observe(result, { attributes: true, childList: true, subtree: true, characterData: true });
     });
     await page.locator("#kills-per-hour").fill("100");
     await expect.poll(() => summary(page)).toContain("At 100 kills/hour.");
     expect(await page.getByTestId("monster-result").getAttribute("aria-busy")).toBe("false");
-    const drawn = await page.evaluate(() => (window as unknown as { drawn: { busy: string; text: string }[] }).drawn);
+    const drawn = await page.evaluate(
+      () =>
+        (window as unknown as { drawn: { busy: string; text: string; opacity: string; markDelay: string | null }[] })
+          .drawn,
+    );
     // Figures of the old rate are never shown without the busy mark once the new rate is typed.
     for (const { busy, text } of drawn) if (text.includes("At 250 kills/hour.")) expect(busy).toBe("true");
+    // They keep their full contrast, and the "Updating" mark waits before it shows, so a quick answer never flickers.
+    expect(drawn.map(({ opacity }) => opacity).filter((opacity) => opacity !== "1")).toEqual([]);
+    for (const { markDelay } of drawn)
+      if (markDelay !== null) expect(parseFloat(markDelay)).toBeGreaterThanOrEqual(0.1);
     await page.close();
   });
 

@@ -150,6 +150,11 @@ describe("Vale Totems page", () => {
     );
     await page.setViewportSize({ width: 700, height: 900 });
     expect(await headers(page)).toEqual(["Log", "Gather/run", "Fletching XP/h", "Logs", "Hours"]);
+    // From 768 px beside the sidebar the run columns stay hidden in this mode; the line carries the cycle too.
+    await page.setViewportSize({ width: 900, height: 900 });
+    expect(await headers(page)).toEqual(["Log", "Gather/run", "Fletching XP/h", "Logs", "Hours"]);
+    expect(await logCell("oak")).toBe("Oak logs\nFletching 20 · 9.8 runs/h · 2,566.4 xp/run · 366 s cycle");
+    expect(await logCell("redwood")).toContain("Fletching 90 · — runs/h · — xp/run · — cycle");
     await page.close();
   });
 

@@ -15,7 +15,7 @@ const NUMBER = FIGURE_CELL;
 /**
  * Column visibility by viewport width. The run figures show from 768 px in banked mode; in chop-during mode, whose
  * two extra columns leave them no room beside the sidebar, from 1024 px. The line under the log's name stands in
- * for them wherever they are hidden.
+ * for them wherever they are hidden (with the cycle too where the table is wide enough to show it).
  */
 const runColumns = (mode: SupplyMode) => (mode === "selfSufficient" ? "hidden lg:table-cell" : "hidden md:table-cell");
 const runLine = (mode: SupplyMode) => (mode === "selfSufficient" ? "lg:hidden" : "md:hidden");
@@ -54,6 +54,10 @@ function LogCell({ row, cells, mode }: { row: ValeTotemsPlanRow; cells: ValeTote
       <div className="text-xs text-muted-foreground">
         Fletching {log.fletchingLevel}
         <span className={runLine(mode)}> · {compact}</span>
+        {/* Between 768 and 1024 px chop-during mode hides the run columns, the cycle among them. */}
+        {chopDuring && (
+          <span className="hidden md:inline lg:hidden"> · {shown(cells.cycleSeconds, formatSeconds)} cycle</span>
+        )}
       </div>
       {badges.length > 0 && (
         <div className="mt-1 flex flex-wrap gap-1" data-testid="badges">

@@ -57,7 +57,11 @@ export function BankBreakdown() {
                     <tr key={row.potionId}>
                       <td className={cn(CELL_X, "py-1.5")}>
                         {potion?.name ?? row.potionId}{" "}
-                        <span className="text-xs text-muted-foreground">{from ? `${herb} · ${from}` : herb}</span>
+                        <span className="text-xs text-muted-foreground">
+                          {/* A herb's name never breaks across lines. */}
+                          <span className="whitespace-nowrap">{herb}</span>
+                          {from && ` · ${from}`}
+                        </span>
                       </td>
                       <td className={cn(FIGURE_CELL, "py-1.5")}>
                         {limited ? `${formatNumber(row.made)} / ${formatNumber(row.units)}` : formatNumber(row.units)}

@@ -53,7 +53,7 @@ export function BankExportTab() {
         value={bankText}
         onChange={(event) => actions.setBankText(event.currentTarget.value)}
         placeholder={PLACEHOLDER}
-        className="h-56 min-h-24 w-full resize-y rounded-md border border-input bg-transparent px-3 py-2 font-mono text-xs shadow-xs outline-none placeholder:text-muted-foreground focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50 dark:bg-input/30"
+        className="h-56 min-h-24 w-full resize-y rounded-md border border-input bg-transparent px-3 py-2 font-mono text-xs shadow-xs outline-none placeholder:text-muted-foreground focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring dark:bg-input/10"
       />
       {hasText ? (
         <div className="flex flex-wrap items-center gap-2" data-testid="bank-counts">

@@ -61,21 +61,31 @@ export function MixologyPanel() {
             on.
           </div>
         )}
-        <div className="grid grid-cols-3 gap-2">
-          {PASTE_TILES.map(({ colour, label, tint }) => (
-            <div
-              key={colour}
-              className={cn("flex flex-col gap-0.5 rounded-lg border px-3 py-2", tint)}
-              data-testid={`paste-${colour}`}
-            >
-              <span className="text-xs font-medium">{label}</span>
-              <span className="text-xl font-bold tabular-nums">{formatInteger(pool[colour])}</span>
-              <span className="text-[11px] text-muted-foreground">
-                {formatInteger(mixology.pasteFromHerbs[colour])} herbs · {formatInteger(mixology.pasteOnHand[colour])}{" "}
-                bank
-              </span>
-            </div>
-          ))}
+        {/* Three tiles across once each has room for a six-digit pool; before that one under another, each a row
+            with its pool on the right. */}
+        <div className="@container">
+          <div className="grid grid-cols-1 gap-2 @md:grid-cols-3">
+            {PASTE_TILES.map(({ colour, label, tint }) => (
+              <div
+                key={colour}
+                className={cn(
+                  "grid grid-cols-[minmax(0,1fr)_auto] items-center gap-x-3 gap-y-0.5 rounded-lg border px-3 py-2",
+                  "@md:flex @md:flex-col @md:items-stretch",
+                  tint,
+                )}
+                data-testid={`paste-${colour}`}
+              >
+                <span className="text-xs font-medium">{label}</span>
+                <span className="col-start-2 row-span-2 row-start-1 text-xl font-bold tabular-nums">
+                  {formatInteger(pool[colour])}
+                </span>
+                <span className="text-[11px] text-muted-foreground">
+                  {formatInteger(mixology.pasteFromHerbs[colour])} herbs · {formatInteger(mixology.pasteOnHand[colour])}{" "}
+                  bank
+                </span>
+              </div>
+            ))}
+          </div>
         </div>
         {empty && (
           <p className="text-sm text-muted-foreground">

@@ -44,9 +44,9 @@ function IngredientPanel({ enabled, toggle }: { enabled: ReadonlySet<string>; to
                 onClick={() => toggle(category)}
                 className={cn(
                   "rounded-full border px-2.5 py-0.5 text-xs transition-colors",
-                  state === "on" && "border-primary/40 bg-primary/15 text-primary",
+                  state === "on" && "border-primary/40 bg-primary/10 text-primary",
                   state === "off" && "text-muted-foreground line-through",
-                  state === "mixed" && "border-lye/40 bg-lye/15 text-lye",
+                  state === "mixed" && "border-lye/40 bg-lye/10 text-lye",
                 )}
               >
                 {category}

@@ -100,7 +100,7 @@ export function TotalSummary() {
             <button
               type="button"
               onClick={() => openHerbloreSettings("potions")}
-              className="mt-1 flex w-fit items-center gap-1 rounded-full border border-primary/40 bg-primary/10 px-2.5 py-0.5 text-xs text-primary hover:bg-primary/20"
+              className="mt-1 flex w-fit items-center gap-1 rounded-full border border-primary/40 bg-background px-2.5 py-0.5 text-xs text-primary hover:bg-accent"
             >
               <Filter className="size-3" aria-hidden />
               Limited to your secondaries

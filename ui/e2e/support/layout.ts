@@ -87,8 +87,9 @@ export function tableLayoutProblems(page: Page): Promise<string[]> {
 }
 
 /**
- * Where the open dialog does not fit the window: its box past an edge of the window, or anything inside it wider
- * than the dialog's content box. Empty when it fits.
+ * Where the open dialog does not fit the window: its box past an edge of the window, the dialog scrolling as a
+ * whole, a tab label on more than two lines, or anything inside it wider than the dialog's content box. Empty when
+ * it fits.
  */
 export function dialogLayoutProblems(page: Page): Promise<string[]> {
   return page.evaluate(() => {
@@ -102,16 +103,27 @@ export function dialogLayoutProblems(page: Page): Promise<string[]> {
         `the dialog spans ${box.left}..${box.right} × ${box.top}..${box.bottom} in a ${width} × ${height} window`,
       );
     }
+    // Only the tab panel scrolls: the dialog itself holds its title, tabs and Close in view.
+    if (dialog.scrollHeight > dialog.clientHeight + 1 || dialog.scrollTop > 0) {
+      problems.push(`the dialog scrolls as a whole (${dialog.scrollHeight} px in ${dialog.clientHeight} px)`);
+    }
     const style = getComputedStyle(dialog);
     const innerLeft = box.left + parseFloat(style.paddingLeft);
     const innerRight = box.right - parseFloat(style.paddingRight);
     for (const element of dialog.querySelectorAll("label, button, input, select, textarea, p, h2, [role=tab]")) {
       const rect = element.getBoundingClientRect();
-      if (rect.width === 0) continue;
+      if (rect.width === 0 || getComputedStyle(element).position === "absolute") continue; // the corner's Close
       if (rect.left < innerLeft - 4.5 || rect.right > innerRight + 4.5) {
         const text = (element.textContent ?? "").replace(/\s+/g, " ").trim().slice(0, 40);
         problems.push(`"${text}" spans ${rect.left}..${rect.right}, outside ${innerLeft}..${innerRight}`);
       }
+    }
+    for (const tab of dialog.querySelectorAll('[role="tab"]')) {
+      const style = getComputedStyle(tab);
+      const lines =
+        (tab.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)) /
+        parseFloat(style.lineHeight);
+      if (lines > 2.1) problems.push(`the tab "${tab.textContent}" wraps to ${Math.round(lines)} lines`);
     }
     for (const element of dialog.querySelectorAll("*")) {
       if (element.clientWidth <= 1) continue; // text for assistive technology only
@@ -119,6 +131,33 @@ export function dialogLayoutProblems(page: Page): Promise<string[]> {
         const text = (element.textContent ?? "").replace(/\s+/g, " ").trim().slice(0, 40);
         problems.push(`"${text}" is cut off (${element.scrollWidth} px in ${element.clientWidth} px)`);
       }
+    }
+    return problems;
+  });
+}
+
+/**
+ * Text that does not fit the box it is written in, anywhere in the page's main area outside its tables (which
+ * `tableLayoutProblems` reads): cut off by hidden overflow (an ellipsis included), or running out of its box (a
+ * figure wider than its tile). A box that scrolls is left alone: it shows the rest when scrolled.
+ */
+export function textOverflowProblems(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const problems: string[] = [];
+    const main = document.querySelector("main");
+    if (!main) return ["no main area"];
+    for (const element of main.querySelectorAll("*")) {
+      if (element.closest("table")) continue;
+      if (element.clientWidth <= 1) continue; // inline text, or text for assistive technology only
+      const ownText = [...element.childNodes].some(
+        (node) => node.nodeType === Node.TEXT_NODE && (node.textContent ?? "").trim() !== "",
+      );
+      if (!ownText || element.scrollWidth <= element.clientWidth + 1) continue;
+      const overflow = getComputedStyle(element).overflowX;
+      if (overflow === "auto" || overflow === "scroll") continue;
+      const text = (element.textContent ?? "").replace(/\s+/g, " ").trim().slice(0, 40);
+      const how = overflow === "visible" ? "runs out of its box" : "is cut off";
+      problems.push(`"${text}" ${how} (${element.scrollWidth} px in ${element.clientWidth} px)`);
     }
     return problems;
   });

@@ -79,11 +79,16 @@ function RankingList({ entries, page: wanted, onPageChange }: RankingListProps) 
                   onClick={() => setMonsterId(monster.id)}
                   className={cn(
                     "flex w-full items-center gap-3 rounded-md px-2 py-1.5 text-left text-sm transition-colors outline-none",
-                    "focus-visible:ring-[3px] focus-visible:ring-ring/50",
+                    "focus-visible:ring-[3px] focus-visible:ring-ring",
                     selected ? "bg-primary/15 text-foreground" : "hover:bg-accent",
                   )}
                 >
-                  <span className="w-6 shrink-0 text-right text-xs text-muted-foreground tabular-nums">
+                  <span
+                    className={cn(
+                      "w-6 shrink-0 text-right text-xs tabular-nums",
+                      selected ? "text-foreground" : "text-muted-foreground",
+                    )}
+                  >
                     {page * PAGE_SIZE + position + 1}
                   </span>
                   <span className="min-w-0 flex-1 truncate">{monster.name}</span>

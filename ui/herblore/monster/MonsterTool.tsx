@@ -1,5 +1,5 @@
 import { BestToFarmCard } from "./BestToFarmCard";
-import { cn } from "../../shell/cn";
+import { UpdatingMark } from "../../shell/ui/updating-mark";
 import { EmptyState, PendingResult } from "./EmptyState";
 import { MonsterPickerCard } from "./MonsterPickerCard";
 import { MonsterResultCards } from "./MonsterResultCards";
@@ -10,14 +10,15 @@ export function MonsterTool() {
   const { core, monsterId, result, resultKillsPerHour, resultPending } = useMonster();
   let figures;
   if (result) {
-    // Figures for earlier inputs stay in place, dimmed and marked busy, until the new ones are drawn.
+    // Figures for earlier inputs stay in place, at full contrast and marked busy, until the new ones are drawn.
     figures = (
       <div
         aria-busy={resultPending}
         data-testid="monster-result"
         data-pending={resultPending || undefined}
-        className={cn("transition-opacity", resultPending && "opacity-50")}
+        className="relative"
       >
+        {resultPending && <UpdatingMark />}
         <MonsterResultCards result={result} killsPerHour={resultKillsPerHour} />
       </div>
     );

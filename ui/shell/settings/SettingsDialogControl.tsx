@@ -1,4 +1,14 @@
-import { lazy, Suspense, useEffect, useRef, useState, type ComponentType, type LazyExoticComponent } from "react";
+import {
+  lazy,
+  Suspense,
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  type ComponentType,
+  type LazyExoticComponent,
+  type RefObject,
+} from "react";
 import { usePrefetchWhenIdle } from "../prefetch";
 import { SettingsButton } from "./SettingsButton";
 import type { SettingsDialogProps } from "./SettingsDialogFrame";
@@ -43,6 +53,17 @@ export function SettingsDialogControl<Tab extends string>({
   const button = useRef<HTMLButtonElement>(null);
   // Focus goes back to whatever opened the dialog: the button, or the card control that called the opener.
   const returnTarget = useRef<HTMLElement | null>(null);
+  // The opener may be gone by the time the dialog closes (a card control that a setting in the dialog removed):
+  // focus then goes to the "Settings" button rather than to the page's body.
+  const focusOnClose = useMemo<RefObject<HTMLElement | null>>(
+    () => ({
+      get current() {
+        const target = returnTarget.current;
+        return target?.isConnected ? target : button.current;
+      },
+    }),
+    [],
+  );
   const Dialog = lazyDialog(load);
   usePrefetchWhenIdle(load);
 
@@ -71,7 +92,7 @@ export function SettingsDialogControl<Tab extends string>({
       {open && (
         <Suspense fallback={null}>
           {/* eslint-disable-next-line react-hooks/static-components -- lazyDialog keeps one component per loader */}
-          <Dialog tab={tab} onTabChange={setTab} close={() => setOpen(false)} returnFocusTo={returnTarget} />
+          <Dialog tab={tab} onTabChange={setTab} close={() => setOpen(false)} returnFocusTo={focusOnClose} />
         </Suspense>
       )}
     </>

@@ -3,6 +3,7 @@ import { useRef, type ReactNode, type RefObject } from "react";
 import { cn } from "../cn";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "../ui/dialog";
 import { SegmentedControl, type SegmentOption } from "../ui/segmented";
+import { useScrollsBelow } from "../ui/use-scrolls-below";
 
 /** What a skill's lazily loaded settings dialog receives from the header that owns it. */
 export interface SettingsDialogProps<Tab extends string> {
@@ -42,6 +43,7 @@ export function SettingsDialogFrame<Tab extends string>({
   className,
 }: SettingsDialogFrameProps<Tab>) {
   const tabList = useRef<HTMLDivElement>(null);
+  const [panel, moreBelow] = useScrollsBelow();
   return (
     <Dialog open onOpenChange={(open) => open || close()}>
       <DialogContent
@@ -69,13 +71,27 @@ export function SettingsDialogFrame<Tab extends string>({
           <div ref={tabList} className="min-w-0 shrink-0">
             <SegmentedControl kind="tabs" label="Settings sections" options={tabs} value={tab} onChange={onTabChange} />
           </div>
-          <Tabs.Content
-            value={tab}
-            data-testid={`${idPrefix}-panel`}
-            className="-mx-1 max-h-[60vh] min-h-0 min-w-0 flex-1 overflow-x-hidden overflow-y-auto px-1 focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-none"
-          >
-            {children}
-          </Tabs.Content>
+          <div className="relative flex min-h-0 min-w-0 flex-col">
+            {/* Positioned, so what it holds out of sight (a control's hidden label) is placed within it rather than
+                against the dialog; a wheel past its end stays with it. */}
+            {/* Drawn anew for each tab, so a tab opens at its top rather than where the last one was scrolled to. */}
+            <Tabs.Content
+              key={tab}
+              ref={panel}
+              value={tab}
+              data-testid={`${idPrefix}-panel`}
+              className="relative -mx-1 max-h-[60vh] min-h-0 min-w-0 flex-1 overflow-x-hidden overflow-y-auto overscroll-contain px-1 focus-visible:ring-[3px] focus-visible:ring-ring focus-visible:outline-none"
+            >
+              {children}
+            </Tabs.Content>
+            {moreBelow && (
+              <div
+                className="pointer-events-none absolute inset-x-0 bottom-0 h-8 bg-gradient-to-t from-background to-transparent"
+                data-testid="scroll-fade"
+                aria-hidden
+              />
+            )}
+          </div>
         </Tabs.Root>
       </DialogContent>
     </Dialog>

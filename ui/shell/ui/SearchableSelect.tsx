@@ -45,7 +45,7 @@ export function SearchableSelect({
         aria-expanded={open}
         aria-haspopup="listbox"
         onClick={() => setOpen((wasOpen) => !wasOpen)}
-        className={buttonClasses("outline", "default", "w-full justify-between px-3 font-normal")}
+        className={buttonClasses("outline", "default", "w-full justify-between border-input px-3 font-normal")}
       >
         <span className={cn("truncate", !selected && "text-muted-foreground")}>
           {selected ? selected.label : placeholder}

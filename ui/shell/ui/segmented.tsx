@@ -36,14 +36,20 @@ export function SegmentedControl<T extends string | boolean>(props: TabsProps<T>
   const strip = cn("flex max-w-full rounded-lg bg-muted p-1", !tabs && "sm:shrink-0", className);
   const button = (active: boolean) =>
     cn(
-      "min-w-0 flex-1 rounded-md px-3 py-1.5 text-sm transition-colors",
-      !tabs && "sm:whitespace-nowrap",
-      "focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-none",
-      active ? "bg-background font-semibold text-foreground shadow-sm" : "text-muted-foreground hover:text-foreground",
+      "min-w-0 flex-1 rounded-md py-1.5 text-sm transition-colors",
+      // A tab strip of four shares a narrow dialog: less padding there keeps each label to two lines.
+      tabs ? "px-2 sm:px-3" : "px-3",
+      // On one line each button is as wide as its label needs, rather than an equal share that a long label overruns.
+      !tabs && "sm:flex-auto sm:whitespace-nowrap",
+      "focus-visible:ring-[3px] focus-visible:ring-ring focus-visible:outline-none",
+      active
+        ? "bg-background font-semibold text-foreground shadow-sm ring-1 ring-input"
+        : "text-muted-foreground hover:text-foreground",
     );
   if (tabs) {
     return (
-      <Tabs.List aria-label={label} className={strip}>
+      // The strip itself is no tab stop (its selected tab is): Tab from the dialog's Close goes straight to that tab.
+      <Tabs.List aria-label={label} className={strip} tabIndex={-1}>
         {options.map((option) => (
           <Tabs.Trigger
             key={String(option.value)}

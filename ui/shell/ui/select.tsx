@@ -22,7 +22,7 @@ export function Select<V extends string>({ value, onValueChange, options, classN
         if (chosen) onValueChange(chosen.value);
       }}
       className={cn(
-        "h-8 max-w-full rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring/50",
+        "h-8 max-w-full rounded-md border border-input bg-background px-2 text-sm shadow-xs outline-none focus-visible:border-ring focus-visible:ring-[3px] focus-visible:ring-ring",
         className,
       )}
     >
