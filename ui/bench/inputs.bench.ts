@@ -205,11 +205,18 @@ try {
     await page.close();
     if (desktop) {
       const window = desktop;
-      await showPage(window, (path) => window.navigate(path), pageCase);
-      for (const [kind, input] of Object.entries(pageCase.inputs)) {
-        await input.prepare?.(window);
-        await settle(window);
-        figures.get(kind)!.windowProbe = await runChanges(window, input);
+      try {
+        await showPage(window, (path) => window.navigate(path), pageCase);
+        for (const [kind, input] of Object.entries(pageCase.inputs)) {
+          await input.prepare?.(window);
+          await settle(window);
+          figures.get(kind)!.windowProbe = await runChanges(window, input);
+        }
+      } catch (error) {
+        // The Chromium figures still print; the window is left out from here on.
+        console.log(`  (the desktop window stopped and is left out: ${String(error).split("\n")[0]})`);
+        await window.close().catch(() => {});
+        desktop = null;
       }
     }
 
