@@ -1,25 +1,28 @@
 // The desktop program's window driven through WebKitWebDriver (Debian's
 // webkit2gtk-driver), as the window tests drive it: the driver started on a free
 // loopback port with automation allowed and a private home, one session whose
-// browser is the program itself. Needs a display (make bench runs it under Xvfb).
-import { spawn, type ChildProcess } from "node:child_process";
+// browser is the program itself, its input sent as X events. Needs a display
+// (make bench runs it under Xvfb) and xdotool.
+import { execFileSync, spawn, type ChildProcess } from "node:child_process";
 import { chmodSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { find, sleep, type Driver, type Key } from "./input-driver";
+import { centreOf, sleep, type Driver, type Key } from "./input-driver";
 
-/** The W3C WebDriver key values of the named keys the benchmark presses. */
-const KEYS: Record<string, string> = {
-  Backspace: "\uE003",
-  Enter: "\uE007",
-  Escape: "\uE00C",
-  End: "\uE010",
-  ArrowUp: "\uE013",
-  ArrowDown: "\uE015",
-  Control: "\uE009",
-  Shift: "\uE008",
+/** X key names (xdotool) of the named keys the benchmark presses. */
+const X_KEYS: Record<string, string> = {
+  Backspace: "BackSpace",
+  Enter: "Return",
+  Escape: "Escape",
+  End: "End",
+  ArrowUp: "Up",
+  ArrowDown: "Down",
+  Control: "ctrl",
+  Shift: "shift",
 };
+
+const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" }).trim();
 
 function freePort(): Promise<number> {
   return new Promise((resolve, reject) => {
@@ -69,7 +72,7 @@ export async function openDesktopWindow(program: string): Promise<DesktopWindow>
   };
   const stop = () => {
     driver.kill("SIGTERM");
-    rmSync(home, { recursive: true, force: true });
+    rmSync(home, { recursive: true, force: true, maxRetries: 5 });
   };
 
   let session = "";
@@ -103,31 +106,30 @@ export async function openDesktopWindow(program: string): Promise<DesktopWindow>
     if (!answer.ok) throw new Error(`in the window: ${answer.error}`);
     return answer.value as T;
   };
-  // WebKitGTK's driver does not support Actions: clicks and keys go through Element Click
-  // and Element Send Keys, which it turns into the window's own mouse and key events.
-  const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-  const element = async (expression: string): Promise<string> => {
-    const found = (await send("POST", `${session}/execute/sync`, {
-      script: `return ${expression};`,
-      args: [],
-    })) as Record<string, string> | null;
-    if (!found?.[ELEMENT]) throw new Error(`in the window: no element for ${expression}`);
-    return found[ELEMENT];
-  };
-  const text = (key: Key) => {
-    const parts = key.split("+").map((part) => KEYS[part] ?? part);
-    // A modifier stays down until the NULL key.
-    return parts.length > 1 ? `${parts.join("")}\uE000` : parts[0];
-  };
+  // WebKitGTK's driver answers "unsupported operation" to Actions, Element Click and Element Send Keys
+  // for this window, so clicks and keys go in as X input events (xdotool), like a user's. The web view
+  // fills the window, so page coordinates are window coordinates.
+  let window = "";
+  for (let i = 0; i < 600 && !window; i++) {
+    window = xdotool("search", "--onlyvisible", "--name", "^Harthwick$").split("\n")[0] ?? "";
+    if (!window) await sleep(50);
+  }
+  if (!window) throw new Error("no window titled Harthwick");
+  xdotool("windowfocus", "--sync", window);
+  const keyName = (key: Key) =>
+    key
+      .split("+")
+      .map((part) => X_KEYS[part] ?? part)
+      .join("+");
 
   return {
     evaluate,
     async click(target) {
-      await send("POST", `${session}/element/${await element(find(target))}/click`, {});
+      const at = await centreOf({ evaluate } as Driver, target);
+      xdotool("mousemove", "--window", window, String(Math.round(at.x)), String(Math.round(at.y)), "click", "1");
     },
     async press(key) {
-      const active = await element("document.activeElement ?? document.body");
-      await send("POST", `${session}/element/${active}/value`, { text: text(key) });
+      xdotool("key", "--clearmodifiers", keyName(key));
     },
     async navigate(path) {
       const url = `harthwick://localhost${path}`;
