@@ -233,12 +233,18 @@ try {
       );
       console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
       if (windowProbe) {
-        const frames = windowProbe.map((r) => Math.max(0, ...r.latencies));
+        // A change whose input the page never saw (an X event lost on a busy display) has no figure.
+        const seen = windowProbe.filter((r) => r.latencies.length > 0);
+        const frames = seen.map((r) => Math.max(...r.latencies));
         const windowLimit = windowLimitOf(input);
         over.window += frames.filter((t) => t > windowLimit).length;
-        over.empty += windowProbe.filter((r) => r.painted === false).length;
+        over.empty += seen.filter((r) => r.painted === false).length;
+        const missed = windowProbe.length - seen.length;
         console.log(
-          `    ${"".padEnd(22)}window ${spread(frames)}  (goal ${windowLimit} ms) ${verdict(frames, windowLimit)}${paintedText(windowProbe)}`,
+          frames.length === 0
+            ? `    ${"".padEnd(22)}window no input reached the page`
+            : `    ${"".padEnd(22)}window ${spread(frames)}  (goal ${windowLimit} ms) ${verdict(frames, windowLimit)}${paintedText(seen)}` +
+                (missed > 0 ? `; ${missed} of ${windowProbe.length} inputs not seen by the page` : ""),
         );
       }
     }
