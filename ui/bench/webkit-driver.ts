@@ -137,8 +137,13 @@ export async function openDesktopWindow(program: string): Promise<DesktopWindow>
       // The driver can report an earlier load as done: wait for this page's own.
       for (let i = 0; i < 400; i++) {
         try {
-          if (await evaluate<boolean>(`location.href === ${JSON.stringify(url)} && document.readyState === "complete"`))
+          if (
+            await evaluate<boolean>(`location.href === ${JSON.stringify(url)} && document.readyState === "complete"`)
+          ) {
+            // Key events go to the focused window: make sure it is this one.
+            xdotool("windowfocus", "--sync", window);
             return;
+          }
         } catch {
           // asked while the previous page was unloading
         }
