@@ -7,9 +7,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 echo "== native core"
 "$build/core/harthwick_core_bench" --benchmark_min_time=0.2
 shopt -s nullglob
+# The inputs benchmark also times the desktop window when the program is built,
+# under a virtual display when there is none.
+program=$(realpath -e "$build/harthwick" 2>/dev/null || true)
 for script in "$root"/ui/bench/*.bench.ts; do
   echo "== $(basename "$script")"
-  (cd "$root/ui" && npx tsx "$script")
+  if [ "$(basename "$script")" = inputs.bench.ts ] && [ -n "$program" ] && command -v WebKitWebDriver > /dev/null; then
+    run=(env HARTHWICK_DESKTOP_PROGRAM="$program" npx tsx "$script")
+    if [ -n "${DISPLAY:-}" ]; then (cd "$root/ui" && "${run[@]}")
+    else (cd "$root/ui" && xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" dbus-run-session -- "${run[@]}"); fi
+  else
+    (cd "$root/ui" && npx tsx "$script")
+  fi
 done
 if [ -x "$build/harthwick" ] && [ -x "$build/src/harthwick_host_bench" ]; then
   echo "== desktop host: serving from the bundle"

@@ -112,7 +112,7 @@ export const SECTIONS: readonly Section[] = [
           name: "Monster Herblore XP Calculator",
           description: "Herb and seed drops and Herblore XP per hour from OSRS monsters, ranked by the best to farm.",
         },
-        core: "monsters",
+        core: "herblore",
         settingsTab: "bank",
         page: () => herblore().then((m) => m.MonsterXpPage),
       },

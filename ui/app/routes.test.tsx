@@ -63,7 +63,7 @@ describe("route table", () => {
     ["/", null],
     ["/download", null],
     ["/herblore/bank-xp", "herblore"],
-    ["/herblore/monster-xp", "monsters"],
+    ["/herblore/monster-xp", "herblore"],
     ["/herblore/no-such-tool", "herblore"],
     ["/smithing/giants-foundry", "smithing"],
     ["/woodcutting", "woodcutting"],

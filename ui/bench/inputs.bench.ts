@@ -1,211 +1,50 @@
 // The longest main-thread task each kind of input causes on every tool page, in
 // headless Chromium, read from a Chromium trace (a "longtask" observer only sees
 // tasks of 50 ms or more). Per page and input kind (type a level, flip a switch,
-// pick from a list, open the settings dialog) the input is repeated, alternating
-// between two values; each change is bracketed by two user-timing marks and its
-// figure is the longest task between them, everything it set off included (the
-// Monster XP ranking's batches among them). Printed: min, median and max over
-// the changes against one frame (16 ms), as the task's main-thread CPU time
-// (hardly changed by other work on the machine) and as wall-clock time (what a
-// user waits, stretched by that work), and the machine's load before and after.
+// pick from a list, open the settings dialog, the command menu or the monster
+// picker, choose in the picker) the input is repeated, alternating between two
+// values; each change is bracketed by two user-timing marks and its figure is
+// the longest task between them, everything it set off included (the Monster XP
+// ranking's batches, a tab's content mounted after the dialog's first frame).
+// Printed: min, median and max over the changes, as the task's main-thread CPU
+// time (hardly changed by other work on the machine) and as wall-clock time
+// (what a user waits, stretched by that work), against a frame (16 ms) for
+// typing, switches and choosing, and 50 ms for opening something; what a change
+// opens must also be on screen in the frame after its task (no empty frame).
+//
+// With HARTHWICK_DESKTOP_PROGRAM naming the built program (and a display), the
+// same inputs run in the desktop window (WebKitGTK through WebKitWebDriver), which
+// has no trace: there each change's figure is the longest time from one of its key
+// presses or clicks to the next animation frame, measured in the page, against
+// one frame more (33 and 66 ms), since it includes waiting for that frame.
 //
 // Inputs go in through the browser's input events at coordinates looked up
-// before the change starts, so no test-driver script runs inside the window.
-import type { CDPSession, Page } from "playwright-core";
+// before the input, so no test-driver script runs while the page handles it.
+// BENCH_PAGES=monster,foundry runs only the pages whose path holds one of the words;
+// BENCH_RUNS sets the number of changes (7).
+import type { CDPSession } from "playwright-core";
 import { cpus, loadavg } from "node:os";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
+import { PAGES, type Change, type PageCase } from "./input-cases";
+import { centreOf, settle, waitUntil, type Driver } from "./input-driver";
+import { armProbe, readProbe, type ProbeResult } from "./input-probe";
 import { stats } from "./stats";
+import { openDesktopWindow, type DesktopWindow } from "./webkit-driver";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
-// BENCH_PAGES=giants,blast measures only the pages whose path holds one of the words.
-const ONLY = process.env.BENCH_PAGES?.split(",").filter(Boolean) ?? [];
+const PAGE_WORDS = (process.env.BENCH_PAGES ?? "").split(",").filter(Boolean);
+const DESKTOP_PROGRAM = process.env.HARTHWICK_DESKTOP_PROGRAM;
+/** Typing, switches and choosing: a frame. */
 const FRAME_MS = 16;
-const LONG = 240_000;
+/** Opening a dialog, the command menu or a picker. */
+const OPEN_MS = 50;
+/** The window's figures include waiting for the next frame: one frame more. */
+const WINDOW_FRAME_MS = 33;
+const WINDOW_OPEN_MS = 66;
 
-interface Change {
-  /** Sets the page up before the first change (outside the measured windows). */
-  prepare?: (page: Page) => Promise<void>;
-  /** One change; `run` counts from 0, so changes alternate on its parity. */
-  change: (page: Page, run: number) => Promise<void>;
-  /** After the window closes (closing a dialog opened by the change). */
-  after?: (page: Page) => Promise<void>;
-}
-
-interface PageCase {
-  path: string;
-  heading: string;
-  storage?: Record<string, string>;
-  inputs: Record<string, Change>;
-}
-
-async function centre(page: Page, selector: string): Promise<{ x: number; y: number }> {
-  const box = await page.locator(selector).first().boundingBox({ timeout: LONG });
-  if (!box) throw new Error(`${selector} is not on screen`);
-  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-}
-
-async function click(page: Page, selector: string): Promise<void> {
-  const at = await centre(page, selector);
-  await page.mouse.click(at.x, at.y);
-}
-
-async function openSettings(page: Page, tab: string): Promise<void> {
-  if ((await page.getByRole("dialog").count()) === 0) await page.getByRole("button", { name: "Settings" }).click();
-  await page.getByRole("tab", { name: tab, exact: true }).click({ timeout: LONG });
-}
-
-/** Types a level digit by digit: 9 → 99 and back, one key press per change. */
-function typeLevel(tab: string, box: string): Change {
-  return {
-    async prepare(page) {
-      await openSettings(page, tab);
-      await page.locator(box).fill("9", { timeout: LONG });
-      await page.locator(box).focus();
-      await page.keyboard.press("End");
-    },
-    change: (page, run) => page.keyboard.press(run % 2 === 0 ? "9" : "Backspace"),
-  };
-}
-
-/** Flips the first switch of a settings tab on and off. */
-function flipSwitch(tab: string): Change {
-  const selector = '[role="dialog"] [role="tabpanel"] [role="switch"]:not([disabled])';
-  return {
-    prepare: (page) => openSettings(page, tab),
-    change: (page) => click(page, selector),
-  };
-}
-
-/** Steps a native list (a <select>) down and up with the arrow keys. */
-function stepSelect(tab: string | null, selector: string): Change {
-  return {
-    async prepare(page) {
-      if (tab) await openSettings(page, tab);
-      await page.locator(selector).focus({ timeout: LONG });
-    },
-    change: (page, run) => page.keyboard.press(run % 2 === 0 ? "ArrowDown" : "ArrowUp"),
-  };
-}
-
-/** Clicks the first and second of a set of choices in turn (rows of a table, segments). */
-function alternate(first: string, second: string): Change {
-  return {
-    prepare: async (page) => {
-      if ((await page.getByRole("dialog").count()) > 0) await page.keyboard.press("Escape");
-    },
-    change: (page, run) => click(page, run % 2 === 0 ? second : first),
-  };
-}
-
-const OPEN_DIALOG: Change = {
-  prepare: async (page) => {
-    if ((await page.getByRole("dialog").count()) > 0) await page.keyboard.press("Escape");
-    await page.getByRole("dialog").waitFor({ state: "detached" });
-  },
-  change: (page) => click(page, 'button:text-is("Settings")'),
-  after: async (page) => {
-    await page.getByRole("dialog").waitFor({ timeout: LONG });
-    await page.keyboard.press("Escape");
-    await page.getByRole("dialog").waitFor({ state: "detached" });
-  },
-};
-
-const LEVELS = "Levels & target";
-
-const PAGES: PageCase[] = [
-  {
-    path: "/herblore/bank-xp",
-    heading: "Bank XP",
-    inputs: {
-      "type a level": typeLevel("Levels & farming", "#farming-level"),
-      "flip a switch": flipSwitch("Potions"),
-      "pick from a list": stepSelect("Levels & farming", "#herblore-compost"),
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-  {
-    path: "/herblore/monster-xp",
-    heading: "Monster XP",
-    storage: { "hc:monsterId": "2" },
-    inputs: {
-      "type a level": typeLevel("Levels & farming", "#farming-level"),
-      "flip a switch": flipSwitch("Potions"),
-      "type the kill rate": {
-        async prepare(page) {
-          if ((await page.getByRole("dialog").count()) > 0) await page.keyboard.press("Escape");
-          await page.locator("#kills-per-hour").focus();
-          await page.keyboard.press("End");
-        },
-        change: (page, run) => page.keyboard.press(run % 2 === 0 ? "7" : "Backspace"),
-      },
-      "pick from a list": {
-        async change(page, run) {
-          await click(page, "#monster");
-          await page.keyboard.type(run % 2 === 0 ? "nechryael" : "aberrant", { delay: 30 });
-          await page.keyboard.press("Enter");
-        },
-      },
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-  {
-    path: "/smithing/blast-furnace",
-    heading: "Blast Furnace",
-    inputs: {
-      "type a level": typeLevel(LEVELS, '[role="dialog"] input[id*="current"]'),
-      "flip a switch": flipSwitch("Blast Furnace"),
-      "pick from a list": alternate(
-        'input[name="bf-bar"]:not([disabled])',
-        'input[name="bf-bar"]:not([disabled]) >> nth=1',
-      ),
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-  {
-    path: "/smithing/giants-foundry",
-    heading: "Giants' Foundry",
-    inputs: {
-      "type a level": typeLevel(LEVELS, '[role="dialog"] input[id*="target"]'),
-      "flip a switch": flipSwitch("Foundry unlocks"),
-      "pick from a list": alternate(
-        'table input[type="radio"]:not([disabled])',
-        'table input[type="radio"]:not([disabled]) >> nth=1',
-      ),
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-  {
-    path: "/fletching/vale-totems",
-    heading: "Vale Totems",
-    inputs: {
-      "type a level": typeLevel(LEVELS, '[role="dialog"] input[id*="target"]'),
-      "flip a switch": flipSwitch("Vale Totems"),
-      "pick from a list": alternate('[role="group"] button >> nth=0', '[role="group"] button >> nth=1'),
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-  {
-    path: "/woodcutting/logs-to-level",
-    heading: "Logs to Level",
-    inputs: {
-      "type a level": typeLevel(LEVELS, '[role="dialog"] input[id*="target"]'),
-      "flip a switch": flipSwitch("Axe & modifiers"),
-      "pick from a list": stepSelect("Axe & modifiers", '[role="dialog"] select'),
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-  {
-    path: "/woodcutting/gather-time",
-    heading: "Gather Time",
-    inputs: {
-      "type a level": typeLevel(LEVELS, '[role="dialog"] input[id*="target"]'),
-      "flip a switch": flipSwitch("Axe & modifiers"),
-      "pick from a list": stepSelect("Axe & modifiers", '[role="dialog"] select'),
-      "open the dialog": OPEN_DIALOG,
-    },
-  },
-];
+const limitOf = (change: Change) => (change.opens ? OPEN_MS : FRAME_MS);
+const windowLimitOf = (change: Change) => (change.opens ? WINDOW_OPEN_MS : WINDOW_FRAME_MS);
 
 interface TraceEvent {
   name: string;
@@ -263,75 +102,162 @@ function longestPerChange(events: TraceEvent[], count: number): Longest[] {
   });
 }
 
-/** Waits until nothing on the page is marked busy (placeholders, pending figures), then a little longer. */
-async function settle(page: Page): Promise<void> {
-  await page.waitForTimeout(50);
-  await page.waitForFunction(() => document.querySelector('[aria-busy="true"]') === null, null, {
-    timeout: LONG,
-    polling: 50,
-  });
-  await page.waitForTimeout(100);
+/** Runs a change RUNS times, each between the marks "change-N-start" and "change-N-end". */
+async function runChanges(driver: Driver, input: Change): Promise<ProbeResult[]> {
+  const results: ProbeResult[] = [];
+  for (let run = 0; run < RUNS; run++) {
+    if (input.before) {
+      await input.before(driver, run);
+      await settle(driver);
+    }
+    await armProbe(driver, input.opens ?? null);
+    await driver.evaluate(`performance.mark("change-${run}-start")`);
+    await input.change(driver, run);
+    if (input.ready) await waitUntil(driver, input.ready);
+    await settle(driver);
+    await driver.evaluate(`performance.mark("change-${run}-end")`);
+    results.push(await readProbe(driver));
+    await input.after?.(driver);
+    await settle(driver);
+  }
+  return results;
+}
+
+async function showPage(driver: Driver, navigate: (path: string) => Promise<void>, pageCase: PageCase) {
+  await navigate("/download");
+  await driver.evaluate(`(() => {
+    localStorage.clear();
+    for (const [key, value] of Object.entries(${JSON.stringify(pageCase.storage ?? {})})) localStorage.setItem(key, value);
+  })()`);
+  await navigate(pageCase.path);
+  await waitUntil(
+    driver,
+    `document.documentElement.hasAttribute("data-hydrated") && document.querySelector("h1")?.textContent.trim() === ${JSON.stringify(pageCase.heading)}`,
+  );
+  await settle(driver);
+}
+
+interface Figures {
+  /** Chromium: the longest task of each change. */
+  longest: Longest[];
+  chromiumProbe: ProbeResult[];
+  /** The desktop window, when it ran. */
+  windowProbe?: ProbeResult[];
 }
 
 const ms = (value: number) => `${value.toFixed(1).padStart(6)} ms`;
+const spread = (values: number[]) => {
+  const { min, median, max } = stats(values);
+  return `min ${ms(min)}, median ${ms(median)}, max ${ms(max)}`;
+};
+const verdict = (values: number[], limit: number) => {
+  const count = values.filter((t) => t > limit).length;
+  return count === 0 ? "ok" : `${count} of ${values.length} OVER`;
+};
+const paintedText = (results: ProbeResult[]) => {
+  if (results.every((r) => r.painted === null)) return "";
+  const empty = results.filter((r) => r.painted === false).length;
+  return empty === 0 ? "; painted in the first frame" : `; EMPTY FIRST FRAME in ${empty} of ${results.length}`;
+};
 
+const pages = PAGES.filter((p) => PAGE_WORDS.length === 0 || PAGE_WORDS.some((word) => p.path.includes(word)));
 const site = await serveSite();
 const browser = await launchBrowser();
+let desktop: DesktopWindow | null = null;
+if (DESKTOP_PROGRAM) {
+  try {
+    desktop = await openDesktopWindow(DESKTOP_PROGRAM);
+  } catch (error) {
+    console.log(`  (the desktop window did not start, so it is left out: ${String(error)})`);
+  }
+}
 const loadBefore = loadavg();
-let over = 0;
+const over = { chromium: 0, window: 0, empty: 0 };
 try {
-  console.log(`longest main-thread task per change (${RUNS} changes each, alternating), goal at most ${FRAME_MS} ms:`);
-  for (const pageCase of PAGES.filter((c) => ONLY.length === 0 || ONLY.some((word) => c.path.includes(word)))) {
+  console.log(
+    `longest main-thread task per change in Chromium (${RUNS} changes each, alternating), goal at most ${FRAME_MS} ms (${OPEN_MS} ms to open something)` +
+      (desktop
+        ? `; in the desktop window, input to the next frame, goal ${WINDOW_FRAME_MS} ms (${WINDOW_OPEN_MS} ms):`
+        : ":"),
+  );
+  for (const pageCase of pages) {
+    const figures = new Map<string, Figures>();
     const page = await browser.context.newPage();
-    await page.goto(site.url("/download"));
-    await page.evaluate((storage) => {
-      localStorage.clear();
-      for (const [key, value] of Object.entries(storage)) localStorage.setItem(key, value);
-    }, pageCase.storage ?? {});
-    await page.goto(site.url(pageCase.path));
-    await page.waitForSelector("html[data-hydrated]", { state: "attached" });
-    await page.getByRole("heading", { level: 1, name: pageCase.heading }).waitFor();
-    await settle(page);
+    const chromium: Driver = {
+      async click(target) {
+        const at = await centreOf(chromium, target);
+        await page.mouse.click(at.x, at.y);
+      },
+      press: (key) => page.keyboard.press(key),
+      evaluate: (expression) => page.evaluate(expression),
+    };
+    await showPage(chromium, async (path) => void (await page.goto(site.url(path))), pageCase);
     const session = await browser.context.newCDPSession(page);
-    console.log(`  ${pageCase.path}`);
     for (const [kind, input] of Object.entries(pageCase.inputs)) {
-      await input.prepare?.(page);
-      await settle(page);
+      await input.prepare?.(chromium);
+      await settle(chromium);
+      let chromiumProbe: ProbeResult[] = [];
       const events = await traced(session, async () => {
-        for (let run = 0; run < RUNS; run++) {
-          await page.evaluate((n) => performance.mark(`change-${n}-start`), run);
-          await input.change(page, run);
-          await settle(page);
-          await page.evaluate((n) => performance.mark(`change-${n}-end`), run);
-          await input.after?.(page);
-          await settle(page);
-        }
+        chromiumProbe = await runChanges(chromium, input);
       });
-      const longest = longestPerChange(events, RUNS);
-      const line = (label: string, values: number[]) => {
-        const { min, median, max } = stats(values);
-        const count = values.filter((t) => t > FRAME_MS).length;
-        const verdict = count === 0 ? "ok" : `${count} of ${RUNS} OVER`;
-        return `${label} min ${ms(min)}, median ${ms(median)}, max ${ms(max)}  ${verdict}`;
-      };
-      const cpu = longest.map((t) => t.cpu);
-      over += cpu.filter((t) => t > FRAME_MS).length;
-      console.log(`    ${kind.padEnd(20)}${line("cpu ", cpu)}`);
-      console.log(
-        `    ${"".padEnd(20)}${line(
-          "wall",
-          longest.map((t) => t.wall),
-        )}`,
-      );
+      figures.set(kind, { longest: longestPerChange(events, RUNS), chromiumProbe });
     }
     await page.close();
+    if (desktop) {
+      const window = desktop;
+      try {
+        await showPage(window, (path) => window.navigate(path), pageCase);
+        for (const [kind, input] of Object.entries(pageCase.inputs)) {
+          await input.prepare?.(window);
+          await settle(window);
+          figures.get(kind)!.windowProbe = await runChanges(window, input);
+        }
+      } catch (error) {
+        // The Chromium figures still print; the window is left out from here on.
+        console.log(`  (the desktop window stopped and is left out: ${String(error).split("\n")[0]})`);
+        await window.close().catch(() => {});
+        desktop = null;
+      }
+    }
+
+    console.log(`  ${pageCase.path}`);
+    for (const [kind, input] of Object.entries(pageCase.inputs)) {
+      const { longest, chromiumProbe, windowProbe } = figures.get(kind)!;
+      const limit = limitOf(input);
+      const cpu = longest.map((t) => t.cpu);
+      over.chromium += cpu.filter((t) => t > limit).length;
+      over.empty += chromiumProbe.filter((r) => r.painted === false).length;
+      const goal = `(goal ${limit} ms)`;
+      console.log(
+        `    ${kind.padEnd(22)}cpu    ${spread(cpu)}  ${goal} ${verdict(cpu, limit)}${paintedText(chromiumProbe)}`,
+      );
+      console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
+      if (windowProbe) {
+        // A change whose input the page never saw (an X event lost on a busy display) has no figure.
+        const seen = windowProbe.filter((r) => r.latencies.length > 0);
+        const frames = seen.map((r) => Math.max(...r.latencies));
+        const windowLimit = windowLimitOf(input);
+        over.window += frames.filter((t) => t > windowLimit).length;
+        over.empty += seen.filter((r) => r.painted === false).length;
+        const missed = windowProbe.length - seen.length;
+        console.log(
+          frames.length === 0
+            ? `    ${"".padEnd(22)}window no input reached the page`
+            : `    ${"".padEnd(22)}window ${spread(frames)}  (goal ${windowLimit} ms) ${verdict(frames, windowLimit)}${paintedText(seen)}` +
+                (missed > 0 ? `; ${missed} of ${windowProbe.length} inputs not seen by the page` : ""),
+        );
+      }
+    }
   }
 } finally {
+  await desktop?.close();
   await browser.close();
   await site.close();
 }
 const load = (values: number[]) => values.map((v) => v.toFixed(2)).join(" ");
-console.log(`  changes whose longest task took over ${FRAME_MS} ms of main-thread CPU: ${over}`);
+console.log(`  Chromium changes whose longest task took more main-thread CPU than their goal: ${over.chromium}`);
+if (desktop) console.log(`  desktop window changes slower than their goal to the next frame: ${over.window}`);
+console.log(`  opens whose first frame after the change did not show what they open: ${over.empty}`);
 console.log(
   `  (machine load, 1/5/15-minute averages on ${cpus().length} cores: ${load(loadBefore)} before, ${load(loadavg())} after; /proc/loadavg)`,
 );

@@ -2,26 +2,20 @@
 // navigation start to hydrated (interactive) on a tool page, against the floor,
 // the same pre-rendered page with its scripts removed (first paint). Then sizes:
 // the whole out/ folder, and the JavaScript + WebAssembly a tool page loads.
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { cpus, loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import type { Page } from "playwright-core";
 import { launchBrowser } from "../e2e/support/browser";
+import { filesUnder, OUT_BUDGET_BYTES, outBytes as outFolderBytes } from "../e2e/support/out-size";
 import { OUT_DIR, serveSite, type Site } from "../e2e/support/site";
 import { rendererMainThreadCpuMs } from "./process-cpu";
 
 const TOOL_PAGE = "/woodcutting/logs-to-level";
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const HYDRATION_GOAL_MS = 100;
-const OUT_BUDGET_BYTES = 3.2e6;
 const TOOL_PAGE_BUDGET_GZIP = 225 * 1024;
-
-function filesUnder(dir: string): string[] {
-  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) =>
-    entry.isDirectory() ? filesUnder(join(dir, entry.name)) : [join(dir, entry.name)],
-  );
-}
 
 /** A copy of out/ whose pages carry no scripts: what the browser paints with no code at all. */
 function scriptlessCopy(): string {
@@ -173,7 +167,7 @@ try {
     `  main-thread CPU the scripts add         ${ms(median(liveCpu) - median(floorCpu))}  (10 ms ticks; less sensitive to machine load than wall-clock times)`,
   );
 
-  const outBytes = filesUnder(OUT_DIR).reduce((sum, file) => sum + statSync(file).size, 0);
+  const outBytes = outFolderBytes();
   console.log(`sizes:`);
   console.log(
     `  whole out/                             ${kb(outBytes)}  (budget ${kb(OUT_BUDGET_BYTES).trim()}) ${outBytes <= OUT_BUDGET_BYTES ? "ok" : "OVER"}`,

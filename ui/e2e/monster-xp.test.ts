@@ -90,7 +90,7 @@ describe("Monster XP page", () => {
         .map((entry) => ({ name: entry.name.replace(/^.*\/calc-([a-z]+)-.*$/, "$1"), start: entry.startTime }));
       return { hydrated: performance.getEntriesByName("hydrated")[0].startTime, wasm };
     });
-    expect(timing.wasm.map((entry) => entry.name)).toEqual(["monsters"]);
+    expect(timing.wasm.map((entry) => entry.name)).toEqual(["herblore"]);
     expect(timing.wasm[0].start).toBeGreaterThan(timing.hydrated);
     // Figures and the ranking are those of the default settings once it is in.
     expect(await stat(page, "Herbs / hr")).toBe("510.7");

@@ -96,7 +96,7 @@ describe("cache headers in a browser", () => {
       const picks = [
         "/herblore/monster-xp",
         assets.find((path) => path.endsWith(".js"))!,
-        assets.find((path) => /\/calc-monsters-[^/]+\.wasm$/.test(path))!,
+        assets.find((path) => /\/calc-herblore-[^/]+\.wasm$/.test(path))!,
         "/sw.js",
       ];
       for (const path of picks) {

@@ -31,7 +31,8 @@ const lockup = (text: string) =>
     240,
   );
 
-const IMAGES: { file: string; width: number; height: number; html: string }[] = [
+/** `palette`: quantised to 256 colours after drawing (the gradient's shades look the same at half the size). */
+const IMAGES: { file: string; width: number; height: number; html: string; palette?: boolean }[] = [
   {
     file: "icons/favicon-48.png",
     width: 48,
@@ -77,6 +78,7 @@ const IMAGES: { file: string; width: number; height: number; html: string }[] = 
       1200,
       630,
     ),
+    palette: true,
   },
 ];
 
@@ -93,6 +95,8 @@ try {
     await tab.evaluate(() => document.fonts.ready);
     await tab.screenshot({ path: join(publicDir, image.file), omitBackground: true });
     await tab.close();
+    const path = join(publicDir, image.file);
+    if (image.palette) execFileSync("convert", [path, "-colors", "256", `PNG8:${path}`]);
     console.log(`drew ${image.file}`);
   }
 } finally {

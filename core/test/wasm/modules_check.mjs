@@ -32,8 +32,7 @@ const groups = {
 };
 // Module name -> a call whose answer must match the native core's.
 const probes = {
-  herblore: ["herblore.isHerbLike", { name: "Grimy ranarr weed" }],
-  monsters: ["herblore.monsterResult", { monsterId: 2, killsPerHour: 250 }],
+  herblore: ["herblore.monsterResult", { monsterId: 2, killsPerHour: 250 }],
   smithing: ["smithing.blastFurnace", {}],
   woodcutting: ["woodcutting.successChance", { level: 60, axe: "rune", tree: "yew" }],
   fletching: ["fletching.valeTotemsPlan", { woodcuttingLevel: 70 }],

@@ -42,7 +42,7 @@ const MonsterContext = createContext<MonsterState | null>(null);
 const inBrowser = typeof window !== "undefined";
 
 export function MonsterProvider({ children }: { children: ReactNode }) {
-  const core = useCalcModule("monsters");
+  const core = useCalcModule("herblore");
   const ready = core === "ready";
   const { state, actions } = useHerbloreSettings();
   // The farming and potion settings (the bank text, target, monster and kill rate play no part in them).

@@ -1,6 +1,6 @@
 // The core's WebAssembly modules, as the core's build makes them: each holds
 // the operation groups listed for it (every module answers the experience-curve
-// operations; "monsters" holds the Herblore operations as well as its own;
+// operations; "herblore" serves both Herblore pages, the monster operations among its own;
 // "settings" the shared links and the backup file, spanning every skill's rows).
 import moduleGroups from "../../../core/wasm-modules.json";
 

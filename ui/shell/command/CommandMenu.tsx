@@ -6,8 +6,15 @@ import { SettingsPanels } from "../share/SettingsPanels";
 import { Button } from "../ui/button";
 import { Hint } from "../ui/tooltip";
 
-const loadPalette = () => import("./CommandPalette");
-const CommandPalette = lazy(loadPalette);
+type Palette = typeof import("./CommandPalette").default;
+/** Set once the palette's code is in: drawn directly then, since a lazy component shows its fallback on its first draw even when its code is in, and the first open would show an empty frame. */
+let loadedPalette: Palette | null = null;
+const loadPalette = () =>
+  import("./CommandPalette").then((module) => {
+    loadedPalette = module.default;
+    return module;
+  });
+const LazyPalette = lazy(loadPalette);
 
 /** The header's magnifier button and the palette it opens (also Ctrl/Cmd+K). */
 export function CommandMenu() {
@@ -27,6 +34,7 @@ export function CommandMenu() {
   }, []);
   usePrefetchWhenIdle(loadPalette);
 
+  const CommandPalette = loadedPalette ?? LazyPalette;
   return (
     <>
       <Hint label="Command menu (Ctrl+K)">

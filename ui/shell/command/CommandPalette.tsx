@@ -2,6 +2,7 @@ import { Command } from "cmdk";
 import { Download, FileDown, FileUp, House, Link2, Moon, Sun, Search, type LucideIcon } from "lucide-react";
 import { Dialog } from "radix-ui";
 import { useState, type RefObject } from "react";
+import { Dialog as ModalDialog, ModalContent } from "../ui/dialog";
 import { useNavigate } from "react-router";
 import { SECTIONS } from "../../app/registry";
 import { exportSettingsFile, importSettingsFile, openSharedLinkDialog } from "../share/actions";
@@ -77,48 +78,45 @@ export default function CommandPalette({
     item.run();
   };
   return (
-    <Dialog.Root open onOpenChange={(open) => open || close()}>
-      <Dialog.Portal>
-        <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50" />
-        <Dialog.Content className="fixed top-[20%] left-1/2 z-50 w-[calc(100%-2rem)] max-w-lg -translate-x-1/2 overflow-hidden rounded-lg border bg-popover p-0 text-popover-foreground shadow-lg">
-          <Dialog.Title className="sr-only">Command menu</Dialog.Title>
-          <Dialog.Description className="sr-only">Search tools and actions</Dialog.Description>
-          {/* The list library never reorders groups, so the filtering and ranking happen here. */}
-          <Command shouldFilter={false} value={highlighted} onValueChange={setHighlighted} loop={false}>
-            <div className="flex h-11 items-center gap-2 border-b px-3">
-              <Search className="size-4 shrink-0 opacity-50" aria-hidden />
-              <Command.Input
-                value={search}
-                onValueChange={onSearchChange}
-                placeholder="Search tools and actions…"
-                className="flex h-10 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground"
-              />
-            </div>
-            <Command.List className="max-h-[300px] scroll-py-1 overflow-x-hidden overflow-y-auto">
-              <Command.Empty className="py-6 text-center text-sm">No results found.</Command.Empty>
-              {groups.map((group) => (
-                <Command.Group
-                  key={group.heading}
-                  heading={group.heading}
-                  className="overflow-hidden p-1 text-foreground [&_[cmdk-group-heading]]:px-2 [&_[cmdk-group-heading]]:py-1.5 [&_[cmdk-group-heading]]:text-xs [&_[cmdk-group-heading]]:font-medium [&_[cmdk-group-heading]]:text-muted-foreground"
-                >
-                  {group.items.map((item) => (
-                    <Command.Item
-                      key={item.label}
-                      value={item.label}
-                      onSelect={() => choose(item)}
-                      className="relative flex cursor-default items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none select-none data-[selected=true]:bg-accent data-[selected=true]:text-accent-foreground [&_svg]:size-4 [&_svg]:shrink-0"
-                    >
-                      <item.icon aria-hidden />
-                      {item.label}
-                    </Command.Item>
-                  ))}
-                </Command.Group>
-              ))}
-            </Command.List>
-          </Command>
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+    <ModalDialog open onOpenChange={(open) => open || close()}>
+      <ModalContent className="fixed top-[20%] left-1/2 z-50 w-[calc(100%-2rem)] max-w-lg -translate-x-1/2 overflow-hidden rounded-lg border bg-popover p-0 text-popover-foreground shadow-lg">
+        <Dialog.Title className="sr-only">Command menu</Dialog.Title>
+        <Dialog.Description className="sr-only">Search tools and actions</Dialog.Description>
+        {/* The list library never reorders groups, so the filtering and ranking happen here. */}
+        <Command shouldFilter={false} value={highlighted} onValueChange={setHighlighted} loop={false}>
+          <div className="flex h-11 items-center gap-2 border-b px-3">
+            <Search className="size-4 shrink-0 opacity-50" aria-hidden />
+            <Command.Input
+              value={search}
+              onValueChange={onSearchChange}
+              placeholder="Search tools and actions…"
+              className="flex h-10 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground"
+            />
+          </div>
+          <Command.List className="max-h-[300px] scroll-py-1 overflow-x-hidden overflow-y-auto">
+            <Command.Empty className="py-6 text-center text-sm">No results found.</Command.Empty>
+            {groups.map((group) => (
+              <Command.Group
+                key={group.heading}
+                heading={group.heading}
+                className="overflow-hidden p-1 text-foreground [&_[cmdk-group-heading]]:px-2 [&_[cmdk-group-heading]]:py-1.5 [&_[cmdk-group-heading]]:text-xs [&_[cmdk-group-heading]]:font-medium [&_[cmdk-group-heading]]:text-muted-foreground"
+              >
+                {group.items.map((item) => (
+                  <Command.Item
+                    key={item.label}
+                    value={item.label}
+                    onSelect={() => choose(item)}
+                    className="relative flex cursor-default items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none select-none data-[selected=true]:bg-accent data-[selected=true]:text-accent-foreground [&_svg]:size-4 [&_svg]:shrink-0"
+                  >
+                    <item.icon aria-hidden />
+                    {item.label}
+                  </Command.Item>
+                ))}
+              </Command.Group>
+            ))}
+          </Command.List>
+        </Command>
+      </ModalContent>
+    </ModalDialog>
   );
 }
