@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { waitForHeading } from "./support/dom";
+import { waitForFigures, waitForHeading } from "./support/dom";
 import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
@@ -14,15 +14,21 @@ function openWith(entries: Record<string, string> = {}, path = PATH, heading = "
 const json = (value: unknown) => JSON.stringify(value);
 const stored = (page: Page, key: string) => page.evaluate((k) => localStorage.getItem(k), key);
 const row = (page: Page, bar: string) => page.locator(`[data-testid="bf-rates"] tr[data-bar="${bar}"]`);
-const detail = (page: Page) => page.getByTestId("bf-detail").innerText();
+// The rates and the picked bar's card follow a change at a lower priority, so reads wait for them first.
+const detail = async (page: Page) => {
+  await waitForFigures(page);
+  return page.getByTestId("bf-detail").innerText();
+};
 /** The cost lines under the shopping list, each as one line of text. */
-const costLines = async (page: Page) =>
-  (await page.getByTestId("bf-costs").locator(":scope > div").allInnerTexts()).map((line) =>
-    line.replace(/\s*\n\s*/g, " "),
-  );
+async function costLines(page: Page): Promise<string[]> {
+  await waitForFigures(page);
+  const lines = await page.getByTestId("bf-costs").locator(":scope > div").allInnerTexts();
+  return lines.map((line) => line.replace(/\s*\n\s*/g, " "));
+}
 
 /** Each body row as [bar id, bar cell lines, bars/h, XP/h, total gp/h, gp/XP, hours, total gp]. */
 async function tableOf(page: Page): Promise<string[][]> {
+  await waitForFigures(page);
   return page
     .locator('[data-testid="bf-rates"] tbody tr')
     .evaluateAll((rows) =>

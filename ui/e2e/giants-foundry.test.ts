@@ -30,9 +30,15 @@ const PICKS = { "1": "bronze-iron-9-19", "30": "iron-steel-14-14", "50": "iron-s
 
 const stored = async (page: Page, key: string) =>
   JSON.parse((await page.evaluate((k) => localStorage.getItem(k), key)) ?? "null");
-const texts = (locator: Locator) =>
-  locator.allInnerTexts().then((all) => all.map((t) => t.replace(/\s+/g, " ").trim()));
-const tile = (page: Page, label: string) => page.getByTestId(`tile-${label}`).innerText();
+// The figures follow a change at a lower priority, so every read waits for them first.
+async function texts(locator: Locator): Promise<string[]> {
+  await waitForFigures(locator.page());
+  return (await locator.allInnerTexts()).map((t) => t.replace(/\s+/g, " ").trim());
+}
+async function tile(page: Page, label: string): Promise<string> {
+  await waitForFigures(page);
+  return page.getByTestId(`tile-${label}`).innerText();
+}
 const band = (page: Page, key: string) => page.getByTestId(`band-${key}`);
 const bandSummary = (page: Page, key: string) => texts(band(page, key).locator("summary"));
 /** The alloy labels of a band's rows, top to bottom. */
@@ -45,6 +51,7 @@ async function rowCells(page: Page, key: string, alloy: string): Promise<string[
 }
 /** Each shop box of a section as "name · N visits · item count, item count…". */
 async function shopBoxes(section: Locator): Promise<string[]> {
+  await waitForFigures(section.page());
   const boxes = section.locator(
     '[data-testid^="shop-"]:not([data-testid="shop-name"]):not([data-testid="shop-visits"])',
   );
