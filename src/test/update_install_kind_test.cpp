@@ -5,20 +5,12 @@
 #include <optional>
 
 #include "lib/updater_extension.hpp"
+#include "test/support/counting_host.hpp"
 
 namespace harthwick::lib {
 namespace {
 
-class CountingHost final : public bridge::HostServices {
- public:
-  void emit(std::uint64_t, const nlohmann::json&) override { ++calls; }
-  void restart(const std::string&) override { ++calls; }
-  bridge::MainThreadPost mainThread() override {
-    ++calls;
-    return bridge::MainThreadPost([](std::function<void()> task) { task(); });
-  }
-  int calls = 0;
-};
+using test::CountingHost;
 
 constexpr const char* kEndpoint = "https://127.0.0.1:9/downloads/latest.json";
 constexpr const char* kKey = "UldRAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";

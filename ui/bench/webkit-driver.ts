@@ -5,9 +5,9 @@
 // (make bench runs it under Xvfb) and xdotool.
 import { execFileSync, spawn, type ChildProcess } from "node:child_process";
 import { chmodSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { freePort } from "../e2e/support/site";
 import { centreOf, sleep, type Driver, type Key } from "./input-driver";
 
 /** X key names (xdotool) of the named keys the benchmark presses. */
@@ -23,18 +23,6 @@ const X_KEYS: Record<string, string> = {
 };
 
 const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" }).trim();
-
-function freePort(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.once("error", reject);
-    probe.listen(0, "127.0.0.1", () => {
-      const address = probe.address();
-      const port = typeof address === "object" && address ? address.port : 0;
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 export interface DesktopWindow extends Driver {
   /** Loads a page of the program's bundle ("/herblore/bank-xp") and returns once it has loaded. */
