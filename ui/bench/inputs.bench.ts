@@ -21,20 +21,22 @@
 // Inputs go in through the browser's input events at coordinates looked up
 // before the input, so no test-driver script runs while the page handles it.
 // BENCH_PAGES=monster,foundry runs only the pages whose path holds one of the words;
-// BENCH_RUNS sets the number of changes (7).
+// BENCH_RUNS sets the number of changes (7); BENCH_BROWSERS=window leaves Chromium out
+// (its figures are the goal's; the window alone is for looking into the window).
 import type { CDPSession } from "playwright-core";
 import { cpus, loadavg } from "node:os";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 import { PAGES, type Change, type PageCase } from "./input-cases";
-import { centreOf, settle, waitUntil, type Driver } from "./input-driver";
-import { armProbe, readProbe, type ProbeResult } from "./input-probe";
+import { centreOf, countingInputs, settle, waitUntil, type Driver } from "./input-driver";
+import { armProbe, probeCaughtUp, readProbe, type ProbeResult } from "./input-probe";
 import { stats } from "./stats";
 import { openDesktopWindow, type DesktopWindow } from "./webkit-driver";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const PAGE_WORDS = (process.env.BENCH_PAGES ?? "").split(",").filter(Boolean);
 const DESKTOP_PROGRAM = process.env.HARTHWICK_DESKTOP_PROGRAM;
+const CHROMIUM = (process.env.BENCH_BROWSERS ?? "chromium,window").split(",").includes("chromium");
 /** Typing, switches and choosing: a frame. */
 const FRAME_MS = 16;
 /** Opening a dialog, the command menu or a picker. */
@@ -112,7 +114,10 @@ async function runChanges(driver: Driver, input: Change): Promise<ProbeResult[]>
     }
     await armProbe(driver, input.opens ?? null);
     await driver.evaluate(`performance.mark("change-${run}-start")`);
-    await input.change(driver, run);
+    const counted = countingInputs(driver);
+    await input.change(counted, run);
+    // An input the page has not seen after five seconds counts as lost (not measured).
+    await probeCaughtUp(driver, counted.sent());
     if (input.ready) await waitUntil(driver, input.ready);
     await settle(driver);
     await driver.evaluate(`performance.mark("change-${run}-end")`);
@@ -139,8 +144,8 @@ async function showPage(driver: Driver, navigate: (path: string) => Promise<void
 
 interface Figures {
   /** Chromium: the longest task of each change. */
-  longest: Longest[];
-  chromiumProbe: ProbeResult[];
+  longest?: Longest[];
+  chromiumProbe?: ProbeResult[];
   /** The desktop window, when it ran. */
   windowProbe?: ProbeResult[];
 }
@@ -181,28 +186,30 @@ try {
         : ":"),
   );
   for (const pageCase of pages) {
-    const figures = new Map<string, Figures>();
-    const page = await browser.context.newPage();
-    const chromium: Driver = {
-      async click(target) {
-        const at = await centreOf(chromium, target);
-        await page.mouse.click(at.x, at.y);
-      },
-      press: (key) => page.keyboard.press(key),
-      evaluate: (expression) => page.evaluate(expression),
-    };
-    await showPage(chromium, async (path) => void (await page.goto(site.url(path))), pageCase);
-    const session = await browser.context.newCDPSession(page);
-    for (const [kind, input] of Object.entries(pageCase.inputs)) {
-      await input.prepare?.(chromium);
-      await settle(chromium);
-      let chromiumProbe: ProbeResult[] = [];
-      const events = await traced(session, async () => {
-        chromiumProbe = await runChanges(chromium, input);
-      });
-      figures.set(kind, { longest: longestPerChange(events, RUNS), chromiumProbe });
+    const figures = new Map<string, Figures>(Object.keys(pageCase.inputs).map((kind) => [kind, {}]));
+    if (CHROMIUM) {
+      const page = await browser.context.newPage();
+      const chromium: Driver = {
+        async click(target) {
+          const at = await centreOf(chromium, target);
+          await page.mouse.click(at.x, at.y);
+        },
+        press: (key) => page.keyboard.press(key),
+        evaluate: (expression) => page.evaluate(expression),
+      };
+      await showPage(chromium, async (path) => void (await page.goto(site.url(path))), pageCase);
+      const session = await browser.context.newCDPSession(page);
+      for (const [kind, input] of Object.entries(pageCase.inputs)) {
+        await input.prepare?.(chromium);
+        await settle(chromium);
+        let chromiumProbe: ProbeResult[] = [];
+        const events = await traced(session, async () => {
+          chromiumProbe = await runChanges(chromium, input);
+        });
+        figures.set(kind, { longest: longestPerChange(events, RUNS), chromiumProbe });
+      }
+      await page.close();
     }
-    await page.close();
     if (desktop) {
       const window = desktop;
       try {
@@ -224,14 +231,16 @@ try {
     for (const [kind, input] of Object.entries(pageCase.inputs)) {
       const { longest, chromiumProbe, windowProbe } = figures.get(kind)!;
       const limit = limitOf(input);
-      const cpu = longest.map((t) => t.cpu);
-      over.chromium += cpu.filter((t) => t > limit).length;
-      over.empty += chromiumProbe.filter((r) => r.painted === false).length;
-      const goal = `(goal ${limit} ms)`;
-      console.log(
-        `    ${kind.padEnd(22)}cpu    ${spread(cpu)}  ${goal} ${verdict(cpu, limit)}${paintedText(chromiumProbe)}`,
-      );
-      console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
+      if (longest && chromiumProbe) {
+        const cpu = longest.map((t) => t.cpu);
+        over.chromium += cpu.filter((t) => t > limit).length;
+        over.empty += chromiumProbe.filter((r) => r.painted === false).length;
+        const goal = `(goal ${limit} ms)`;
+        console.log(
+          `    ${kind.padEnd(22)}cpu    ${spread(cpu)}  ${goal} ${verdict(cpu, limit)}${paintedText(chromiumProbe)}`,
+        );
+        console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
+      } else console.log(`    ${kind}`);
       if (windowProbe) {
         // A change whose input the page never saw (an X event lost on a busy display) has no figure.
         const seen = windowProbe.filter((r) => r.latencies.length > 0);
