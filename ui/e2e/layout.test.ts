@@ -19,11 +19,18 @@ interface Variant {
 }
 
 const PAGES: Variant[] = [
-  // A real bank with the secondaries limit on: every card of the page, the Secondaries card among them.
+  // A real bank with the secondaries limit on and a farm to the target: every card of the page, the Secondaries
+  // card and the route's steps among them.
   {
     path: "/herblore/bank-xp",
     heading: "Bank XP",
-    wide: { "hc:paste": json(REAL_BANK), "hc:limitSecondaries": "true" },
+    wide: {
+      "hc:paste": json(REAL_BANK),
+      "hc:limitSecondaries": "true",
+      "hc:herblore": "40",
+      "hc:target": "99",
+      "hc:monsterId": "2",
+    },
   },
   // Aberrant spectre: the most herbs, each with a long potion name.
   { path: "/herblore/monster-xp", heading: "Monster XP", wide: { "hc:monsterId": "2", "hc:kph": "10000" } },

@@ -39,7 +39,8 @@ export function tableLayoutProblems(page: Page): Promise<string[]> {
 
     document.querySelectorAll("main table").forEach((table, index) => {
       const box = table.getBoundingClientRect();
-      if (box.width === 0 || box.height === 0) return; // a closed band, a hidden tab
+      // A closed band, a hidden tab, a table for assistive technology only (a chart's figures).
+      if (box.width <= 1 || box.height <= 1) return;
       const name = table.getAttribute("aria-label") ?? table.getAttribute("data-testid") ?? `table ${index + 1}`;
       let left = Math.max(box.left, 0);
       let right = Math.min(box.right, width);
