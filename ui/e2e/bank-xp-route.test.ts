@@ -107,8 +107,8 @@ describe("Bank XP route card", () => {
       formatInteger(totals.seeds),
       formatInteger(totals.xp),
     ]);
-    expect(await page.getByTestId("route-seeds").innerText()).toBe(
-      `${formatInteger(totals.seeds)} seeds to plant: ${totals.herbRuns} herb runs at ${totals.patches} patches.`,
+    expect(await page.getByTestId("route-harvest").innerText()).toBe(
+      `${formatInteger(totals.herbs)} herbs in all. ${formatInteger(totals.seeds)} seeds to plant: ${totals.herbRuns} herb runs at ${totals.patches} patches.`,
     );
     // Every supply the farm is short of, with the potion XP and the change in the total the core gives it.
     const gathered = await page.getByTestId("route-gather").locator("li").allInnerTexts();

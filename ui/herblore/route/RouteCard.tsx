@@ -19,7 +19,7 @@ import {
   levelsText,
   routeHeadline,
   routeTitle,
-  seedsSentence,
+  harvestSentence,
   stopSentence,
   stopShortfall,
   suggestedIntro,
@@ -31,6 +31,8 @@ const dash = "—";
 const HEADER_LEFT = cn(CELL_X, "pb-2 text-left align-bottom font-normal");
 const HEADER_FIGURE = cn(FIGURE_HEADER, "pt-0 font-normal");
 const CELL = cn(FIGURE_CELL, "py-1.5");
+/** Herbs and seeds: in the table from 40 rem on, in the sentences under it on narrower windows. */
+const WIDE = "hidden sm:table-cell";
 
 /** The bank and the farm's stages as rows, with the farm's totals under them. */
 function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) {
@@ -44,8 +46,8 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
             <th className={HEADER_LEFT}>Step</th>
             <th className={HEADER_FIGURE}>Kills</th>
             <th className={HEADER_FIGURE}>Hours</th>
-            <th className={HEADER_FIGURE}>Herbs</th>
-            <th className={HEADER_FIGURE}>Seeds</th>
+            <th className={cn(HEADER_FIGURE, WIDE)}>Herbs</th>
+            <th className={cn(HEADER_FIGURE, WIDE)}>Seeds</th>
             <th className={HEADER_FIGURE}>XP</th>
           </tr>
         </thead>
@@ -57,8 +59,8 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
             </td>
             <td className={CELL}>{dash}</td>
             <td className={CELL}>{dash}</td>
-            <td className={CELL}>{dash}</td>
-            <td className={CELL}>{dash}</td>
+            <td className={cn(CELL, WIDE)}>{dash}</td>
+            <td className={cn(CELL, WIDE)}>{dash}</td>
             <td className={CELL}>{formatInteger(bank.xp)}</td>
           </tr>
           {farm.stages.map((stage) => (
@@ -69,8 +71,8 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
               </td>
               <td className={CELL}>{formatInteger(stage.kills)}</td>
               <td className={CELL}>{stage.hours === null ? dash : hoursText(stage.hours)}</td>
-              <td className={CELL}>{formatInteger(stage.herbs)}</td>
-              <td className={CELL}>{formatInteger(stage.seeds)}</td>
+              <td className={cn(CELL, WIDE)}>{formatInteger(stage.herbs)}</td>
+              <td className={cn(CELL, WIDE)}>{formatInteger(stage.seeds)}</td>
               <td className={CELL}>{formatInteger(stage.xp)}</td>
             </tr>
           ))}
@@ -80,8 +82,8 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
             <td className={cn(CELL_X, "py-1.5")}>Farm total</td>
             <td className={CELL}>{formatInteger(totals.kills)}</td>
             <td className={CELL}>{totals.hours === null ? dash : hoursText(totals.hours)}</td>
-            <td className={CELL}>{formatInteger(totals.herbs)}</td>
-            <td className={CELL}>{formatInteger(totals.seeds)}</td>
+            <td className={cn(CELL, WIDE)}>{formatInteger(totals.herbs)}</td>
+            <td className={cn(CELL, WIDE)}>{formatInteger(totals.seeds)}</td>
             <td className={cn(CELL, "text-primary")}>{formatInteger(totals.xp)}</td>
           </tr>
         </tfoot>
@@ -113,8 +115,8 @@ function SelectedFarm({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }
       </p>
       <StepsTable route={route} farm={farm} />
       <Stop farm={farm} />
-      <p className="text-sm text-muted-foreground" data-testid="route-seeds">
-        {seedsSentence(farm.totals)}
+      <p className="text-sm text-muted-foreground" data-testid="route-harvest">
+        {harvestSentence(farm.totals)}
       </p>
       {chart && <Chart data={chart} caption={routeChartCaption(route, farm)} data-testid="route-chart" />}
       <RouteGathering gather={farm.gather} />
@@ -134,8 +136,8 @@ function SuggestedFarms({ route }: { route: HerbloreRoute }) {
               <th className={HEADER_LEFT}>Monster</th>
               <th className={HEADER_FIGURE}>XP/kill</th>
               <th className={HEADER_FIGURE}>Kills</th>
-              <th className={HEADER_FIGURE}>Herbs</th>
-              <th className={HEADER_FIGURE}>Seeds</th>
+              <th className={cn(HEADER_FIGURE, WIDE)}>Herbs</th>
+              <th className={cn(HEADER_FIGURE, WIDE)}>Seeds</th>
             </tr>
           </thead>
           <tbody className="tabular-nums">
@@ -144,8 +146,8 @@ function SuggestedFarms({ route }: { route: HerbloreRoute }) {
                 <td className={cn(CELL_X, "py-1.5")}>{farm.monster.name}</td>
                 <td className={CELL}>{xpPerKillText(farm)}</td>
                 <td className={CELL}>{farm.stop ? dash : formatInteger(farm.totals.kills)}</td>
-                <td className={CELL}>{formatInteger(farm.totals.herbs)}</td>
-                <td className={CELL}>{formatInteger(farm.totals.seeds)}</td>
+                <td className={cn(CELL, WIDE)}>{formatInteger(farm.totals.herbs)}</td>
+                <td className={cn(CELL, WIDE)}>{formatInteger(farm.totals.seeds)}</td>
               </tr>
             ))}
           </tbody>

@@ -2,7 +2,7 @@ import { beforeAll, describe, expect, it } from "vitest";
 import { loadCalcInNode } from "../../lib/calc/node";
 import type { FarmRoute, FarmTotals, HerbloreRoute, RouteStage, SupplyToGather } from "../../lib/calc/ops/route";
 import { routeChart } from "./route-chart";
-import { farmSummary, gatherLines, routeHeadline, seedsSentence, stopSentence, xpPerKillText } from "./route-text";
+import { farmSummary, gatherLines, routeHeadline, harvestSentence, stopSentence, xpPerKillText } from "./route-text";
 
 beforeAll(() => loadCalcInNode());
 
@@ -87,11 +87,11 @@ describe("farm figures", () => {
   });
 
   it.each<[Partial<FarmTotals>, string]>([
-    [{}, "1,687 seeds to plant: 169 herb runs at 10 patches."],
-    [{ seeds: 1, herbRuns: 1, patches: 1 }, "1 seed to plant: 1 herb run at 1 patch."],
-    [{ seeds: 0.2, herbRuns: 1 }, "No seeds to plant."],
-  ])("plants %o as %s", (over, text) => {
-    expect(seedsSentence(totals(over))).toBe(text);
+    [{}, "38,303 herbs in all. 1,687 seeds to plant: 169 herb runs at 10 patches."],
+    [{ herbs: 1, seeds: 1, herbRuns: 1, patches: 1 }, "1 herb in all. 1 seed to plant: 1 herb run at 1 patch."],
+    [{ seeds: 0.2, herbRuns: 1 }, "38,303 herbs in all. No seeds to plant."],
+  ])("harvests %o as %s", (over, text) => {
+    expect(harvestSentence(totals(over))).toBe(text);
   });
 
   it("says where a farm stops earning", () => {

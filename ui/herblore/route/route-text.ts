@@ -38,11 +38,12 @@ export function stopShortfall(stop: FarmStop): string {
   return `The route stops at level ${String(stop.fromLevel)}, ${formatInteger(stop.missingXp)} XP short of your target.`;
 }
 
-/** "1,687 seeds to plant: 169 herb runs at 10 patches". */
-export function seedsSentence(totals: FarmTotals): string {
+/** "38,303 herbs in all. 1,687 seeds to plant: 169 herb runs at 10 patches." */
+export function harvestSentence(totals: FarmTotals): string {
+  const herbs = `${plural(formatInteger(totals.herbs), "herb")} in all.`;
   const seeds = formatInteger(totals.seeds);
-  if (seeds === "0") return "No seeds to plant.";
-  return `${plural(seeds, "seed")} to plant: ${plural(formatInteger(totals.herbRuns), "herb run")} at ${plural(
+  if (seeds === "0") return `${herbs} No seeds to plant.`;
+  return `${herbs} ${plural(seeds, "seed")} to plant: ${plural(formatInteger(totals.herbRuns), "herb run")} at ${plural(
     String(totals.patches),
     "patch",
     "patches",

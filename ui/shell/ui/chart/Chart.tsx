@@ -1,7 +1,8 @@
 // The one chart of the pages: lines, dotted reference lines, steps or bars over
 // shared x values (chart-data.ts), drawn on a canvas once the page is live. The
 // drawing code loads on first use, so it never weighs on a page's first drawing;
-// until it is in, the box keeps the chart's height.
+// until it is in, the box keeps the chart's height. The drawing lies over the box
+// rather than in it, so its width never holds the box (and the page) wider.
 import { useEffect, useRef } from "react";
 import { cn } from "../../cn";
 import type { ChartData } from "./chart-data";
@@ -49,7 +50,7 @@ export function Chart({
         ref={box}
         aria-hidden
         style={{ height }}
-        className="w-full overflow-hidden [&_.u-over]:absolute [&_.u-under]:absolute [&_.u-under]:overflow-hidden [&_.u-wrap]:relative [&_canvas]:block"
+        className="relative w-full overflow-hidden [&>.uplot]:absolute [&>.uplot]:top-0 [&>.uplot]:left-0 [&_.u-over]:absolute [&_.u-under]:absolute [&_.u-under]:overflow-hidden [&_.u-wrap]:relative [&_canvas]:block"
       />
       <ChartTable data={data} caption={caption} />
     </figure>
