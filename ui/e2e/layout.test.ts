@@ -2,6 +2,7 @@
 // box or runs out of it; dialogs fit the smallest window and never scroll as a whole.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { waitForFigures } from "./support/dom";
 import { dialogLayoutProblems, tableLayoutProblems, textOverflowProblems } from "./support/layout";
 import { REAL_BANK } from "./support/real-bank";
 import { openWithStorage, useSession } from "./support/session";
@@ -98,10 +99,14 @@ describe("tables and cards fit every window width", () => {
     ]),
   )("%s (%s)", async (_path, _kind, { path, heading }, storage) => {
     const page = await openWithStorage(session, path, heading, storage);
+    await waitForFigures(page);
     // Without a bank or a monster the Herblore pages have no table yet; every other page and variant has.
     const herbloreFirstVisit = path.startsWith("/herblore/") && Object.keys(storage).length === 0;
     if (!herbloreFirstVisit) expect(await page.locator("main table").count()).toBeGreaterThan(0);
     if ("hc:limitSecondaries" in storage) expect(await page.getByTestId(SECONDARIES_TABLE).count()).toBe(1);
+    if (path === "/herblore/bank-xp" && "hc:monsterId" in storage) {
+      expect(await page.getByTestId("route-steps").count()).toBe(1);
+    }
     const problems = await problemsByWidth(page);
     expect(problems, JSON.stringify(problems, null, 1)).toEqual({});
     await page.close();
