@@ -207,6 +207,39 @@ describe("Bank XP route card", () => {
     await page.close();
   });
 
+  it("marks the suggested farms pending, never current, while a level change is ranked anew", async () => {
+    const storage = Object.fromEntries(Object.entries(EXAMPLE_STORAGE).filter(([key]) => key !== "hc:monsterId"));
+    const page = await openRoute(storage);
+    const before = (await page.getByTestId("route-figures").textContent()) ?? "";
+    // Every drawing of the card's figures records whether it was marked busy and what it said.
+    await page.evaluate(() => {
+      const w = window as unknown as { drawn: { busy: string | null; text: string }[] };
+      w.drawn = [];
+      const figures = document.querySelector<HTMLElement>('[data-testid="route-figures"]')!;
+      new MutationObserver(() => {
+        w.drawn.push({ busy: figures.getAttribute("aria-busy"), text: figures.textContent ?? "" });
+      }).observe(figures, { attributes: true, childList: true, subtree: true, characterData: true });
+    });
+    await page.getByRole("button", { name: "Settings", exact: true }).click();
+    await page.getByRole("tab", { name: "Levels & farming" }).click();
+    await page.locator("#herblore-level").fill("60");
+    await page.keyboard.press("Escape");
+    await waitForFigures(page);
+    const expected = cliRoute({ ...EXAMPLE, herbloreLevel: 60, monsterId: null });
+    expect(await page.getByTestId("route-headline").innerText()).toBe(
+      `Your bank takes you from ${formatInteger(expected.bank!.fromXp)} to ${formatInteger(expected.bank!.toXp)} XP, level ${expected.bank!.levelReached}; ${formatInteger(expected.missingXp)} XP remain`,
+    );
+    expect((await rows(page, "route-suggested")).map(([name]) => name)).toEqual(
+      expected.farms.map((farm) => farm.monster.name),
+    );
+    const drawn = await page.evaluate(() => (window as unknown as { drawn: { busy: string; text: string }[] }).drawn);
+    expect(drawn.length).toBeGreaterThan(0);
+    const beforeText = before.replace(/\s+/g, "");
+    for (const { busy, text } of drawn) if (text.replace(/\s+/g, "") === beforeText) expect(busy).toBe("true");
+    await page.close();
+    expect(session.errors).toEqual([]);
+  });
+
   it("is reached from the Monster XP page by a link within the pages", async () => {
     const page = await openWithStorage(session, "/herblore/monster-xp", "Monster XP", EXAMPLE_STORAGE);
     await page.evaluate(() => ((window as unknown as { samePage: boolean }).samePage = true));
