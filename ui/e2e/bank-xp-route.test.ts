@@ -75,7 +75,7 @@ describe("Bank XP route card", () => {
       "73",
       "4,294,109",
     ]);
-    expect([farm.totals.hours, farm.stages[0].xpPerKill].map(formatInteger)).toEqual(["75", "229"]);
+    expect([farm.totals.hours!, farm.stages[0].xpPerKill].map(formatInteger)).toEqual(["75", "229"]);
 
     const page = await openRoute(EXAMPLE_STORAGE);
     const card = page.getByTestId("route");

@@ -136,7 +136,8 @@ describe("routeChart", () => {
   it("draws the bank as a jump at hour 0 and each stage to its end, with the level marks", () => {
     const stages = [stage(73, 75, 1052222.55, 1210421), stage(75, 90, 1210421, 5346332)];
     const chart = routeChart(route({}), farm({ stages }))!;
-    expect(chart.x).toEqual([0, 0, stages[0].hours, stages[0].hours + stages[1].hours]);
+    const [first, second] = stages.map((one) => one.hours ?? 0);
+    expect(chart.x).toEqual([0, 0, first, first + second]);
     expect(chart.series[0].values).toEqual([737627, 1052222.55, 1210421, 5346332]);
     expect(chart.series[1].values).toEqual([5346332, 5346332, 5346332, 5346332]);
     expect(chart.yAxis.marks?.map((mark) => mark.label)).toEqual(["Lv 70", "Lv 75", "Lv 90"]);
