@@ -65,6 +65,12 @@ function axisOptions(axis: ChartAxis, colour: Colours, font: string, vertical: b
   return options;
 }
 
+/** Half a bar's slot beyond the first and last x, so the outer bars are drawn whole (x evenly spaced). */
+function barsRange(min: number, max: number, count: number): uPlot.Range.MinMax {
+  const half = count > 1 && max > min ? (max - min) / (count - 1) / 2 : 0.5;
+  return [min - half, max + half];
+}
+
 function chartOptions(box: HTMLElement, data: ChartData, height: number): uPlot.Options {
   const colour = themeColours(box);
   const font = getComputedStyle(box).fontFamily;
@@ -77,7 +83,10 @@ function chartOptions(box: HTMLElement, data: ChartData, height: number): uPlot.
     select: { show: false, left: 0, top: 0, width: 0, height: 0 },
     padding: [12, 12, 0, 0],
     scales: {
-      x: { time: false, ...(bars ? {} : { range: (_chart, min, max) => [min, max > min ? max : min + 1] }) },
+      x: {
+        time: false,
+        range: (_chart, min, max) => (bars ? barsRange(min, max, data.x.length) : [min, max > min ? max : min + 1]),
+      },
       y: bars ? { range: (_chart, _min, max) => [0, max > 0 ? max * 1.05 : 1] } : {},
     },
     axes: [axisOptions(data.xAxis, colour, font, false), axisOptions(data.yAxis, colour, font, true)],
