@@ -26,8 +26,15 @@ const PAGES: { path: string; heading: string; storage: Record<string, string>; r
   {
     path: "/herblore/bank-xp",
     heading: "Bank XP",
-    storage: { "hc:paste": json(REAL_BANK), "hc:limitSecondaries": "true" },
-    ready: "secondaries",
+    // A farm to the target as well: the route card with its steps, chart and table of the chart's figures.
+    storage: {
+      "hc:paste": json(REAL_BANK),
+      "hc:limitSecondaries": "true",
+      "hc:herblore": "40",
+      "hc:target": "99",
+      "hc:monsterId": "2",
+    },
+    ready: "route-chart",
   },
   // Aberrant spectre heads the ranking: its entry is drawn selected.
   { path: "/herblore/monster-xp", heading: "Monster XP", storage: { "hc:monsterId": "2" }, ready: "best-to-farm" },

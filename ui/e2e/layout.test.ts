@@ -2,6 +2,7 @@
 // box or runs out of it; dialogs fit the smallest window and never scroll as a whole.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { waitForFigures } from "./support/dom";
 import { dialogLayoutProblems, tableLayoutProblems, textOverflowProblems } from "./support/layout";
 import { REAL_BANK } from "./support/real-bank";
 import { openWithStorage, useSession } from "./support/session";
@@ -19,11 +20,18 @@ interface Variant {
 }
 
 const PAGES: Variant[] = [
-  // A real bank with the secondaries limit on: every card of the page, the Secondaries card among them.
+  // A real bank with the secondaries limit on and a farm to the target: every card of the page, the Secondaries
+  // card and the route's steps among them.
   {
     path: "/herblore/bank-xp",
     heading: "Bank XP",
-    wide: { "hc:paste": json(REAL_BANK), "hc:limitSecondaries": "true" },
+    wide: {
+      "hc:paste": json(REAL_BANK),
+      "hc:limitSecondaries": "true",
+      "hc:herblore": "40",
+      "hc:target": "99",
+      "hc:monsterId": "2",
+    },
   },
   // Aberrant spectre: the most herbs, each with a long potion name.
   { path: "/herblore/monster-xp", heading: "Monster XP", wide: { "hc:monsterId": "2", "hc:kph": "10000" } },
@@ -91,10 +99,14 @@ describe("tables and cards fit every window width", () => {
     ]),
   )("%s (%s)", async (_path, _kind, { path, heading }, storage) => {
     const page = await openWithStorage(session, path, heading, storage);
+    await waitForFigures(page);
     // Without a bank or a monster the Herblore pages have no table yet; every other page and variant has.
     const herbloreFirstVisit = path.startsWith("/herblore/") && Object.keys(storage).length === 0;
     if (!herbloreFirstVisit) expect(await page.locator("main table").count()).toBeGreaterThan(0);
     if ("hc:limitSecondaries" in storage) expect(await page.getByTestId(SECONDARIES_TABLE).count()).toBe(1);
+    if (path === "/herblore/bank-xp" && "hc:monsterId" in storage) {
+      expect(await page.getByTestId("route-steps").count()).toBe(1);
+    }
     const problems = await problemsByWidth(page);
     expect(problems, JSON.stringify(problems, null, 1)).toEqual({});
     await page.close();

@@ -4,6 +4,7 @@ import { BankProvider } from "./BankProvider";
 import { BankXpAbout } from "./BankXpAbout";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { MixologyPanel } from "./MixologyPanel";
+import { RouteCard } from "./route/RouteCard";
 import { SecondariesCard } from "./SecondariesCard";
 import { TotalSummary } from "./TotalSummary";
 
@@ -14,6 +15,7 @@ export function BankXpPage() {
   return (
     <BankProvider>
       <TotalSummary />
+      <RouteCard />
       <div className="grid items-start gap-6 lg:grid-cols-2">
         <BankBreakdown />
         <MixologyPanel />

@@ -41,6 +41,10 @@ export function tableLayoutProblems(page: Page): Promise<string[]> {
       const box = table.getBoundingClientRect();
       if (box.width === 0 || box.height === 0) return; // a closed band, a hidden tab
       const name = table.getAttribute("aria-label") ?? table.getAttribute("data-testid") ?? `table ${index + 1}`;
+      // A table for assistive technology only (a chart's figures) sits in a box of 1 px.
+      for (let around = table.parentElement; around; around = around.parentElement) {
+        if (around.clientWidth <= 1 && getComputedStyle(around).overflow === "hidden") return;
+      }
       let left = Math.max(box.left, 0);
       let right = Math.min(box.right, width);
       for (let around = table.parentElement; around && around !== document.body; around = around.parentElement) {

@@ -1,10 +1,12 @@
 import { Swords, Zap } from "lucide-react";
 import { useMemo } from "react";
+import { Link } from "react-router";
 import { SearchableSelect, type SelectOption } from "../../shell/ui/SearchableSelect";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { NumberBox } from "../../shell/ui/NumberBox";
 import { boundsOf } from "../../shell/settings/description";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
+import { ROUTE_CARD_PATH } from "../route/route-anchor";
 import { allMonsters } from "./monster-data";
 import { useMonster } from "./MonsterProvider";
 
@@ -58,6 +60,13 @@ export function MonsterPickerCard() {
             className="font-mono tabular-nums"
           />
         </div>
+        <Link
+          to={ROUTE_CARD_PATH}
+          className="text-sm text-primary underline underline-offset-2 hover:decoration-2"
+          data-testid="route-link"
+        >
+          How long to your target with your bank?
+        </Link>
       </CardContent>
     </Card>
   );

@@ -1,0 +1,209 @@
+import { Route } from "lucide-react";
+import { useEffect, useMemo, useRef } from "react";
+import { Link, useLocation } from "react-router";
+import type { FarmRoute, HerbloreRoute } from "../../lib/calc/ops/route";
+import { cn } from "../../shell/cn";
+import { formatInteger } from "../../shell/format";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { Chart } from "../../shell/ui/chart/Chart";
+import { PendingFigures } from "../../shell/ui/pending";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import { TableScroll } from "../../shell/ui/table-scroll";
+import { useHerbloreSettings } from "../HerbloreSettingsProvider";
+import { RouteGathering } from "./RouteGathering";
+import { ROUTE_CARD_ID } from "./route-anchor";
+import { routeChart, routeChartCaption } from "./route-chart";
+import {
+  farmSummary,
+  hoursText,
+  levelsText,
+  routeHeadline,
+  routeTitle,
+  harvestSentence,
+  stopSentence,
+  stopShortfall,
+  suggestedIntro,
+  xpPerKillText,
+} from "./route-text";
+import { useRoute } from "./use-route";
+
+const dash = "—";
+const HEADER_LEFT = cn(CELL_X, "pb-2 text-left align-bottom font-normal");
+const HEADER_FIGURE = cn(FIGURE_HEADER, "pt-0 font-normal");
+const CELL = cn(FIGURE_CELL, "py-1.5");
+/** Herbs and seeds: in the table from 40 rem on, in the sentences under it on narrower windows. */
+const WIDE = "hidden sm:table-cell";
+
+/** The bank and the farm's stages as rows, with the farm's totals under them. */
+function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) {
+  const bank = route.bank!;
+  const { totals } = farm;
+  return (
+    <TableScroll label="Route steps">
+      <table className={cn("w-full", TABLE_TEXT)} data-testid="route-steps">
+        <thead>
+          <tr className="border-b text-xs text-muted-foreground">
+            <th className={HEADER_LEFT}>Step</th>
+            <th className={HEADER_FIGURE}>Kills</th>
+            <th className={HEADER_FIGURE}>Hours</th>
+            <th className={cn(HEADER_FIGURE, WIDE)}>Herbs</th>
+            <th className={cn(HEADER_FIGURE, WIDE)}>Seeds</th>
+            <th className={HEADER_FIGURE}>XP</th>
+          </tr>
+        </thead>
+        <tbody className="tabular-nums">
+          <tr>
+            <td className={cn(CELL_X, "py-1.5")}>
+              Your bank{" "}
+              <span className="text-xs text-muted-foreground">{levelsText(route.currentLevel, bank.levelReached)}</span>
+            </td>
+            <td className={CELL}>{dash}</td>
+            <td className={CELL}>{dash}</td>
+            <td className={cn(CELL, WIDE)}>{dash}</td>
+            <td className={cn(CELL, WIDE)}>{dash}</td>
+            <td className={CELL}>{formatInteger(bank.xp)}</td>
+          </tr>
+          {farm.stages.map((stage) => (
+            <tr key={stage.fromLevel}>
+              <td className={cn(CELL_X, "py-1.5")}>
+                {levelsText(stage.fromLevel, stage.toLevel)}{" "}
+                <span className="text-xs text-muted-foreground">{formatInteger(stage.xpPerKill)} XP/kill</span>
+              </td>
+              <td className={CELL}>{formatInteger(stage.kills)}</td>
+              <td className={CELL}>{stage.hours === null ? dash : hoursText(stage.hours)}</td>
+              <td className={cn(CELL, WIDE)}>{formatInteger(stage.herbs)}</td>
+              <td className={cn(CELL, WIDE)}>{formatInteger(stage.seeds)}</td>
+              <td className={CELL}>{formatInteger(stage.xp)}</td>
+            </tr>
+          ))}
+        </tbody>
+        <tfoot className="tabular-nums">
+          <tr className="border-t font-medium" data-testid="route-totals">
+            <td className={cn(CELL_X, "py-1.5")}>Farm total</td>
+            <td className={CELL}>{formatInteger(totals.kills)}</td>
+            <td className={CELL}>{totals.hours === null ? dash : hoursText(totals.hours)}</td>
+            <td className={cn(CELL, WIDE)}>{formatInteger(totals.herbs)}</td>
+            <td className={cn(CELL, WIDE)}>{formatInteger(totals.seeds)}</td>
+            <td className={cn(CELL, "text-primary")}>{formatInteger(totals.xp)}</td>
+          </tr>
+        </tfoot>
+      </table>
+    </TableScroll>
+  );
+}
+
+function Stop({ farm }: { farm: FarmRoute }) {
+  if (!farm.stop) return null;
+  return (
+    <p className="text-sm text-destructive" data-testid="route-stop">
+      {stopSentence(farm.stop)}. <span className="text-muted-foreground">{stopShortfall(farm.stop)}</span>
+    </p>
+  );
+}
+
+/** The selected monster's farm: its stages, totals, chart and what to gather. */
+function SelectedFarm({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) {
+  const chart = useMemo(() => routeChart(route, farm), [route, farm]);
+  return (
+    <>
+      <p className="text-sm" data-testid="route-farm">
+        <span className="font-medium">{farm.monster.name}</span>
+        {farm.killsPerHour !== null && (
+          <span className="text-muted-foreground"> at {formatInteger(farm.killsPerHour)} kills/hour</span>
+        )}
+        : {farmSummary(farm.totals)}.
+      </p>
+      <StepsTable route={route} farm={farm} />
+      <Stop farm={farm} />
+      <p className="text-sm text-muted-foreground" data-testid="route-harvest">
+        {harvestSentence(farm.totals)}
+      </p>
+      {chart && <Chart data={chart} caption={routeChartCaption(route, farm)} data-testid="route-chart" />}
+      <RouteGathering gather={farm.gather} />
+    </>
+  );
+}
+
+/** The ranking's best farms from the level the bank reaches, in kills. */
+function SuggestedFarms({ route }: { route: HerbloreRoute }) {
+  return (
+    <>
+      <p className="text-sm text-muted-foreground">{suggestedIntro(route)}</p>
+      <TableScroll label="Suggested farms">
+        <table className={cn("w-full", TABLE_TEXT)} data-testid="route-suggested">
+          <thead>
+            <tr className="border-b text-xs text-muted-foreground">
+              <th className={HEADER_LEFT}>Monster</th>
+              <th className={HEADER_FIGURE}>XP/kill</th>
+              <th className={HEADER_FIGURE}>Kills</th>
+              <th className={cn(HEADER_FIGURE, WIDE)}>Herbs</th>
+              <th className={cn(HEADER_FIGURE, WIDE)}>Seeds</th>
+            </tr>
+          </thead>
+          <tbody className="tabular-nums">
+            {route.farms.map((farm) => (
+              <tr key={farm.monster.id}>
+                <td className={cn(CELL_X, "py-1.5")}>{farm.monster.name}</td>
+                <td className={CELL}>{xpPerKillText(farm)}</td>
+                <td className={CELL}>{farm.stop ? dash : formatInteger(farm.totals.kills)}</td>
+                <td className={cn(CELL, WIDE)}>{formatInteger(farm.totals.herbs)}</td>
+                <td className={cn(CELL, WIDE)}>{formatInteger(farm.totals.seeds)}</td>
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </TableScroll>
+      {route.farms.map((farm) => (farm.stop ? <Stop key={farm.monster.id} farm={farm} /> : null))}
+      <p className="text-sm text-muted-foreground">
+        Pick a monster and your kill rate on the{" "}
+        <Link to="/herblore/monster-xp" className="text-primary underline underline-offset-2 hover:decoration-2">
+          Monster XP tool
+        </Link>{" "}
+        to see the hours and the chart.
+      </p>
+    </>
+  );
+}
+
+function RouteBody({ route }: { route: HerbloreRoute }) {
+  const farm = route.farms[0];
+  return (
+    <div className="flex flex-col gap-4">
+      <p className="font-medium" data-testid="route-headline">
+        {routeHeadline(route)}
+      </p>
+      {route.outcome === "farm" &&
+        (route.suggested ? <SuggestedFarms route={route} /> : farm && <SelectedFarm route={route} farm={farm} />)}
+    </div>
+  );
+}
+
+/** How far the bank gets toward the target level, and the farm that closes the rest. */
+export function RouteCard() {
+  const { route, pending, failed } = useRoute();
+  const { targetLevel } = useHerbloreSettings().state;
+  // A link within the pages changes the page without the browser's scroll to the fragment: the card does it.
+  const { hash } = useLocation();
+  const card = useRef<HTMLElement>(null);
+  useEffect(() => {
+    if (hash === `#${ROUTE_CARD_ID}`) card.current?.scrollIntoView({ block: "start" });
+  }, [hash]);
+  let body;
+  if (route) body = <RouteBody route={route} />;
+  else if (failed) body = <p className="text-sm text-muted-foreground">The route could not be worked out.</p>;
+  else body = <p className="text-sm text-muted-foreground">Working out the route…</p>;
+  return (
+    <Card ref={card} id={ROUTE_CARD_ID} className="scroll-mt-20" data-testid="route">
+      <CardHeader
+        icon={<Route aria-hidden />}
+        title={routeTitle(targetLevel)}
+        description="Your bank first, then the farm that closes the gap, with what to gather for it."
+      />
+      <CardContent>
+        <PendingFigures pending={pending} data-testid="route-figures">
+          {body}
+        </PendingFigures>
+      </CardContent>
+    </Card>
+  );
+}
