@@ -1,5 +1,5 @@
 import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
-import { Fragment, memo, useMemo, useState } from "react";
+import { Fragment, memo, useDeferredValue, useMemo, useState } from "react";
 import { calc } from "../lib/calc";
 import type { Herb, Portion, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
@@ -8,6 +8,7 @@ import { Hint } from "../shell/ui/tooltip";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
+import { PendingFigures } from "../shell/ui/pending";
 import { Switch } from "../shell/ui/switch";
 import { SwitchRow } from "../shell/ui/switch-row";
 import { usePickedSettings } from "../shell/settings/plan-holder";
@@ -188,11 +189,13 @@ export function PotionsTab() {
     [allocation],
   );
   // Limited to the secondaries, a banked herb goes where the bank's secondaries let it, perhaps to several places.
-  const limited = settings.limitToSecondaries;
+  // Working that out solves the whole bank: it follows the switches at a lower priority, marked pending meanwhile.
   const computeArgs = usePickedSettings(settings, COMPUTE_FIELDS);
+  const shownArgs = useDeferredValue(computeArgs);
+  const limited = shownArgs.limitToSecondaries;
   const destinations = useMemo(
-    () => (limited ? destinationsByHerb(calc("herblore.compute", computeArgs).allocation.portions) : null),
-    [limited, computeArgs],
+    () => (limited ? destinationsByHerb(calc("herblore.compute", shownArgs).allocation.portions) : null),
+    [limited, shownArgs],
   );
 
   return (
@@ -207,7 +210,7 @@ export function PotionsTab() {
       />
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground" data-testid="potions-rule">
-          {limited
+          {settings.limitToSecondaries
             ? "Each banked herb is made into the enabled potions your secondaries allow, for the most potion XP; the rest goes to Mixology. Pin to force a specific potion."
             : "Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific potion."}
         </p>
@@ -217,7 +220,7 @@ export function PotionsTab() {
         </Button>
       </div>
       {panelOpen && <IngredientPanel enabled={enabledIds} toggle={actions.bulkToggleCategory} />}
-      <div className="flex flex-col">
+      <PendingFigures pending={shownArgs !== computeArgs} className="flex flex-col">
         {herbList.map(({ herb, potions: herbPotions }, index) => {
           const choiceId = choices.get(herb.id) ?? null;
           const goesTo = destinations?.get(herb.id) ?? [choiceId];
@@ -257,7 +260,7 @@ export function PotionsTab() {
             </Fragment>
           );
         })}
-      </div>
+      </PendingFigures>
     </div>
   );
 }
