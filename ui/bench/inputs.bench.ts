@@ -36,6 +36,8 @@ import { openDesktopWindow, type DesktopWindow } from "./webkit-driver";
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const PAGE_WORDS = (process.env.BENCH_PAGES ?? "").split(",").filter(Boolean);
 const DESKTOP_PROGRAM = process.env.HARTHWICK_DESKTOP_PROGRAM;
+/** BENCH_EXPLAIN=1: what the longest task of each kind of change spent its time on (the trace then costs more). */
+const EXPLAIN = process.env.BENCH_EXPLAIN === "1";
 const CHROMIUM = (process.env.BENCH_BROWSERS ?? "chromium,window").split(",").includes("chromium");
 /** Typing, switches and choosing: a frame. */
 const FRAME_MS = 16;
@@ -67,7 +69,9 @@ async function traced(session: CDPSession, run: () => Promise<void>): Promise<Tr
   const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
   await session.send("Tracing.start", {
     transferMode: "ReportEvents",
-    traceConfig: { includedCategories: ["toplevel", "blink.user_timing", "__metadata"] },
+    traceConfig: {
+      includedCategories: ["toplevel", "blink.user_timing", "__metadata", ...(EXPLAIN ? ["devtools.timeline"] : [])],
+    },
   });
   await run();
   await session.send("Tracing.end");
@@ -81,6 +85,25 @@ interface Longest {
   wall: number;
   /** The main thread's own CPU time in the task (ms): the work itself, little changed by load. */
   cpu: number;
+  /** With BENCH_EXPLAIN: the longest pieces of work inside the task. */
+  inside?: string;
+}
+
+/** The longest timeline events directly or deeper inside a task, by name, summed: "FunctionCall 9, Layout 3". */
+function explain(events: TraceEvent[], task: TraceEvent): string {
+  const end = task.ts + (task.dur ?? 0);
+  const sums = new Map<string, number>();
+  for (const e of events) {
+    if (e === task || e.ph !== "X" || e.tid !== task.tid || e.pid !== task.pid || e.ts < task.ts || e.ts > end)
+      continue;
+    if (e.name === task.name) continue;
+    sums.set(e.name, Math.max(sums.get(e.name) ?? 0, (e.dur ?? 0) / 1000));
+  }
+  return [...sums]
+    .sort((a, b) => b[1] - a[1])
+    .slice(0, 6)
+    .map(([name, ms]) => `${name} ${ms.toFixed(1)}`)
+    .join(", ");
 }
 
 /** The longest task on the renderer main thread between each "change-N-start" and "change-N-end" mark. */
@@ -97,9 +120,11 @@ function longestPerChange(events: TraceEvent[], count: number): Longest[] {
     const end = mark(`change-${i}-end`);
     if (start === undefined || end === undefined) throw new Error(`no marks for change ${i}`);
     const inside = tasks.filter((t) => t.ts + (t.dur ?? 0) > start && t.ts < end);
+    const longest = inside.reduce<TraceEvent | null>((a, t) => (!a || (t.tdur ?? 0) > (a.tdur ?? 0) ? t : a), null);
     return {
       wall: Math.max(0, ...inside.map((t) => (t.dur ?? 0) / 1000)),
       cpu: Math.max(0, ...inside.map((t) => (t.tdur ?? 0) / 1000)),
+      inside: EXPLAIN && longest ? explain(events, longest) : undefined,
     };
   });
 }
@@ -240,6 +265,8 @@ try {
           `    ${kind.padEnd(22)}cpu    ${spread(cpu)}  ${goal} ${verdict(cpu, limit)}${paintedText(chromiumProbe)}`,
         );
         console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
+        const worst = longest.reduce((a, t) => (t.cpu > a.cpu ? t : a));
+        if (worst.inside) console.log(`    ${"".padEnd(22)}longest holds: ${worst.inside}`);
       } else console.log(`    ${kind}`);
       if (windowProbe) {
         // A change whose input the page never saw (an X event lost on a busy display) has no figure.
