@@ -10,6 +10,7 @@ import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSet
 import { Badge } from "../shell/ui/badge";
 import { PendingFigures } from "../shell/ui/pending";
 import { Switch } from "../shell/ui/switch";
+import { useDrawnInSteps } from "../shell/ui/use-drawn-in-steps";
 import { SwitchRow } from "../shell/ui/switch-row";
 import { usePickedSettings } from "../shell/settings/plan-holder";
 import { ALLOCATION_FIELDS, COMPUTE_FIELDS } from "./compute-args";
@@ -176,10 +177,14 @@ function Destination({ potionId }: { potionId: string | null }) {
   return potion ? <span className="text-primary">{potion.name}</span> : <span className="text-lye">Mixology</span>;
 }
 
+const HERBS_AT_ONCE = 5;
+
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
   const { state: settings, actions } = useHerbloreSettings();
   const herbList = useMemo(() => potionsPerHerb(), []);
+  // The tab opens with the herbs in view; the rest follow a frame apart.
+  const drawnHerbs = useDrawnInSteps(herbList.length, HERBS_AT_ONCE, HERBS_AT_ONCE);
   const [panelOpen, setPanelOpen] = useState(false);
   const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
   const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);
@@ -221,7 +226,7 @@ export function PotionsTab() {
       </div>
       {panelOpen && <IngredientPanel enabled={enabledIds} toggle={actions.bulkToggleCategory} />}
       <PendingFigures pending={shownArgs !== computeArgs} className="flex flex-col">
-        {herbList.map(({ herb, potions: herbPotions }, index) => {
+        {herbList.slice(0, drawnHerbs).map(({ herb, potions: herbPotions }, index) => {
           const choiceId = choices.get(herb.id) ?? null;
           const goesTo = destinations?.get(herb.id) ?? [choiceId];
           return (
