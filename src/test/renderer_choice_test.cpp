@@ -18,8 +18,7 @@ TEST(RendererChoice, SharedMemoryOnlyWithoutRenderNodeAndWithoutTheUsersOwnChoic
     bool wanted;
   };
   const Case cases[] = {
-      {std::nullopt, false, true},
-      {std::nullopt, true, false},
+      {std::nullopt, false, true}, {std::nullopt, true, false},
       {"0", false, false},  // the user asked for the DMA-BUF renderer
       {"1", true, false},   // already set: nothing to add
       {"", false, false},
@@ -31,7 +30,8 @@ TEST(RendererChoice, SharedMemoryOnlyWithoutRenderNodeAndWithoutTheUsersOwnChoic
 }
 
 TEST(RendererChoice, FindsRenderNodesAmongDrmDevices) {
-  const fs::path dir = fs::temp_directory_path() / ("harthwick-dri-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("harthwick-dri-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::remove_all(dir);
   EXPECT_FALSE(hasRenderNode(dir)) << "a missing folder has no render node";
   fs::create_directories(dir / "by-path");
