@@ -1,5 +1,5 @@
 import { Route } from "lucide-react";
-import { useEffect, useMemo, useRef } from "react";
+import { memo, useEffect, useMemo, useRef } from "react";
 import { Link, useLocation } from "react-router";
 import type { FarmRoute, HerbloreRoute } from "../../lib/calc/ops/route";
 import { cn } from "../../shell/cn";
@@ -165,7 +165,8 @@ function SuggestedFarms({ route }: { route: HerbloreRoute }) {
   );
 }
 
-function RouteBody({ route }: { route: HerbloreRoute }) {
+// Drawn again only for a new route, not for every setting the card reads.
+const RouteBody = memo(function RouteBody({ route }: { route: HerbloreRoute }) {
   const farm = route.farms[0];
   return (
     <div className="flex flex-col gap-4">
@@ -176,7 +177,7 @@ function RouteBody({ route }: { route: HerbloreRoute }) {
         (route.suggested ? <SuggestedFarms route={route} /> : farm && <SelectedFarm route={route} farm={farm} />)}
     </div>
   );
-}
+});
 
 /** How far the bank gets toward the target level, and the farm that closes the rest. */
 export function RouteCard() {
