@@ -4,6 +4,7 @@ import { BankProvider } from "./BankProvider";
 import { BankXpAbout } from "./BankXpAbout";
 import { useHerbloreSettings } from "./HerbloreSettingsProvider";
 import { MixologyPanel } from "./MixologyPanel";
+import { SeedRangesCard } from "./ranges/SeedRangesCard";
 import { RouteCard } from "./route/RouteCard";
 import { SecondariesCard } from "./SecondariesCard";
 import { TotalSummary } from "./TotalSummary";
@@ -20,6 +21,7 @@ export function BankXpPage() {
         <BankBreakdown />
         <MixologyPanel />
       </div>
+      <SeedRangesCard />
       {limitToSecondaries && <SecondariesCard />}
       <PageTail
         about={<BankXpAbout />}

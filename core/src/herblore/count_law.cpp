@@ -1,5 +1,14 @@
 #include "count_law.hpp"
 
+// Boost's own internal calls take the default policy: made the same as ours below, or they
+// would bring a software long double and the string streams of its error messages along.
+#define BOOST_MATH_PROMOTE_DOUBLE_POLICY false
+#define BOOST_MATH_DOMAIN_ERROR_POLICY ignore_error
+#define BOOST_MATH_POLE_ERROR_POLICY ignore_error
+#define BOOST_MATH_OVERFLOW_ERROR_POLICY ignore_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY ignore_error
+#define BOOST_MATH_ROUNDING_ERROR_POLICY ignore_error
+
 #include <algorithm>
 #include <boost/math/distributions/negative_binomial.hpp>
 #include <cmath>
@@ -11,10 +20,14 @@ namespace harthwick::herblore::counts {
 namespace {
 
 namespace bm = boost::math;
-// Quantiles rounded up, so a quantile is the smallest count whose CDF reaches p; and plain
-// double arithmetic (promoting to long double would bring a software long double along).
-using Policy = bm::policies::policy<bm::policies::discrete_quantile<bm::policies::integer_round_up>,
-                                    bm::policies::promote_double<false>>;
+namespace bp = bm::policies;
+// Quantiles rounded up, so a quantile is the smallest count whose CDF reaches p; plain double
+// arithmetic (promoting to long double would bring a software long double along); and no
+// exceptions: the callers keep r above 0 and the chance inside (0, 1).
+using Policy = bp::policy<bp::discrete_quantile<bp::integer_round_up>, bp::promote_double<false>,
+                          bp::domain_error<bp::ignore_error>, bp::pole_error<bp::ignore_error>,
+                          bp::overflow_error<bp::ignore_error>, bp::evaluation_error<bp::ignore_error>,
+                          bp::rounding_error<bp::ignore_error>, bp::indeterminate_result_error<bp::ignore_error>>;
 using NegativeBinomial = bm::negative_binomial_distribution<double, Policy>;
 
 bool degenerate(double r, double chance) { return !(r > 0) || !(chance > 0) || !(chance < 1); }
@@ -33,6 +46,9 @@ void trim(Window& w) {
   w.start += static_cast<double>(first);
 }
 
+// How many standard deviations a window spans on each side, for work estimates.
+constexpr double TAIL_SPREAD = 9;
+
 double normalCdf(double z) { return 0.5 * std::erfc(-z / std::numbers::sqrt2); }
 
 }  // namespace
@@ -45,21 +61,34 @@ Cumulants negativeBinomialCumulants(double r, double chance) {
 
 double negativeBinomialWidth(double r, double chance) {
   if (degenerate(r, chance)) return 1;
-  const NegativeBinomial law(r, 1 - chance);
-  return bm::quantile(bm::complement(law, TAIL)) - bm::quantile(law, TAIL) + 1;
+  return std::ceil(2 * TAIL_SPREAD * std::sqrt(negativeBinomialCumulants(r, chance).variance)) + 2;
 }
 
+// From Boost's mass at the mode outwards, pmf(k + 1) = pmf(k) × (k + r) / (k + 1) × chance,
+// until what lies beyond (at most a geometric series of the last ratio) is below TAIL.
 Window negativeBinomialWindow(double r, double chance) {
   if (degenerate(r, chance)) return pointMass(0);
   const NegativeBinomial law(r, 1 - chance);
-  const double low = bm::quantile(law, TAIL), high = bm::quantile(bm::complement(law, TAIL));
-  Window w{low, std::vector<double>(static_cast<std::size_t>(high - low + 1))};
-  // pmf(k + 1) = pmf(k) × (k + r) / (k + 1) × chance, from Boost's value at the low end.
-  double mass = bm::pdf(law, low);
-  for (std::size_t i = 0; i < w.mass.size(); ++i) {
-    w.mass[i] = mass;
-    const double k = low + static_cast<double>(i);
-    mass *= (k + r) / (k + 1) * chance;
+  const double mode = r > 1 ? std::floor((r - 1) * chance / (1 - chance)) : 0;
+  const double atMode = bm::pdf(law, mode);
+  const auto ratio = [&](double k) { return (k + r) / (k + 1) * chance; };  // pmf(k + 1) / pmf(k)
+
+  std::vector<double> below;  // mode - 1, mode - 2, …
+  double mass = atMode;
+  for (double k = mode; k > 0;) {
+    mass /= ratio(k - 1);
+    --k;
+    below.push_back(mass);
+    const double step = ratio(k - 1 < 0 ? 0 : k - 1);  // the next ratio down is larger: the tail shrinks faster
+    if (mass < TAIL * 1e-3 && mass / std::max(1e-9, 1 - 1 / step) < TAIL * 1e-3) break;
+  }
+  Window w{mode - static_cast<double>(below.size()), {below.rbegin(), below.rend()}};
+  mass = atMode;
+  for (double k = mode;; ++k) {
+    w.mass.push_back(mass);
+    const double step = ratio(k);
+    if (mass < TAIL * 1e-3 && step < 1 && mass * step / (1 - step) < TAIL * 1e-3) break;
+    mass *= step;
   }
   return w;
 }
@@ -160,16 +189,6 @@ CountLaw CountLaw::ofWindow(Window window) {
   return law;
 }
 
-CountLaw CountLaw::ofNegativeBinomial(double shift, double r, double chance) {
-  if (degenerate(r, chance)) return ofWindow(pointMass(shift));
-  CountLaw law;
-  law.kind_ = Kind::NegativeBinomial;
-  law.shift_ = shift;
-  law.r_ = r;
-  law.chance_ = chance;
-  return law;
-}
-
 CountLaw CountLaw::ofCumulants(double shift, const Cumulants& cumulants) {
   CountLaw law;
   law.kind_ = Kind::Cumulants;
@@ -189,8 +208,6 @@ double CountLaw::cdf(double n) const {
       const double i = n - window_.start;
       return i >= static_cast<double>(cumulative_.size()) ? 1 : cumulative_[static_cast<std::size_t>(i)];
     }
-    case Kind::NegativeBinomial:
-      return n < shift_ ? 0 : bm::cdf(NegativeBinomial(r_, 1 - chance_), n - shift_);
     case Kind::Cumulants: {
       const double sd = std::sqrt(std::max(0.0, cumulants_.variance));
       const double x = n + 0.5 - shift_ - cumulants_.mean;
@@ -205,13 +222,6 @@ double CountLaw::cdf(double n) const {
 
 double CountLaw::quantile(double p) const {
   double low = low_, high = high_;
-  if (kind_ == Kind::NegativeBinomial) {
-    // Boost's rounded-up quantile, checked against the CDF on both sides.
-    double q = shift_ + bm::quantile(NegativeBinomial(r_, 1 - chance_), p);
-    while (q > shift_ && cdf(q - 1) >= p) --q;
-    while (cdf(q) < p) ++q;
-    return q;
-  }
   // cdf(low) < p <= cdf(high): the smallest n in (low, high] with cdf(n) >= p.
   while (high - low > 1) {
     const double mid = std::floor((low + high) / 2);

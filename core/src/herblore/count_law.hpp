@@ -14,7 +14,7 @@ inline constexpr double TAIL = 1e-13;
 // The multiply-adds one answer may spend on exact distributions (convolutions and
 // the compound-Poisson recursion), about 1.5 ms natively; a distribution that
 // does not fit what is left comes from the cumulant approximation.
-inline constexpr double EXACT_WORK_LIMIT = 2e6;
+inline constexpr double EXACT_WORK_LIMIT = 1e6;
 
 class WorkBudget {
  public:
@@ -71,8 +71,6 @@ Window compoundPoisson(double rate, const Window& jump);
 class CountLaw {
  public:
   static CountLaw ofWindow(Window window);
-  // A shifted negative binomial, exactly, through Boost's CDF.
-  static CountLaw ofNegativeBinomial(double shift, double r, double chance);
   // The Edgeworth-corrected normal with a continuity correction.
   static CountLaw ofCumulants(double shift, const Cumulants& cumulants);
 
@@ -82,12 +80,11 @@ class CountLaw {
   bool exact() const { return kind_ != Kind::Cumulants; }
 
  private:
-  enum class Kind { Window, NegativeBinomial, Cumulants };
+  enum class Kind { Window, Cumulants };
   Kind kind_ = Kind::Window;
   double shift_ = 0;
   Window window_;
   std::vector<double> cumulative_;
-  double r_ = 0, chance_ = 0;
   Cumulants cumulants_;
   double low_ = 0, high_ = 0;  // where the quantile search starts
 };

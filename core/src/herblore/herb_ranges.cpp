@@ -46,7 +46,11 @@ void addTerm(std::vector<SavedPicks>& terms, SavedPicks term) {
 
 // The seeds' lives plus the picks saved: one negative binomial per chance, convolved.
 CountLaw seedLaw(double lives, const std::vector<SavedPicks>& terms, counts::WorkBudget& budget) {
-  if (terms.size() == 1) return CountLaw::ofNegativeBinomial(lives, terms[0].r, terms[0].chance);
+  if (terms.size() == 1) {
+    Window one = counts::negativeBinomialWindow(terms[0].r, terms[0].chance);
+    one.start += lives;
+    return CountLaw::ofWindow(std::move(one));
+  }
   double work = 0, width = 1;
   Cumulants cumulants;
   for (const auto& t : terms) {
