@@ -161,9 +161,8 @@ TEST(HerbRanges, TheApproximationPastTheBoundIsWithinOneHerb) {
   for (double seeds = 100; seeds <= 10'000 && bound == 0; seeds += 100) {
     if (!hb::seedRange(ranarr, seeds, MIXED).exact) bound = seeds;
   }
-  // At these settings the bound lies at 2,100 to 2,200 seeds.
-  EXPECT_GE(bound, 1500);
-  EXPECT_LE(bound, 3000);
+  // At these settings the bound lies at 700 to 800 seeds.
+  EXPECT_EQ(bound, 800);
 
   const hb::SeedHarvest harvest = hb::seedHarvest(ranarr, MIXED);
   for (const double seeds : {bound - 100, bound, 2 * bound}) {

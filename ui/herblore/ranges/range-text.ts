@@ -4,13 +4,5 @@ import { formatInteger } from "../../shell/format";
 
 /** "530–574" (one count when both ends meet). */
 export function rangeText(range: HerbRange): string {
-  return range.p10 === range.p90
-    ? formatInteger(range.p10)
-    : `${formatInteger(range.p10)}–${formatInteger(range.p90)}`;
-}
-
-/** "552 herbs expected, 530–574 in 8 of 10 runs" */
-export function expectedAndRange(range: HerbRange): string {
-  const herbs = formatInteger(range.expected);
-  return `${herbs} herb${herbs === "1" ? "" : "s"} expected, ${rangeText(range)} in 8 of 10 runs`;
+  return range.p10 === range.p90 ? formatInteger(range.p10) : `${formatInteger(range.p10)}–${formatInteger(range.p90)}`;
 }
