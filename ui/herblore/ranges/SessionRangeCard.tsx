@@ -2,7 +2,7 @@ import { Hourglass } from "lucide-react";
 import { useMemo } from "react";
 import type { SessionRange } from "../../lib/calc/ops/ranges";
 import { cn } from "../../shell/cn";
-import { formatInteger, formatNumber } from "../../shell/format";
+import { formatNumber } from "../../shell/format";
 import { usePickedSettings } from "../../shell/settings/plan-holder";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Chart } from "../../shell/ui/chart/Chart";
