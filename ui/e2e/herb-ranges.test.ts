@@ -34,6 +34,29 @@ async function open(path: string, heading: string, storage: Record<string, strin
   return page;
 }
 
+/** Records every drawing of the figures under `testId`: whether it was marked busy and what it said. */
+async function recordDrawings(
+  page: Page,
+  testId: string,
+): Promise<() => Promise<{ busy: string | null; text: string }[]>> {
+  await page.evaluate((id) => {
+    const w = window as unknown as { drawn: { busy: string | null; text: string }[] };
+    w.drawn = [];
+    const figures = document.querySelector<HTMLElement>(`[data-testid="${id}"]`)!;
+    new MutationObserver(() => {
+      w.drawn.push({ busy: figures.getAttribute("aria-busy"), text: figures.textContent ?? "" });
+    }).observe(figures, { attributes: true, childList: true, subtree: true, characterData: true });
+  }, testId);
+  return () => page.evaluate(() => (window as unknown as { drawn: { busy: string | null; text: string }[] }).drawn);
+}
+
+/** After a change, the figures drawn for the inputs before it are always marked busy, never shown as current. */
+function expectOldFiguresMarkedBusy(before: string, drawn: { busy: string | null; text: string }[]) {
+  expect(drawn.length).toBeGreaterThan(0);
+  for (const { busy, text } of drawn) if (text === before) expect(busy).toBe("true");
+  expect(drawn[drawn.length - 1].text).not.toBe(before);
+}
+
 /** Each setting that moves a seed's yield, as stored and as the calculator takes it. */
 const YIELD_SETTINGS: [string, Record<string, string>, object][] = [
   ["the defaults", {}, {}],
@@ -68,6 +91,26 @@ describe("Herbs from your seeds (Bank XP)", () => {
     ]);
     await page.close();
     expect(session.errors).toEqual([]);
+  });
+
+  it("marks the ranges busy, never current, while a new Farming level is worked out", async () => {
+    const page = await open("/herblore/bank-xp", "Bank XP", { "hc:paste": JSON.stringify(EXAMPLE_BANK) });
+    const before = (await page.getByTestId("seed-ranges-figures").textContent()) ?? "";
+    const drawn = await recordDrawings(page, "seed-ranges-figures");
+    await page.getByRole("button", { name: "Settings", exact: true }).click();
+    await page.getByRole("tab", { name: "Levels & farming" }).click();
+    await page.locator("#farming-level").fill("45");
+    await page.keyboard.press("Escape");
+    await waitForFigures(page);
+    const expected = cli<SeedRanges>("herblore.seedRange", { bankText: EXAMPLE_BANK, farmingLevel: 45 });
+    expect((await rows(page, "seed-ranges"))[0]).toEqual([
+      "Ranarr weed",
+      "60",
+      formatInteger(expected.herbs[0].expected),
+      range(expected.herbs[0]),
+    ]);
+    expectOldFiguresMarkedBusy(before, await drawn());
+    await page.close();
   });
 
   it("reads 60 Ranarr seeds as 552 herbs expected, 530–574 in 8 of 10 runs, and has no card without seeds", async () => {
@@ -115,13 +158,28 @@ describe("Herbs in a session (Monster XP)", () => {
 
     const withBonuses = await open("/herblore/monster-xp", "Monster XP", {
       ...SESSION,
+      "hc:kph": "120",
       "hc:sessionHours": "3",
       "hc:kandarinDiary": '"elite"',
       "hc:farming": "70",
     });
-    await expectSession(withBonuses, { sessionHours: 3, kandarinDiary: "elite", farmingLevel: 70 });
+    await expectSession(withBonuses, { killsPerHour: 120, sessionHours: 3, kandarinDiary: "elite", farmingLevel: 70 });
     await withBonuses.close();
     expect(session.errors).toEqual([]);
+  });
+
+  it("marks the session's figures busy, never current, while a new kill rate is worked out", async () => {
+    const page = await open("/herblore/monster-xp", "Monster XP", SESSION);
+    const before = (await page.getByTestId("session-figures").textContent()) ?? "";
+    const drawn = await recordDrawings(page, "session-figures");
+    await page.getByLabel("Kills per hour").fill("400");
+    await waitForFigures(page);
+    const expected = cli<SessionRange>("herblore.sessionRange", { monsterId: 2, killsPerHour: 400 });
+    expect(await rows(page, "session-ranges", "tfoot tr")).toEqual([
+      ["All herbs", formatNumber(expected.total.expected), range(expected.total)],
+    ]);
+    expectOldFiguresMarkedBusy(before, await drawn());
+    await page.close();
   });
 
   it.each([
