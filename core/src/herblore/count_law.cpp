@@ -65,30 +65,31 @@ double negativeBinomialWidth(double r, double chance) {
 }
 
 // From Boost's mass at the mode outwards, pmf(k + 1) = pmf(k) × (k + r) / (k + 1) × chance,
-// until what lies beyond (at most a geometric series of the last ratio) is below TAIL.
+// until what lies beyond is below TAIL: at most a geometric series of the last factor, as the
+// factors only shrink away from the mode (above it they stay under max(factor, chance)).
 Window negativeBinomialWindow(double r, double chance) {
   if (degenerate(r, chance)) return pointMass(0);
   const NegativeBinomial law(r, 1 - chance);
   const double mode = r > 1 ? std::floor((r - 1) * chance / (1 - chance)) : 0;
   const double atMode = bm::pdf(law, mode);
   const auto ratio = [&](double k) { return (k + r) / (k + 1) * chance; };  // pmf(k + 1) / pmf(k)
+  constexpr double BEYOND = TAIL * 1e-3;
 
   std::vector<double> below;  // mode - 1, mode - 2, …
   double mass = atMode;
-  for (double k = mode; k > 0;) {
-    mass /= ratio(k - 1);
-    --k;
+  for (double k = mode; k > 0; --k) {
+    const double factor = 1 / ratio(k - 1);
+    mass *= factor;
     below.push_back(mass);
-    const double step = ratio(k - 1 < 0 ? 0 : k - 1);  // the next ratio down is larger: the tail shrinks faster
-    if (mass < TAIL * 1e-3 && mass / std::max(1e-9, 1 - 1 / step) < TAIL * 1e-3) break;
+    if (factor < 1 && mass * factor / (1 - factor) < BEYOND) break;
   }
   Window w{mode - static_cast<double>(below.size()), {below.rbegin(), below.rend()}};
   mass = atMode;
   for (double k = mode;; ++k) {
     w.mass.push_back(mass);
-    const double step = ratio(k);
-    if (mass < TAIL * 1e-3 && step < 1 && mass * step / (1 - step) < TAIL * 1e-3) break;
-    mass *= step;
+    const double factor = std::max(ratio(k), chance);
+    if (mass * factor / (1 - factor) < BEYOND) break;
+    mass *= ratio(k);
   }
   return w;
 }

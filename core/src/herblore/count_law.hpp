@@ -11,9 +11,10 @@ namespace harthwick::herblore::counts {
 // Mass left out of a window on each side.
 inline constexpr double TAIL = 1e-13;
 
-// The multiply-adds one answer may spend on exact distributions (convolutions and
-// the compound-Poisson recursion), about 1.5 ms natively; a distribution that
-// does not fit what is left comes from the cumulant approximation.
+// The multiply-adds one answer may spend on exact distributions (convolutions and the
+// compound-Poisson recursion): under a millisecond natively, about three in the
+// WebAssembly core. A distribution that does not fit what is left comes from the
+// cumulant approximation.
 inline constexpr double EXACT_WORK_LIMIT = 1e6;
 
 class WorkBudget {
@@ -53,7 +54,7 @@ struct Cumulants {
 // K saved picks before the r-th lost life, each pick saved with `chance`:
 // Boost's negative binomial with r successes of probability 1 - chance.
 Cumulants negativeBinomialCumulants(double r, double chance);
-// The number of K values its window holds (without building it).
+// About how many K values its window holds (for the work a convolution takes; nothing is built).
 double negativeBinomialWidth(double r, double chance);
 Window negativeBinomialWindow(double r, double chance);
 

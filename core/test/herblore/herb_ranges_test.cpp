@@ -137,7 +137,9 @@ TEST(HerbRanges, MixedPatchesAreExactAgainstBruteForce) {
                {"ranarr", twoPatches, 7},
                {"torstol", everyBonus, 3},
                {"torstol", everyBonus, 40},
-               {"guam", MIXED, 13}};
+               {"guam", MIXED, 13},
+               // One seed over ten patches: the one-patch group's r = 3 × 1/10 is below 1.
+               {"guam", MIXED, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.herb) + " × " + std::to_string(c.seeds));
     const hb::Herb& herb = *hb::herbById(c.herb);
