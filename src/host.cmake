@@ -47,8 +47,11 @@ add_custom_command(
   VERBATIM)
 enable_language(C)
 set_source_files_properties(${ICON_RESOURCES} PROPERTIES COMPILE_OPTIONS "-Wno-overlength-strings")
+# The renderer choice reads only the environment and /dev: tested without a display.
+add_library(harthwick_renderer_choice STATIC platform/gtk/renderer_choice.cpp)
+target_include_directories(harthwick_renderer_choice PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 add_library(harthwick_platform_gtk STATIC platform/gtk/gtk_window_host.cpp ${ICON_RESOURCES})
-target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core PkgConfig::WEBKIT)
+target_link_libraries(harthwick_platform_gtk PUBLIC harthwick_host_core harthwick_renderer_choice PkgConfig::WEBKIT)
 add_executable(harthwick main.cpp)
 target_link_libraries(harthwick PRIVATE harthwick_platform_gtk ${HARTHWICK_STARTUP})
 if(HARTHWICK_INSTALL_KIND STREQUAL "package")
@@ -64,7 +67,7 @@ if(HARTHWICK_TESTS)
   add_executable(harthwick_host_tests ${HOST_TESTS})
   target_compile_definitions(harthwick_host_tests PRIVATE HARTHWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HARTHWICK_PROGRAM="$<TARGET_FILE:harthwick>" HARTHWICK_SERVE_PROGRAM="$<TARGET_FILE:harthwick-serve>")
-  target_link_libraries(harthwick_host_tests PRIVATE harthwick_startup harthwick_bundle_fixture PkgConfig::HTTPLIB
+  target_link_libraries(harthwick_host_tests PRIVATE harthwick_startup harthwick_renderer_choice harthwick_bundle_fixture PkgConfig::HTTPLIB
                         GTest::gtest_main GTest::gmock)
   target_precompile_headers(harthwick_host_tests PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <filesystem> <string>
                             <vector>)

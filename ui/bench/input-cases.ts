@@ -27,9 +27,12 @@ export interface PageCase {
 const DIALOG = '[role="dialog"]';
 const PICKER_OPTION = '[data-radix-popper-content-wrapper] [role="option"]';
 
+/** Closes an open dialog or list (a picker left open would take the next click to close itself). */
 async function closeDialogs(driver: Driver): Promise<void> {
-  if ((await count(driver, css(DIALOG))) > 0) await driver.press("Escape");
-  await waitUntil(driver, `document.querySelector('${DIALOG}') === null`);
+  for (const open of [PICKER_OPTION, DIALOG]) {
+    if ((await count(driver, css(open))) > 0) await driver.press("Escape");
+    await waitUntil(driver, `document.querySelector('${open}') === null`);
+  }
 }
 
 async function openSettings(driver: Driver, tab: string): Promise<void> {

@@ -21,6 +21,26 @@ export interface Driver {
   evaluate<T>(expression: string): Promise<T>;
 }
 
+/**
+ * The driver, counting the input events the page should see from it: a click is a
+ * pointer press and a click, a key press one keydown per key ("Control+k" is two).
+ */
+export function countingInputs(driver: Driver): Driver & { sent(): number } {
+  let sent = 0;
+  return {
+    evaluate: (expression) => driver.evaluate(expression),
+    click(target) {
+      sent += 2;
+      return driver.click(target);
+    },
+    press(key) {
+      sent += key === "+" ? 1 : key.split("+").length;
+      return driver.press(key);
+    },
+    sent: () => sent,
+  };
+}
+
 const ALL = `((t) => [...document.querySelectorAll(t.css)]
   .filter((e) => t.text === undefined || e.textContent.trim() === t.text))`;
 
@@ -49,11 +69,21 @@ export async function clickOn(driver: Driver, target: Target): Promise<void> {
   await driver.click(target);
 }
 
-/** The centre of a target in the viewport. */
+/**
+ * The centre of a target in the viewport, scrolled into the middle of the view first when
+ * something else (a sticky header, the window's edge) would take a click there.
+ */
 export function centreOf(driver: Driver, target: Target): Promise<{ x: number; y: number }> {
   return driver.evaluate(`(() => {
-    const box = ${find(target)}.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    const element = ${find(target)};
+    const centre = () => {
+      const box = element.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    };
+    const at = centre();
+    if (element.contains(document.elementFromPoint(at.x, at.y))) return at;
+    element.scrollIntoView({ block: "center", inline: "center", behavior: "instant" });
+    return centre();
   })()`);
 }
 

@@ -13,7 +13,7 @@ export interface ProbeResult {
 
 const INSTALL = `(() => {
   if (window.__inputProbe) return;
-  const probe = (window.__inputProbe = { armed: false, opened: null, latencies: [], painted: null, last: 0 });
+  const probe = (window.__inputProbe = { armed: false, opened: null, latencies: [], painted: null, last: 0, framed: 0 });
   const onInput = (event) => {
     if (!probe.armed) return;
     const now = performance.now();
@@ -22,6 +22,7 @@ const INSTALL = `(() => {
     const order = ++probe.last;
     requestAnimationFrame(() => {
       probe.latencies.push(performance.now() - start);
+      probe.framed = order;
       if (probe.opened === null || order !== probe.last) return;
       const box = document.querySelector(probe.opened)?.getBoundingClientRect();
       probe.painted = Boolean(box && box.width > 0 && box.height > 0);
@@ -34,8 +35,23 @@ const INSTALL = `(() => {
 export function armProbe(driver: Driver, opened: string | null): Promise<void> {
   return driver.evaluate(`(() => {
     ${INSTALL};
-    Object.assign(window.__inputProbe, { armed: true, opened: ${JSON.stringify(opened)}, latencies: [], painted: null, last: 0 });
+    Object.assign(window.__inputProbe, { armed: true, opened: ${JSON.stringify(opened)}, latencies: [], painted: null, last: 0, framed: 0 });
   })()`);
+}
+
+/**
+ * Waits until the page has seen `inputs` input events and the frame after the last of them
+ * (a window's X events may reach the page a little after they were sent); false after `ms`.
+ */
+export async function probeCaughtUp(driver: Driver, inputs: number, ms = 5000): Promise<boolean> {
+  return driver.evaluate<boolean>(`new Promise((resolve) => {
+    const probe = window.__inputProbe;
+    const until = performance.now() + ${ms};
+    const poll = () =>
+      probe.last >= ${inputs} && probe.framed === probe.last ? resolve(true)
+        : performance.now() > until ? resolve(false) : setTimeout(poll, 10);
+    poll();
+  })`);
 }
 
 /** Stops recording and answers what the change showed. */

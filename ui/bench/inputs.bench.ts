@@ -21,20 +21,24 @@
 // Inputs go in through the browser's input events at coordinates looked up
 // before the input, so no test-driver script runs while the page handles it.
 // BENCH_PAGES=monster,foundry runs only the pages whose path holds one of the words;
-// BENCH_RUNS sets the number of changes (7).
+// BENCH_RUNS sets the number of changes (7); BENCH_BROWSERS=window leaves Chromium out
+// (its figures are the goal's; the window alone is for looking into the window).
 import type { CDPSession } from "playwright-core";
 import { cpus, loadavg } from "node:os";
 import { launchBrowser } from "../e2e/support/browser";
 import { serveSite } from "../e2e/support/site";
 import { PAGES, type Change, type PageCase } from "./input-cases";
-import { centreOf, settle, waitUntil, type Driver } from "./input-driver";
-import { armProbe, readProbe, type ProbeResult } from "./input-probe";
+import { centreOf, countingInputs, settle, waitUntil, type Driver } from "./input-driver";
+import { armProbe, probeCaughtUp, readProbe, type ProbeResult } from "./input-probe";
 import { stats } from "./stats";
 import { openDesktopWindow, type DesktopWindow } from "./webkit-driver";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const PAGE_WORDS = (process.env.BENCH_PAGES ?? "").split(",").filter(Boolean);
 const DESKTOP_PROGRAM = process.env.HARTHWICK_DESKTOP_PROGRAM;
+/** BENCH_EXPLAIN=1: what the longest task of each kind of change spent its time on (the trace then costs more). */
+const EXPLAIN = process.env.BENCH_EXPLAIN === "1";
+const CHROMIUM = (process.env.BENCH_BROWSERS ?? "chromium,window").split(",").includes("chromium");
 /** Typing, switches and choosing: a frame. */
 const FRAME_MS = 16;
 /** Opening a dialog, the command menu or a picker. */
@@ -65,7 +69,9 @@ async function traced(session: CDPSession, run: () => Promise<void>): Promise<Tr
   const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
   await session.send("Tracing.start", {
     transferMode: "ReportEvents",
-    traceConfig: { includedCategories: ["toplevel", "blink.user_timing", "__metadata"] },
+    traceConfig: {
+      includedCategories: ["toplevel", "blink.user_timing", "__metadata", ...(EXPLAIN ? ["devtools.timeline"] : [])],
+    },
   });
   await run();
   await session.send("Tracing.end");
@@ -79,6 +85,25 @@ interface Longest {
   wall: number;
   /** The main thread's own CPU time in the task (ms): the work itself, little changed by load. */
   cpu: number;
+  /** With BENCH_EXPLAIN: the longest pieces of work inside the task. */
+  inside?: string;
+}
+
+/** The longest timeline events directly or deeper inside a task, by name, summed: "FunctionCall 9, Layout 3". */
+function explain(events: TraceEvent[], task: TraceEvent): string {
+  const end = task.ts + (task.dur ?? 0);
+  const sums = new Map<string, number>();
+  for (const e of events) {
+    if (e === task || e.ph !== "X" || e.tid !== task.tid || e.pid !== task.pid || e.ts < task.ts || e.ts > end)
+      continue;
+    if (e.name === task.name) continue;
+    sums.set(e.name, Math.max(sums.get(e.name) ?? 0, (e.dur ?? 0) / 1000));
+  }
+  return [...sums]
+    .sort((a, b) => b[1] - a[1])
+    .slice(0, 6)
+    .map(([name, ms]) => `${name} ${ms.toFixed(1)}`)
+    .join(", ");
 }
 
 /** The longest task on the renderer main thread between each "change-N-start" and "change-N-end" mark. */
@@ -95,9 +120,11 @@ function longestPerChange(events: TraceEvent[], count: number): Longest[] {
     const end = mark(`change-${i}-end`);
     if (start === undefined || end === undefined) throw new Error(`no marks for change ${i}`);
     const inside = tasks.filter((t) => t.ts + (t.dur ?? 0) > start && t.ts < end);
+    const longest = inside.reduce<TraceEvent | null>((a, t) => (!a || (t.tdur ?? 0) > (a.tdur ?? 0) ? t : a), null);
     return {
       wall: Math.max(0, ...inside.map((t) => (t.dur ?? 0) / 1000)),
       cpu: Math.max(0, ...inside.map((t) => (t.tdur ?? 0) / 1000)),
+      inside: EXPLAIN && longest ? explain(events, longest) : undefined,
     };
   });
 }
@@ -112,7 +139,10 @@ async function runChanges(driver: Driver, input: Change): Promise<ProbeResult[]>
     }
     await armProbe(driver, input.opens ?? null);
     await driver.evaluate(`performance.mark("change-${run}-start")`);
-    await input.change(driver, run);
+    const counted = countingInputs(driver);
+    await input.change(counted, run);
+    // An input the page has not seen after five seconds counts as lost (not measured).
+    await probeCaughtUp(driver, counted.sent());
     if (input.ready) await waitUntil(driver, input.ready);
     await settle(driver);
     await driver.evaluate(`performance.mark("change-${run}-end")`);
@@ -139,8 +169,8 @@ async function showPage(driver: Driver, navigate: (path: string) => Promise<void
 
 interface Figures {
   /** Chromium: the longest task of each change. */
-  longest: Longest[];
-  chromiumProbe: ProbeResult[];
+  longest?: Longest[];
+  chromiumProbe?: ProbeResult[];
   /** The desktop window, when it ran. */
   windowProbe?: ProbeResult[];
 }
@@ -181,28 +211,30 @@ try {
         : ":"),
   );
   for (const pageCase of pages) {
-    const figures = new Map<string, Figures>();
-    const page = await browser.context.newPage();
-    const chromium: Driver = {
-      async click(target) {
-        const at = await centreOf(chromium, target);
-        await page.mouse.click(at.x, at.y);
-      },
-      press: (key) => page.keyboard.press(key),
-      evaluate: (expression) => page.evaluate(expression),
-    };
-    await showPage(chromium, async (path) => void (await page.goto(site.url(path))), pageCase);
-    const session = await browser.context.newCDPSession(page);
-    for (const [kind, input] of Object.entries(pageCase.inputs)) {
-      await input.prepare?.(chromium);
-      await settle(chromium);
-      let chromiumProbe: ProbeResult[] = [];
-      const events = await traced(session, async () => {
-        chromiumProbe = await runChanges(chromium, input);
-      });
-      figures.set(kind, { longest: longestPerChange(events, RUNS), chromiumProbe });
+    const figures = new Map<string, Figures>(Object.keys(pageCase.inputs).map((kind) => [kind, {}]));
+    if (CHROMIUM) {
+      const page = await browser.context.newPage();
+      const chromium: Driver = {
+        async click(target) {
+          const at = await centreOf(chromium, target);
+          await page.mouse.click(at.x, at.y);
+        },
+        press: (key) => page.keyboard.press(key),
+        evaluate: (expression) => page.evaluate(expression),
+      };
+      await showPage(chromium, async (path) => void (await page.goto(site.url(path))), pageCase);
+      const session = await browser.context.newCDPSession(page);
+      for (const [kind, input] of Object.entries(pageCase.inputs)) {
+        await input.prepare?.(chromium);
+        await settle(chromium);
+        let chromiumProbe: ProbeResult[] = [];
+        const events = await traced(session, async () => {
+          chromiumProbe = await runChanges(chromium, input);
+        });
+        figures.set(kind, { longest: longestPerChange(events, RUNS), chromiumProbe });
+      }
+      await page.close();
     }
-    await page.close();
     if (desktop) {
       const window = desktop;
       try {
@@ -224,14 +256,18 @@ try {
     for (const [kind, input] of Object.entries(pageCase.inputs)) {
       const { longest, chromiumProbe, windowProbe } = figures.get(kind)!;
       const limit = limitOf(input);
-      const cpu = longest.map((t) => t.cpu);
-      over.chromium += cpu.filter((t) => t > limit).length;
-      over.empty += chromiumProbe.filter((r) => r.painted === false).length;
-      const goal = `(goal ${limit} ms)`;
-      console.log(
-        `    ${kind.padEnd(22)}cpu    ${spread(cpu)}  ${goal} ${verdict(cpu, limit)}${paintedText(chromiumProbe)}`,
-      );
-      console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
+      if (longest && chromiumProbe) {
+        const cpu = longest.map((t) => t.cpu);
+        over.chromium += cpu.filter((t) => t > limit).length;
+        over.empty += chromiumProbe.filter((r) => r.painted === false).length;
+        const goal = `(goal ${limit} ms)`;
+        console.log(
+          `    ${kind.padEnd(22)}cpu    ${spread(cpu)}  ${goal} ${verdict(cpu, limit)}${paintedText(chromiumProbe)}`,
+        );
+        console.log(`    ${"".padEnd(22)}wall   ${spread(longest.map((t) => t.wall))}`);
+        const worst = longest.reduce((a, t) => (t.cpu > a.cpu ? t : a));
+        if (worst.inside) console.log(`    ${"".padEnd(22)}longest holds: ${worst.inside}`);
+      } else console.log(`    ${kind}`);
       if (windowProbe) {
         // A change whose input the page never saw (an X event lost on a busy display) has no figure.
         const seen = windowProbe.filter((r) => r.latencies.length > 0);

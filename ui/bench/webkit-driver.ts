@@ -43,7 +43,7 @@ export async function openDesktopWindow(program: string): Promise<DesktopWindow>
       XDG_RUNTIME_DIR: join(home, "run"),
       XDG_DATA_HOME: join(home, "data"),
       XDG_CACHE_HOME: join(home, "cache"),
-      GSK_RENDERER: "cairo",
+      GSK_RENDERER: process.env.GSK_RENDERER ?? "cairo",
       NO_AT_BRIDGE: "1",
     },
   });

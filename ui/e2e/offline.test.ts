@@ -94,16 +94,18 @@ describe("offline cache worker", { timeout: 120_000 }, () => {
     const dir = exportCopy();
     rmSync(join(dir, "robots.txt"));
     const page = await visitOnce(dir);
+    // Read together: the failed install removes its cache before its worker goes, and on a
+    // busy machine the worker may still be registering when the page has drawn.
     await expect
       .poll(
         () =>
           page.evaluate(async () => {
             const registration = await navigator.serviceWorker.getRegistration();
-            return registration?.installing || registration?.waiting || registration?.active ? "pending" : "none";
+            const worker = registration?.installing || registration?.waiting || registration?.active;
+            return { worker: worker ? "pending" : "none", caches: await caches.keys() };
           }),
         { timeout: 60_000 },
       )
-      .toBe("none");
-    expect(await cacheNames(page)).toEqual([]);
+      .toEqual({ worker: "none", caches: [] });
   });
 });

@@ -2,7 +2,7 @@ import { ArrowRight, FlaskConical, Info } from "lucide-react";
 import { formatInteger, formatNumber } from "../shell/format";
 import { useBank } from "./BankProvider";
 import { herbloreTables } from "./herblore-data";
-import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { useHerbloreFigureSettings } from "./figure-settings";
 import { portionLabels, unmadeUnfNote, unusedUnfNote } from "./portion-text";
 import { supplyWords } from "./shortfall-text";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
@@ -15,7 +15,7 @@ const plural = (count: number) => (count === 1 ? "" : "s");
 /** Banked XP per potion being made, highest first, the herbs sent to Mixology, and unfinished potions left unused. */
 export function BankBreakdown() {
   const { result } = useBank();
-  const { state } = useHerbloreSettings();
+  const { state } = useHerbloreFigureSettings();
   const limited = state.limitToSecondaries;
   const { potionById, herbById } = herbloreTables();
   // A stable sort keeps potions of equal XP in table order. A herb's choice stays

@@ -2,10 +2,10 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { calc } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
-import { act, mount } from "../shell/testing/mount";
-import { BankProvider, useBank, type Bank } from "./BankProvider";
 import { EXAMPLE_BANK } from "./example-bank";
-import { HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
+import { mount } from "../shell/testing/mount";
+import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { mountBankHarness } from "./testing/bank-harness";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -14,31 +14,7 @@ afterEach(() => {
   document.body.innerHTML = "";
 });
 
-/** Mounts the provider (and a bank holder) and exposes the latest settings and bank result. */
-function harness() {
-  const seen: { settings?: HerbloreSettings; bank?: Bank } = {};
-  function Probe() {
-    seen.settings = useHerbloreSettings();
-    seen.bank = useBank();
-    return null;
-  }
-  mount(
-    <HerbloreSettingsProvider>
-      <BankProvider>
-        <Probe />
-      </BankProvider>
-    </HerbloreSettingsProvider>,
-  );
-  return {
-    get state() {
-      return seen.settings!.state;
-    },
-    get bank() {
-      return seen.bank!.result;
-    },
-    act: (change: (actions: HerbloreSettings["actions"]) => void) => act(() => change(seen.settings!.actions)),
-  };
-}
+const harness = mountBankHarness;
 
 const stored = (key: string) => {
   const text = window.localStorage.getItem(key);

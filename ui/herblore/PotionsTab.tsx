@@ -1,5 +1,5 @@
 import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
-import { Fragment, memo, useMemo, useState } from "react";
+import { Fragment, memo, useDeferredValue, useMemo, useState } from "react";
 import { calc } from "../lib/calc";
 import type { Herb, Portion, Potion } from "../lib/calc/ops/herblore";
 import { cn } from "../shell/cn";
@@ -8,7 +8,9 @@ import { Hint } from "../shell/ui/tooltip";
 import { herbloreTables } from "./herblore-data";
 import { useHerbloreSettings, type HerbloreSettingsActions } from "./HerbloreSettingsProvider";
 import { Badge } from "../shell/ui/badge";
+import { PendingFigures } from "../shell/ui/pending";
 import { Switch } from "../shell/ui/switch";
+import { useDrawnInSteps } from "../shell/ui/use-drawn-in-steps";
 import { SwitchRow } from "../shell/ui/switch-row";
 import { usePickedSettings } from "../shell/settings/plan-holder";
 import { ALLOCATION_FIELDS, COMPUTE_FIELDS } from "./compute-args";
@@ -175,10 +177,14 @@ function Destination({ potionId }: { potionId: string | null }) {
   return potion ? <span className="text-primary">{potion.name}</span> : <span className="text-lye">Mixology</span>;
 }
 
+const HERBS_AT_ONCE = 5;
+
 /** Which potions each herb may go to, what it goes to now, and pins. */
 export function PotionsTab() {
   const { state: settings, actions } = useHerbloreSettings();
   const herbList = useMemo(() => potionsPerHerb(), []);
+  // The tab opens with the herbs in view; the rest follow a frame apart.
+  const drawnHerbs = useDrawnInSteps(herbList.length, HERBS_AT_ONCE, HERBS_AT_ONCE);
   const [panelOpen, setPanelOpen] = useState(false);
   const enabledIds = useMemo(() => new Set(settings.enabledPotionIds), [settings.enabledPotionIds]);
   const pins = useMemo(() => new Map(settings.overrides), [settings.overrides]);
@@ -188,11 +194,13 @@ export function PotionsTab() {
     [allocation],
   );
   // Limited to the secondaries, a banked herb goes where the bank's secondaries let it, perhaps to several places.
-  const limited = settings.limitToSecondaries;
+  // Working that out solves the whole bank: it follows the switches at a lower priority, marked pending meanwhile.
   const computeArgs = usePickedSettings(settings, COMPUTE_FIELDS);
+  const shownArgs = useDeferredValue(computeArgs);
+  const limited = shownArgs.limitToSecondaries;
   const destinations = useMemo(
-    () => (limited ? destinationsByHerb(calc("herblore.compute", computeArgs).allocation.portions) : null),
-    [limited, computeArgs],
+    () => (limited ? destinationsByHerb(calc("herblore.compute", shownArgs).allocation.portions) : null),
+    [limited, shownArgs],
   );
 
   return (
@@ -207,7 +215,7 @@ export function PotionsTab() {
       />
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground" data-testid="potions-rule">
-          {limited
+          {settings.limitToSecondaries
             ? "Each banked herb is made into the enabled potions your secondaries allow, for the most potion XP; the rest goes to Mixology. Pin to force a specific potion."
             : "Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin to force a specific potion."}
         </p>
@@ -217,8 +225,8 @@ export function PotionsTab() {
         </Button>
       </div>
       {panelOpen && <IngredientPanel enabled={enabledIds} toggle={actions.bulkToggleCategory} />}
-      <div className="flex flex-col">
-        {herbList.map(({ herb, potions: herbPotions }, index) => {
+      <PendingFigures pending={shownArgs !== computeArgs} className="flex flex-col">
+        {herbList.slice(0, drawnHerbs).map(({ herb, potions: herbPotions }, index) => {
           const choiceId = choices.get(herb.id) ?? null;
           const goesTo = destinations?.get(herb.id) ?? [choiceId];
           return (
@@ -257,7 +265,7 @@ export function PotionsTab() {
             </Fragment>
           );
         })}
-      </div>
+      </PendingFigures>
     </div>
   );
 }

@@ -4,7 +4,7 @@ import { calc } from "../lib/calc";
 import { formatInteger } from "../shell/format";
 import { Hint } from "../shell/ui/tooltip";
 import { useBank } from "./BankProvider";
-import { useHerbloreSettings } from "./HerbloreSettingsProvider";
+import { useHerbloreFigureSettings } from "./figure-settings";
 import { openHerbloreSettings } from "./settings-opener";
 import { uncoveredNote } from "./shortfall-text";
 import { xpShares } from "./summary-figures";
@@ -81,7 +81,7 @@ function ShareBar({ potions, total }: { potions: number; total: number }) {
 /** The banked XP total, where it comes from, and how far it goes toward the target level. */
 export function TotalSummary() {
   const { result } = useBank();
-  const { state } = useHerbloreSettings();
+  const { state } = useHerbloreFigureSettings();
   const { herbloreLevel: current, targetLevel: target, limitToSecondaries } = state;
   const total = result.grandTotal;
   return (

@@ -4,10 +4,7 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { calc } from "../lib/calc";
 import { loadCalcInNode } from "../lib/calc/node";
-import { useSharedSetup, type SharedSetupControl } from "../shell/settings/shared-setup";
-import { act, mount } from "../shell/testing/mount";
-import { BankProvider, useBank, type Bank } from "./BankProvider";
-import { HerbloreSettingsProvider, useHerbloreSettings, type HerbloreSettings } from "./HerbloreSettingsProvider";
+import { mountBankHarness } from "./testing/bank-harness";
 
 beforeAll(() => loadCalcInNode());
 beforeEach(() => window.localStorage.clear());
@@ -18,36 +15,7 @@ afterEach(() => {
 
 const PASTE = "207\tGrimy ranarr weed\t10";
 
-function harness() {
-  const seen: { settings?: HerbloreSettings; shared?: SharedSetupControl | null; bank?: Bank } = {};
-  function Probe() {
-    seen.settings = useHerbloreSettings();
-    seen.shared = useSharedSetup();
-    seen.bank = useBank();
-    return null;
-  }
-  const mounted = mount(
-    <HerbloreSettingsProvider>
-      <BankProvider>
-        <Probe />
-      </BankProvider>
-    </HerbloreSettingsProvider>,
-  );
-  return {
-    get state() {
-      return seen.settings!.state;
-    },
-    get control() {
-      return seen.shared!;
-    },
-    get bank() {
-      return seen.bank!.result;
-    },
-    act: (change: (actions: HerbloreSettings["actions"]) => void) => act(() => change(seen.settings!.actions)),
-    control_: (change: (control: SharedSetupControl) => void) => act(() => change(seen.shared!)),
-    unmount: mounted.unmount,
-  };
-}
+const harness = mountBankHarness;
 
 const storedText = () =>
   Object.fromEntries(

@@ -15,6 +15,7 @@
 
 #include "platform/gtk/first_paint.hpp"
 #include "platform/gtk/page_scripts.hpp"
+#include "platform/gtk/renderer_choice.hpp"
 #include "platform/window_host.hpp"
 
 extern char** environ;
@@ -88,6 +89,7 @@ RunOutcome GtkWindowHost::run(const lib::GeneratedContext& context, HostCallback
   const std::string identifier(context.identity.identifier);
   g_set_prgname(identifier.c_str());
   g_set_application_name(std::string(context.identity.productName).c_str());
+  gtk::chooseRenderer();
   if (!gtk_init_check()) return {false, "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"};
 
   app_ = gtk_application_new(identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS);

@@ -17,6 +17,7 @@ import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rankFarmableMonsters } from "../monster/farmable-ranking";
 import { allMonsters, findMonster } from "../monster/monster-data";
 import { useRanking } from "../monster/use-ranking";
+import { startStepwise, useStepwise } from "./stepwise";
 
 const SUGGESTED_FARMS = 3;
 const inBrowser = typeof window !== "undefined";
@@ -41,6 +42,16 @@ function routeWithoutRanking(args: RouteArgs): HerbloreRoute {
   return { ...route, suggested: route.outcome === "farm", farms: [] };
 }
 
+/** A suggested monster's farm, in kills: its kill rate is unknown. */
+function suggestedFarms(args: RouteArgs, monsterId: number): HerbloreRoute["farms"] {
+  return calc("herblore.route", { ...args, monsterId }).farms.map((farm) => ({
+    ...farm,
+    killsPerHour: null,
+    stages: farm.stages.map((stage) => ({ ...stage, hours: null })),
+    totals: { ...farm.totals, hours: null },
+  }));
+}
+
 export function useRoute(): RouteView {
   const core = useCalcModule("herblore");
   const ready = core === "ready";
@@ -62,22 +73,19 @@ export function useRoute(): RouteView {
   );
   const ranking = useRanking(task);
 
+  // Each suggested farm is one route call: one per task, so the page answers input between them.
+  const farmsTask = useMemo(() => {
+    if (!base?.suggested || ranking.status === "running") return null;
+    const best = ranking.status === "finished" ? ranking.entries.slice(0, SUGGESTED_FARMS) : [];
+    return startStepwise(best.map((entry) => () => suggestedFarms(worked, entry.monster.id)));
+  }, [base, ranking, worked]);
+  const farms = useStepwise(farmsTask);
+
   const settled = useMemo(() => {
     if (!base) return null;
     if (!base.suggested) return base;
-    if (ranking.status === "running") return null;
-    const best = ranking.status === "finished" ? ranking.entries.slice(0, SUGGESTED_FARMS) : [];
-    // Their kill rates are unknown: the farms are in kills.
-    const farms = best
-      .flatMap((entry) => calc("herblore.route", { ...worked, monsterId: entry.monster.id }).farms)
-      .map((farm) => ({
-        ...farm,
-        killsPerHour: null,
-        stages: farm.stages.map((stage) => ({ ...stage, hours: null })),
-        totals: { ...farm.totals, hours: null },
-      }));
-    return { ...base, farms };
-  }, [base, ranking, worked]);
+    return farms === null ? null : { ...base, farms: farms.flat() };
+  }, [base, farms]);
 
   // The last route worked out stays on screen, marked pending, while the next one is ranked.
   const [shown, setShown] = useState<HerbloreRoute | null>(null);

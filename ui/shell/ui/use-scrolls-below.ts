@@ -10,15 +10,26 @@ export function useScrollsBelow(): [(element: HTMLElement | null) => void, boole
   useEffect(() => {
     if (!box) return;
     const measure = () => setBelow(box.scrollTop + box.clientHeight < box.scrollHeight - 1);
+    // Read in the next frame, where the page is laid out anyway: measured inside an input's task, the
+    // layout would be forced there, on top of the input's own work.
+    let frame = 0;
+    const measureInFrame = () => {
+      if (frame === 0)
+        frame = requestAnimationFrame(() => {
+          frame = 0;
+          measure();
+        });
+    };
     measure();
-    box.addEventListener("scroll", measure, { passive: true });
+    box.addEventListener("scroll", measureInFrame, { passive: true });
     const resize = new ResizeObserver(measure);
     resize.observe(box);
     // Content growing or shrinking inside the box (a panel opened, a tab's content drawn) changes what is hidden.
-    const content = new MutationObserver(measure);
+    const content = new MutationObserver(measureInFrame);
     content.observe(box, { childList: true, subtree: true });
     return () => {
-      box.removeEventListener("scroll", measure);
+      cancelAnimationFrame(frame);
+      box.removeEventListener("scroll", measureInFrame);
       resize.disconnect();
       content.disconnect();
     };
