@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { EXAMPLE_BANK } from "../herblore/example-bank";
 import { formatInteger } from "../shell/format";
-import { waitForHeading } from "./support/dom";
+import { waitForFigures, waitForHeading } from "./support/dom";
 import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
@@ -66,6 +66,7 @@ describe("Bank XP page", () => {
     expect(await page.getByRole("textbox", { name: "Bank export" }).inputValue()).toBe(EXAMPLE_BANK);
     expect(JSON.parse((await stored(page, "hc:paste"))!)).toBe(EXAMPLE_BANK);
     await page.keyboard.press("Escape");
+    await waitForFigures(page);
 
     const rows = await page.getByTestId("breakdown").locator("tbody tr").allInnerTexts();
     expect(rows.map((row) => row.split("\t")[0].trim())).toEqual(

@@ -5,7 +5,7 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, describe, expect, it } from "vitest";
 import { SECTIONS } from "../app/registry";
-import { waitForHeading } from "./support/dom";
+import { waitForFigures, waitForHeading } from "./support/dom";
 import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
 const session = useSession();
@@ -38,6 +38,7 @@ async function figures(page: Page, path: string, heading: string): Promise<strin
   await page.goto(session.site.url(path));
   await waitForHydration(page);
   await waitForHeading(page, heading);
+  await waitForFigures(page);
   await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
   return page.locator("main").innerText();
 }

@@ -20,7 +20,14 @@ export async function waitForHeading(page: Page, text: string): Promise<void> {
   await page.getByRole("heading", { level: 1, name: text, exact: true }).waitFor();
 }
 
-/** Waits until no figure on the page is marked busy (following a change at a lower priority, or still being added). */
+/**
+ * Waits until no figure on the page is marked busy (following a change at a lower priority, or still being added),
+ * looking first after two frames: a change made just before (stored settings read after the first drawing) has been
+ * drawn, and its figures marked, by then.
+ */
 export async function waitForFigures(page: Page): Promise<void> {
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(null)))),
+  );
   await page.waitForFunction(() => document.querySelector('main [aria-busy="true"]') === null);
 }

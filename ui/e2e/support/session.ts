@@ -2,7 +2,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
 import { launchBrowser, type Browser } from "./browser";
-import { waitForHeading } from "./dom";
+import { waitForFigures, waitForHeading } from "./dom";
 import { serveSite, type Site } from "./site";
 
 export interface Session {
@@ -60,5 +60,6 @@ export async function openWithStorage(
   await page.goto(session.site.url(path));
   await waitForHydration(page);
   await waitForHeading(page, heading);
+  await waitForFigures(page);
   return page;
 }
