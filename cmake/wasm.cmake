@@ -32,7 +32,9 @@ set(WASM_MODEL_FLAGS -O2)
 # 5-25% more time per call; -Os/-Oz would save a little more but make calls
 # 3-4 times slower (and the models 2-3 times slower).
 set(WASM_GLUE_FLAGS -O2 -mllvm -inline-threshold=25)
-set(WASM_LINK_FLAGS -O2 -fwasm-exceptions
+# The link's own optimisation (binaryen) for size: each module about 4% smaller, calls
+# as fast (the code itself is compiled -O2 above).
+set(WASM_LINK_FLAGS -Oz -fwasm-exceptions
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCalcModule -sENVIRONMENT=web
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=5242880
   -sEXPORTED_FUNCTIONS=_calc_json,_calc_operations,_malloc,_free

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   # toolchain and C++ libraries
   build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-14-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libboost-dev
   # the WebAssembly core and the pages
   emscripten nodejs npm
   # the desktop host and its updater

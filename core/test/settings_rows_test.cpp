@@ -174,9 +174,16 @@ TEST(HerbloreRows, TheRankingReadsExactlyTheRowsOfItsKey) {
   std::set<std::string> monster = keyed;
   monster.insert({"monsterId", "killsPerHour"});  // the kill rate scales the figures, never the ranking
   EXPECT_EQ(argumentsOf("herblore.monsterResult"), monster);
+  // The route reads every row but the farming session's, which only the session's ranges read.
   std::set<std::string> every;
   for (const auto& row : HERBLORE_SETTINGS.rows) every.insert(std::string(row.field));
+  every.erase("sessionHours");
   EXPECT_EQ(argumentsOf("herblore.route"), every);
+  std::set<std::string> session;
+  for (const auto& row : HERBLORE_SETTINGS.rows)
+    if (row.readBy & herblore_rows::FARMING) session.insert(std::string(row.field));
+  session.insert({"monsterId", "killsPerHour", "sessionHours"});
+  EXPECT_EQ(argumentsOf("herblore.sessionRange"), session);
 }
 
 // Every skill alike: an operation refuses a field it does not take and a setting of the wrong type.

@@ -82,9 +82,10 @@ const escapeAttribute = (text: string) => text.replace(/&/g, "&amp;").replace(/"
  */
 function answersScript(entry: ServerEntry, own: Map<string, string>, tables: Map<string, string>, core: string) {
   const operations = new Set(entry.operationsOfModule(core));
-  const answers: Record<string, string> = {};
-  for (const [key, text] of tables) if (operations.has(entry.recordedOperation(key))) answers[key] = text;
-  for (const [key, text] of own) answers[key] = text;
+  // Each answer as JSON in place, not as a string of JSON: no escaped quotes (an eighth of the bytes).
+  const answers: Record<string, unknown> = {};
+  for (const [key, text] of tables) if (operations.has(entry.recordedOperation(key))) answers[key] = JSON.parse(text);
+  for (const [key, text] of own) answers[key] = JSON.parse(text);
   // "<" written as its escape, so no text in it can end the script element.
   const json = JSON.stringify(answers).replace(/</g, "\\u003c");
   return `<script type="application/json" id="${entry.CALC_ANSWERS_ID}">${json}</script>`;

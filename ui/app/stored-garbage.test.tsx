@@ -59,6 +59,7 @@ const STORED_KEYS: Record<Skill, readonly string[]> = {
     "hc:kandarinDiary",
     "hc:kourendHard",
     "hc:patches",
+    "hc:sessionHours",
   ],
   smithing: [
     "gf:v1:level",

@@ -133,6 +133,14 @@ export const PAGES: PageCase[] = [
         },
         change: (driver, run) => driver.press(run % 2 === 0 ? "7" : "Backspace"),
       },
+      "type the session hours": {
+        async prepare(driver) {
+          await closeDialogs(driver);
+          await focus(driver, css("#session-hours"));
+          await driver.press("End");
+        },
+        change: (driver, run) => driver.press(run % 2 === 0 ? "2" : "Backspace"),
+      },
       "open the picker": {
         prepare: closeDialogs,
         change: (driver) => clickOn(driver, css("#monster")),

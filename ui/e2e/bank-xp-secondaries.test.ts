@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { EXAMPLE_BANK } from "../herblore/example-bank";
 import { formatInteger, formatNumber } from "../shell/format";
+import { waitForFigures } from "./support/dom";
 import { tableLayoutProblems } from "./support/layout";
 import { openWithStorage, useSession, waitForHydration } from "./support/session";
 
@@ -205,6 +206,8 @@ describe("Bank XP limited to the secondaries in the bank", () => {
     await limit.click();
     await expect.poll(() => stored(page, "hc:limitSecondaries")).toBe("true");
     await page.keyboard.press("Escape");
+    // The figures follow the switch at a lower priority.
+    await waitForFigures(page);
     expect(await text(page, "tile-From potions")).toBe(formatInteger(229 * 87.5));
     expect(await page.getByTestId("secondaries").count()).toBe(1);
 
@@ -217,6 +220,7 @@ describe("Bank XP limited to the secondaries in the bank", () => {
     await limit.click();
     await expect.poll(() => stored(page, "hc:limitSecondaries")).toBe("false");
     await page.keyboard.press("Escape");
+    await waitForFigures(page);
     expect(await text(page, "total-xp")).toBe(unlimited);
     expect(await chip.count()).toBe(0);
     await page.close();

@@ -106,6 +106,10 @@ describe("tables and cards fit every window width", () => {
     if ("hc:limitSecondaries" in storage) expect(await page.getByTestId(SECONDARIES_TABLE).count()).toBe(1);
     if (path === "/herblore/bank-xp" && "hc:monsterId" in storage) {
       expect(await page.getByTestId("route-steps").count()).toBe(1);
+      expect(await page.getByTestId("seed-ranges").count()).toBe(1);
+    }
+    if (path === "/herblore/monster-xp" && "hc:monsterId" in storage) {
+      expect(await page.getByTestId("session-ranges").count()).toBe(1);
     }
     const problems = await problemsByWidth(page);
     expect(problems, JSON.stringify(problems, null, 1)).toEqual({});

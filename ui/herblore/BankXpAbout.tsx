@@ -62,6 +62,11 @@ export function BankXpAbout() {
       </p>
       <YieldBonusesParagraph />
       <p>
+        "Herbs from your seeds" adds the range 8 harvests in 10 land in (P10 to P90): every pick saves its life with the
+        patch's chance, so a seed's herbs follow a negative binomial, and seeds over patches with different chances are
+        added up exactly.
+      </p>
+      <p>
         Mastering Mixology is modelled the way the minigame actually works: each herb grinds into exactly one paste
         colour (Mox, Aga, or Lye), pastes already in your bank count too, and the XP figure is the optimal mix of reward
         potions over your real paste pool, including the agitator speed-up bonus. You do not need balanced colours; the

@@ -4,6 +4,7 @@ import { BankProvider } from "./BankProvider";
 import { BankXpAbout } from "./BankXpAbout";
 import { HerbloreFigureSettingsProvider, HerbloreFigures, useHerbloreFigureSettings } from "./figure-settings";
 import { MixologyPanel } from "./MixologyPanel";
+import { SeedRangesCard } from "./ranges/SeedRangesCard";
 import { RouteCard } from "./route/RouteCard";
 import { SecondariesCard } from "./SecondariesCard";
 import { TotalSummary } from "./TotalSummary";
@@ -35,6 +36,7 @@ function BankFigures() {
         </div>
         {limitToSecondaries && <SecondariesCard />}
       </HerbloreFigures>
+      <SeedRangesCard />
       <PageTail
         about={<BankXpAbout />}
         dataNote="Game data from the OSRS Wiki, hardcoded, with no external requests. Figures are expected-value estimates; Mixology XP is optimal-case. Paste your bank in Settings → Bank export."

@@ -38,7 +38,7 @@ describe("HerbloreSettingsProvider", () => {
     expect(state.enabledPotionIds).not.toContain("serum-207");
     expect(state.enabledPotionIds).not.toContain("goblin-potion");
     expect(state.overrides).toHaveLength(0);
-    expect(state).toMatchObject({ monsterId: null, killsPerHour: 250 });
+    expect(state).toMatchObject({ monsterId: null, killsPerHour: 250, sessionHours: 1 });
     expect(setItem).not.toHaveBeenCalled();
   });
 
@@ -62,6 +62,7 @@ describe("HerbloreSettingsProvider", () => {
       kandarinDiary: "hard",
       kourendHardDiary: true,
       herbPatches: ["weiss"],
+      sessionHours: 2.5,
     };
     for (const [field, value] of Object.entries(values)) {
       window.localStorage.setItem(keys[field], JSON.stringify(value));

@@ -24,6 +24,7 @@ function herbloreActions(set: FieldSetter<HerbloreSettingsRecord>) {
     setOverrides,
     setMonsterId: set("monsterId"),
     setKillsPerHour: set("killsPerHour"),
+    setSessionHours: set("sessionHours"),
     setLimitToSecondaries: set("limitToSecondaries"),
     setFarmingCape: set("farmingCape"),
     setAttasPlant: set("attasPlant"),

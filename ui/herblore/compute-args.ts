@@ -40,3 +40,15 @@ export const ROUTE_FIELDS = [...COMPUTE_FIELDS, "targetLevel", "monsterId", "kil
   HerbloreSettingsRecord,
   "herblore.route"
 >;
+
+/** The arguments of `herblore.seedRange`: the bank and what raises a seed's yield. */
+export const SEED_RANGE_FIELDS = ["bankText", ...YIELD_FIELDS] as const satisfies ArgsPick<
+  HerbloreSettingsRecord,
+  "herblore.seedRange"
+>;
+
+/** The arguments of `herblore.sessionRange` besides the monster: the kill rate, the session and the yield. */
+export const SESSION_RANGE_FIELDS = ["killsPerHour", "sessionHours", ...YIELD_FIELDS] as const satisfies ArgsPick<
+  HerbloreSettingsRecord,
+  "herblore.sessionRange"
+>;

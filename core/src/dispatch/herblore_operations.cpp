@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "harthwick/herblore/compute.hpp"
+#include "harthwick/herblore/herb_ranges.hpp"
+#include "herb_range_json.hpp"
 #include "herblore_json.hpp"
 #include "herblore_settings.hpp"
 #include "registry.hpp"
@@ -63,6 +65,25 @@ json computeMixology(const Reading& in) {
 
 json compute(const Reading& in) { return toJson(hb::compute(in.settings.bankText, in.settings)); }
 
+// The bank's seed stacks, in the order of each herb's first item, and all of them together.
+json seedRange(const Reading& in) {
+  const hb::AggregateResult bank = hb::aggregate(hb::parseBank(in.settings.bankText).items, in.settings.farming);
+  std::vector<hb::SeedStack> stacks;
+  for (const hb::HerbAggregate& herb : bank.herbs) {
+    if (herb.seedCount > 0) stacks.push_back({herb.herb, herb.seedCount});
+  }
+  const hb::SeedRanges ranges = hb::seedRanges(stacks, in.settings.farming);
+  json herbs = json::array();
+  for (std::size_t i = 0; i < stacks.size(); ++i) {
+    json entry = toJson(ranges.herbs[i]);
+    entry["herbId"] = std::string(stacks[i].herb->id);
+    entry["herbName"] = std::string(stacks[i].herb->name);
+    entry["seeds"] = number(stacks[i].seeds);
+    herbs.push_back(std::move(entry));
+  }
+  return {{"herbs", std::move(herbs)}, {"seeds", number(ranges.seeds)}, {"total", toJson(ranges.total)}};
+}
+
 // Every potion of the category off when at least one is on, else every one on.
 // Other ids, stale ones included, are kept in their order; added ids go last.
 json bulkToggleCategory(const json& a) {
@@ -95,6 +116,11 @@ constexpr RowsOperation<hb::HerbloreSettings> HERBLORE_OPERATIONS[] = {
     {"herblore.allocate", "herbs to potions or Mixology", ALLOCATION, HERB_UNITS, allocate},
     {"herblore.computeMixology", "the best Mixology mix", MIXOLOGY, LEFTOVERS_AND_PASTE, computeMixology},
     {"herblore.compute", "banked Herblore XP of a bank export", BANK | FARMING | ALLOCATION, {}, compute},
+    {"herblore.seedRange",
+     "the herbs the bank's seeds grow into: expected, P10, P50, P90",
+     BANK | FARMING,
+     {},
+     seedRange},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ enum Reads : std::uint32_t {
   MIXOLOGY = 1 << 3,    // the Mixology gate
   MONSTER = 1 << 4,     // herblore.monsterResult's own settings
   ROUTE = 1 << 5,       // herblore.route's own settings
+  SESSION = 1 << 6,     // herblore.sessionRange's own settings
 };
 
 using F = herblore::FarmingSettings;
@@ -76,6 +77,10 @@ inline constexpr auto ROWS = std::to_array<SettingRow<H>>({
     // A run has at least one patch: none chosen, or none known, reads as all ten.
     {"herbPatches", "hc:patches", settings::idSet(HERB_PATCH_IDS, allHerbPatchIds, true), storeHerbPatches, FARMING,
      IN_KEY_WHEN_CHANGED},
+    // The Monster XP herb ranges' session; the ranking does not depend on it.
+    {"sessionHours", "hc:sessionHours",
+     settings::real(herblore::SESSION_HOURS_MIN, herblore::SESSION_HOURS_MAX, herblore::SESSION_HOURS_DEFAULT),
+     member<&H::sessionHours>(), SESSION},
 });
 
 }  // namespace herblore_rows

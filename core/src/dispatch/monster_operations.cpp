@@ -1,8 +1,10 @@
 #include <cmath>
 
 #include "harthwick/herblore/compute.hpp"
+#include "harthwick/herblore/herb_ranges.hpp"
 #include "harthwick/herblore/monster_xp.hpp"
 #include "harthwick/herblore/route.hpp"
+#include "herb_range_json.hpp"
 #include "herblore_json.hpp"
 #include "herblore_settings.hpp"
 #include "registry.hpp"
@@ -71,12 +73,16 @@ using herblore_rows::FARMING;
 using herblore_rows::MIXOLOGY;
 using herblore_rows::MONSTER;
 using herblore_rows::ROUTE;
+using herblore_rows::SESSION;
 using Reading = dispatch::Reading<hb::HerbloreSettings>;
 
+const hb::Monster* monsterOf(const Args& args) {
+  const double id = args.number("monsterId");
+  return id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
+}
+
 json monsterResult(const Reading& in) {
-  const double id = in.args.number("monsterId");
-  const hb::Monster* monster =
-      id == std::floor(id) && std::fabs(id) < 1e9 ? hb::findMonster(static_cast<int>(id)) : nullptr;
+  const hb::Monster* monster = monsterOf(in.args);
   if (!monster) return nullptr;
   const auto result =
       hb::monsterResult(*monster, in.settings.killsPerHour, in.settings.farming, in.settings.allocation);
@@ -89,6 +95,13 @@ json monsterResult(const Reading& in) {
           {"potionXpPerHour", number(result.potionXpPerHour)},
           {"mixologyXpPerHour", number(result.mixologyXpPerHour)},
           {"configured", configuredJson(result.configured)}};
+}
+
+json sessionRange(const Reading& in) {
+  const hb::Monster* monster = monsterOf(in.args);
+  if (!monster) return nullptr;
+  return herblore_json::toJson(
+      hb::sessionRange(*monster, in.settings.sessionHours, in.settings.killsPerHour, in.settings.farming));
 }
 
 json rankingKey(const Reading& in) { return settings_json::cacheKey(HERBLORE_SETTINGS, in.revived); }
@@ -118,6 +131,10 @@ constexpr std::string_view BATCH[] = {"offset?", "count?"};
 constexpr RowsOperation<hb::HerbloreSettings> MONSTER_OPERATIONS[] = {
     {"herblore.monsterResult", "a monster's herbs, seeds and Herblore XP per hour (null for an unknown id)",
      MONSTER | FARMING | ALLOCATION, MONSTER_ID, monsterResult},
+    {"herblore.sessionRange",
+     "a farming session's herbs at the monster: expected, P10, P50, P90 per herb and in total, and the total's "
+     "distribution (null for an unknown id)",
+     MONSTER | SESSION | FARMING, MONSTER_ID, sessionRange},
     {"herblore.rankingKey", "the cache key of a ranking", FARMING | ALLOCATION, {}, rankingKey},
     {"herblore.rankFarmableMonsters",
      "farmable monsters by XP per kill, sorted; with offset/count one batch in table order", FARMING | ALLOCATION,

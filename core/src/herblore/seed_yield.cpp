@@ -16,8 +16,7 @@ double savedOutOf256(const Herb& herb, double level, int bonusPercent) {
   return std::floor(low * (99 - level) / 98 + high * (level - 1) / 98 + 0.5) + 1;
 }
 
-double herbsPerSeed(double lives, double saved) {
-  const double chanceToSave = std::clamp(saved / 256, 0.0, 1.0);
+double herbsPerSeed(double lives, double chanceToSave) {
   const double herbs = lives / (1 - chanceToSave);
   return std::isfinite(herbs) ? herbs : 0;
 }
@@ -49,37 +48,36 @@ int saveBonusPercent(HerbPatch patch, const FarmingSettings& farming) {
   return percent;
 }
 
-double expectedYieldPerSeed(const Herb& herb, const FarmingSettings& farming) {
-  const double lives = COMPOST_LIVES[compostIndex(farming.compost)];
+SeedHarvest seedHarvest(const Herb& herb, const FarmingSettings& farming) {
+  SeedHarvest out;
+  out.lives = COMPOST_LIVES[compostIndex(farming.compost)];
   const double level = std::isnan(farming.farmingLevel) ? 1 : std::clamp(std::floor(farming.farmingLevel), 1.0, 99.0);
-
-  struct Group {
-    double saved;
-    int patches;
-  };
-  std::array<Group, HERB_PATCH_COUNT> groups{};
-  std::size_t groupCount = 0;
   for (std::size_t i = 0; i < HERB_PATCH_COUNT; ++i) {
     const auto patch = static_cast<HerbPatch>(i);
     if (!farming.herbPatches.includes(patch)) continue;
-    const double saved = savedOutOf256(herb, level, saveBonusPercent(patch, farming));
-    const auto end = groups.begin() + static_cast<std::ptrdiff_t>(groupCount);
-    const auto group = std::find_if(groups.begin(), end, [&](const Group& g) { return g.saved == saved; });
+    const double chance = std::clamp(savedOutOf256(herb, level, saveBonusPercent(patch, farming)) / 256, 0.0, 1.0);
+    const auto end = out.groups.begin() + static_cast<std::ptrdiff_t>(out.groupCount);
+    const auto group =
+        std::find_if(out.groups.begin(), end, [&](const PatchChanceGroup& g) { return g.chanceToSave == chance; });
     if (group == end) {
-      groups[groupCount++] = {saved, 1};
+      out.groups[out.groupCount++] = {chance, 1};
     } else {
       ++group->patches;
     }
+    ++out.patchCount;
   }
+  return out;
+}
 
-  if (groupCount == 1) return herbsPerSeed(lives, groups[0].saved);
+double expectedYieldPerSeed(const Herb& herb, const FarmingSettings& farming) {
+  const SeedHarvest harvest = seedHarvest(herb, farming);
+  const double lives = harvest.lives;
+  if (harvest.groupCount == 1) return herbsPerSeed(lives, harvest.groups[0].chanceToSave);
   double herbs = 0;
-  int patches = 0;
-  for (std::size_t i = 0; i < groupCount; ++i) {
-    herbs += groups[i].patches * herbsPerSeed(lives, groups[i].saved);
-    patches += groups[i].patches;
+  for (std::size_t i = 0; i < harvest.groupCount; ++i) {
+    herbs += harvest.groups[i].patches * herbsPerSeed(lives, harvest.groups[i].chanceToSave);
   }
-  return herbs / patches;
+  return herbs / harvest.patchCount;
 }
 
 }  // namespace harthwick::herblore

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "harthwick/dispatch.hpp"
@@ -83,6 +84,33 @@ TEST(HerbloreOperations, CliLimitsTheExampleBankToItsSecondaries) {
                      {"units", 24},
                      {"potions", json::array({{{"potionId", "antidote-plus-plus"}, {"reason", "disabled"}}})}}})));
   EXPECT_FALSE(call("herblore.compute", R"({"bankText":"","limitToSecondaries":1})").ok);
+}
+
+TEST(HerbloreOperations, CliGivesTheHerbRanges) {
+  const auto seeds =
+      harthwick::test::runCli({"herblore.seedRange"}, json{{"bankText", harthwick::test::exampleBank()}}.dump());
+  ASSERT_EQ(seeds.exitCode, 0) << seeds.out;
+  const json bank = json::parse(seeds.out);
+  ASSERT_EQ(bank["herbs"].size(), 3u);  // Ranarr, Snapdragon and Torstol seeds, in bank order
+  EXPECT_EQ(bank["herbs"][0]["herbId"], "ranarr");
+  EXPECT_EQ(bank["herbs"][0]["seeds"], 60);
+  EXPECT_EQ(bank["herbs"][0]["p10"], 530);
+  EXPECT_EQ(bank["herbs"][0]["p90"], 574);
+  EXPECT_EQ(bank["seeds"], 96);
+  EXPECT_EQ(bank["total"]["exact"], true);
+
+  const json oneHour = callOk("herblore.sessionRange", {{"monsterId", 2}});
+  const json tenHours = callOk("herblore.sessionRange", {{"monsterId", 2}, {"sessionHours", 10}});
+  EXPECT_EQ(oneHour["kills"], 250);
+  EXPECT_EQ(tenHours["kills"], 2500);
+  // Ten times the herbs, spread over about the square root of ten times the width.
+  const auto relativeWidth = [](const json& range) {
+    return (range["p90"].get<double>() - range["p10"].get<double>()) / range["expected"].get<double>();
+  };
+  EXPECT_NEAR(relativeWidth(oneHour["total"]) / relativeWidth(tenHours["total"]), std::sqrt(10), 0.1);
+  EXPECT_FALSE(oneHour["bars"].empty());
+  EXPECT_EQ(callOk("herblore.sessionRange", {{"monsterId", 123456}}), nullptr);
+  EXPECT_FALSE(call("herblore.sessionRange", R"({"monsterId":2,"sessionHours":"2"})").ok);
 }
 
 TEST(HerbloreOperations, SettingsArgumentsAreRead) {
@@ -236,6 +264,9 @@ TEST(HerbloreOperations, SettingsAreDescribedOnceWithTheirKeys) {
   EXPECT_EQ(row("kandarinDiary"), json::parse(R"({"field":"kandarinDiary","storageKey":"hc:kandarinDiary",
       "default":"none","rule":{"kind":"oneOf","allowed":["none","medium","hard","elite"]},"input":null,
       "keptAsStored":true})"));
+  EXPECT_EQ(row("sessionHours"), json::parse(R"({"field":"sessionHours","storageKey":"hc:sessionHours","default":1,
+      "rule":{"kind":"clampReal","min":0.1,"max":1000},"input":{"min":0.1,"max":1000,"whole":false},
+      "keptAsStored":true})"));
   EXPECT_EQ(row("herbPatches")["storageKey"], "hc:patches");
   EXPECT_EQ(row("herbPatches")["default"].size(), 10u);
   EXPECT_EQ(row("herbPatches")["rule"]["emptyReadsAsDefault"], true);
@@ -279,6 +310,11 @@ TEST(HerbloreOperations, TheCalculationReadsValuesOfTheWrongTypeAsTheirDefaults)
       {"herbPatches", json::array(), nullptr},
       {"herbPatches", json{"moon", 4}, nullptr},
       {"herbPatches", json{"weiss", 4, "falador", "weiss"}, json{"falador", "weiss"}},
+      {"sessionHours", "2", nullptr},
+      {"sessionHours", json::array({3}), nullptr},
+      {"sessionHours", 0, 0.1},
+      {"sessionHours", 5000, 1000},
+      {"sessionHours", 2.5, 2.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.stored.dump());

@@ -1,4 +1,4 @@
-import { Swords, Zap } from "lucide-react";
+import { Hourglass, Swords, Zap } from "lucide-react";
 import { useMemo } from "react";
 import { Link } from "react-router";
 import { SearchableSelect, type SelectOption } from "../../shell/ui/SearchableSelect";
@@ -21,7 +21,7 @@ function monsterOptions(): SelectOption[] {
 /** The monster choice and the kill rate. */
 export function MonsterPickerCard() {
   const { core, monsterId, killsPerHour, setMonsterId, setKillsPerHour } = useMonster();
-  const { fields } = useHerbloreSettings();
+  const { fields, state, actions } = useHerbloreSettings();
   // The list fills once the monster table is in (the core module arrives after the page is live).
   const options = useMemo(() => (core === "ready" ? monsterOptions() : []), [core]);
   return (
@@ -57,6 +57,20 @@ export function MonsterPickerCard() {
             bounds={boundsOf(fields.killsPerHour)}
             value={killsPerHour}
             onCommit={setKillsPerHour}
+            className="font-mono tabular-nums"
+          />
+        </div>
+        <div className="flex flex-col gap-2">
+          <label htmlFor="session-hours" className="flex items-center gap-1.5 text-sm font-medium">
+            <Hourglass className="size-4 text-muted-foreground" aria-hidden />
+            Session hours
+          </label>
+          <NumberBox
+            id="session-hours"
+            inputMode="decimal"
+            bounds={boundsOf(fields.sessionHours)}
+            value={state.sessionHours}
+            onCommit={actions.setSessionHours}
             className="font-mono tabular-nums"
           />
         </div>

@@ -1,3 +1,4 @@
+import { SessionRangeCard } from "../ranges/SessionRangeCard";
 import { BestToFarmCard } from "./BestToFarmCard";
 import { PendingFigures } from "../../shell/ui/pending";
 import { EmptyState, PendingResult } from "./EmptyState";
@@ -7,7 +8,7 @@ import { useMonster } from "./MonsterProvider";
 
 /** The picker and the ranking on the left (kept in view on wide screens), the chosen monster's figures on the right. */
 export function MonsterTool() {
-  const { core, monsterId, result, resultKillsPerHour, resultPending } = useMonster();
+  const { core, monster, monsterId, result, resultKillsPerHour, resultPending } = useMonster();
   let figures;
   if (result) {
     // Figures for earlier inputs stay in place, at full contrast and marked busy, until the new ones are drawn.
@@ -27,7 +28,10 @@ export function MonsterTool() {
         <MonsterPickerCard />
         <BestToFarmCard />
       </div>
-      {figures}
+      <div className="flex min-w-0 flex-col gap-6">
+        {figures}
+        {monster && <SessionRangeCard monsterId={monster.id} monsterName={monster.name} />}
+      </div>
     </div>
   );
 }

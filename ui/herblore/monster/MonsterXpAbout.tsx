@@ -47,6 +47,12 @@ export function MonsterXpAbout() {
         Mixology usually beats making potions). XP scales linearly with your kill rate.
       </p>
       <YieldBonusesParagraph />
+      <p>
+        The session card gives the range 8 sessions in 10 land in (P10 to P90). Each drop entry is counted as its own
+        Poisson draw over the session's kills, independent of the others; the game rolls one drop per kill, which makes
+        the real spread a little narrower. Each dropped seed grows its own number of herbs, as on the Bank XP page.
+        Disease is not modelled.
+      </p>
       <AboutHeading>Frequently asked questions</AboutHeading>
       <FaqList items={FAQ} />
     </AboutSection>

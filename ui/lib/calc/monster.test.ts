@@ -26,6 +26,16 @@ describe("Monster XP through WebAssembly", () => {
     ]);
   });
 
+  it("gives the herb ranges the native core gives", () => {
+    const seeds = calc("herblore.seedRange", { bankText: "5295\tRanarr seed\t60" });
+    expect(seeds.herbs.map((herb) => [herb.seeds, Math.round(herb.expected), herb.p10, herb.p50, herb.p90])).toEqual([
+      [60, 552, 530, 552, 574],
+    ]);
+    // The Mimic's 3.125 grimy ranarr a kill over 2.1 kills: a Poisson count of mean 6.5625.
+    const session = calc("herblore.sessionRange", { monsterId: 8633, killsPerHour: 3, sessionHours: 0.7 })!;
+    expect([session.total.p10, session.total.p50, session.total.p90]).toEqual([3, 6, 10]);
+  });
+
   it("values the selected monster", () => {
     const result = calc("herblore.monsterResult", { monsterId: 2, killsPerHour: 250 });
     expect(result?.monster.name).toBe("Aberrant spectre");

@@ -2,6 +2,7 @@
 import type { FletchingOperations } from "./ops/fletching";
 import type { HerbloreOperations } from "./ops/herblore";
 import type { MonsterOperations } from "./ops/monster";
+import type { RangeOperations } from "./ops/ranges";
 import type { RouteOperations } from "./ops/route";
 import type { SettingsOperations } from "./ops/settings";
 import type { SmithingOperations } from "./ops/smithing";
@@ -14,6 +15,7 @@ export interface Operations
     HerbloreOperations,
     MonsterOperations,
     RouteOperations,
+    RangeOperations,
     SmithingOperations,
     WoodcuttingOperations,
     FletchingOperations,

@@ -17,6 +17,10 @@ namespace harthwick::herblore {
 // The Monster XP tool's kill rate: its default and the most its box takes.
 inline constexpr double KILLS_PER_HOUR_DEFAULT = 250;
 inline constexpr double KILLS_PER_HOUR_MAX = 10'000;
+// The Monster XP tool's farming session, in hours, for its herb ranges.
+inline constexpr double SESSION_HOURS_DEFAULT = 1;
+inline constexpr double SESSION_HOURS_MIN = 0.1;
+inline constexpr double SESSION_HOURS_MAX = 1'000;
 
 // The settings shared by both Herblore tools, with their defaults (their
 // storage keys and load rules are the dispatch layer's rows).
@@ -28,6 +32,7 @@ struct HerbloreSettings {
   bool limitToSecondaries = false;
   std::optional<int> monsterId;  // the Monster XP tool's monster
   double killsPerHour = KILLS_PER_HOUR_DEFAULT;
+  double sessionHours = SESSION_HOURS_DEFAULT;
 
   MixologyOptions mixologyOptions() const { return {allocation.herbloreLevel, allocation.gateByLevel}; }
 };

@@ -96,6 +96,22 @@ struct FarmingSettings {
 // The sum of the bonuses that apply at this patch, in percent.
 int saveBonusPercent(HerbPatch patch, const FarmingSettings& farming);
 
+// The chosen patches grouped by their chance to save a life, in patch order of
+// each chance's first patch.
+struct PatchChanceGroup {
+  double chanceToSave = 0;  // 0 … 1
+  int patches = 0;
+};
+
+struct SeedHarvest {
+  int lives = 0;
+  int patchCount = 0;  // the patches of all groups
+  std::array<PatchChanceGroup, HERB_PATCH_COUNT> groups{};
+  std::size_t groupCount = 0;
+};
+
+SeedHarvest seedHarvest(const Herb& herb, const FarmingSettings& farming);
+
 // Expected herbs from one seed: lives / (1 - chance to save), averaged over the
 // chosen patches. Patches are grouped by their chance, each chance weighted by
 // its number of patches; when every chosen patch has the same chance the

@@ -69,10 +69,21 @@ export const CONTRACT_CASES: ContractCases = {
       limitToSecondaries: true,
     },
   ],
+  "herblore.seedRange": [
+    { bankText: EXAMPLE_BANK },
+    { bankText: EXAMPLE_BANK, kandarinDiary: "elite", kourendHardDiary: true },
+    { bankText: "" },
+  ],
   "herblore.bulkToggleCategory": [{ enabledPotionIds: [], category: "combat" }],
 
   "herblore.monsters": [{}],
   "herblore.monsterResult": [{ monsterId: 2, killsPerHour: 250 }, { monsterId: -1 }],
+  "herblore.sessionRange": [
+    { monsterId: 2, killsPerHour: 250, sessionHours: 2.5 },
+    // Past the exact work budget: the cumulant approximation.
+    { monsterId: 2, killsPerHour: 10000, sessionHours: 1000 },
+    { monsterId: -1 },
+  ],
   "herblore.rankingKey": [
     { farmingLevel: 80, compost: "supercompost" },
     { farmingCape: true, herbPatches: ["weiss"] },

@@ -328,6 +328,8 @@ export interface HerbloreSettingsRecord {
   kourendHardDiary: boolean;
   /** The patches of the run, in table order; never empty once revived. */
   herbPatches: HerbPatchId[];
+  /** The Monster XP page's farming session for its herb ranges, 0.1 to 1,000 hours. */
+  sessionHours: number;
 }
 
 export type ComputeArgs = { bankText: string; limitToSecondaries?: boolean } & FarmingArgs & AllocationArgs;

@@ -1,0 +1,100 @@
+import { Hourglass } from "lucide-react";
+import { useMemo } from "react";
+import type { SessionRange } from "../../lib/calc/ops/ranges";
+import { cn } from "../../shell/cn";
+import { formatNumber } from "../../shell/format";
+import { usePickedSettings } from "../../shell/settings/plan-holder";
+import { Card, CardContent, CardHeader } from "../../shell/ui/card";
+import { Chart } from "../../shell/ui/chart/Chart";
+import { PendingFigures } from "../../shell/ui/pending";
+import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import { TableScroll } from "../../shell/ui/table-scroll";
+import { SESSION_RANGE_FIELDS } from "../compute-args";
+import { useHerbloreSettings } from "../HerbloreSettingsProvider";
+import { rangeText } from "./range-text";
+import { sessionChart } from "./session-chart";
+import { useLiveAnswer } from "./use-live-answer";
+
+const HEADER_LEFT = cn(CELL_X, "pb-2 text-left align-bottom font-normal");
+const HEADER_FIGURE = cn(FIGURE_HEADER, "pt-0 font-normal");
+const CELL = cn(FIGURE_CELL, "py-1.5");
+
+function SessionTable({ session }: { session: SessionRange }) {
+  return (
+    <TableScroll label="Herbs in the session">
+      <table className={cn("w-full", TABLE_TEXT)} data-testid="session-ranges">
+        <thead>
+          <tr className="border-b text-xs text-muted-foreground">
+            <th className={HEADER_LEFT}>Herb</th>
+            <th className={HEADER_FIGURE}>Expected</th>
+            <th className={HEADER_FIGURE}>8 of 10 sessions</th>
+          </tr>
+        </thead>
+        <tbody className="tabular-nums">
+          {session.rows.map((row) => (
+            <tr key={row.herbId}>
+              <td className={cn(CELL_X, "py-1.5")}>{row.herbName}</td>
+              <td className={CELL}>{formatNumber(row.expected)}</td>
+              <td className={CELL}>{rangeText(row)}</td>
+            </tr>
+          ))}
+        </tbody>
+        <tfoot className="tabular-nums">
+          <tr className="border-t font-medium" data-testid="session-ranges-total">
+            <td className={cn(CELL_X, "py-1.5")}>All herbs</td>
+            <td className={CELL}>{formatNumber(session.total.expected)}</td>
+            <td className={cn(CELL, "text-primary")}>{rangeText(session.total)}</td>
+          </tr>
+        </tfoot>
+      </table>
+    </TableScroll>
+  );
+}
+
+function SessionFigures({ session, monsterName }: { session: SessionRange; monsterName: string }) {
+  const chart = useMemo(() => sessionChart(session), [session]);
+  return (
+    <div className="flex flex-col gap-4">
+      <p className="text-sm text-muted-foreground" data-testid="session-kills">
+        {formatNumber(session.kills)} kills of {monsterName}.
+      </p>
+      <SessionTable session={session} />
+      {chart && (
+        <Chart
+          data={chart}
+          height={180}
+          caption={`The chance of each count of herbs in the session at ${monsterName}`}
+          data-testid="session-chart"
+        />
+      )}
+    </div>
+  );
+}
+
+/** A farming session at the selected monster: each herb's expected count and the range 8 sessions in 10 land in. */
+export function SessionRangeCard({ monsterId, monsterName }: { monsterId: number; monsterName: string }) {
+  const { state } = useHerbloreSettings();
+  const settings = usePickedSettings(state, SESSION_RANGE_FIELDS);
+  const args = useMemo(() => ({ monsterId, ...settings }), [monsterId, settings]);
+  const { answer, pending, failed } = useLiveAnswer("herblore.sessionRange", args);
+  const session = answer?.value;
+  let body;
+  if (session) body = <SessionFigures session={session} monsterName={monsterName} />;
+  else if (failed) body = <p className="text-sm text-muted-foreground">The ranges could not be worked out.</p>;
+  else body = <p className="text-sm text-muted-foreground">Working out the ranges…</p>;
+  const hours = formatNumber(state.sessionHours);
+  return (
+    <Card data-testid="session-card">
+      <CardHeader
+        icon={<Hourglass aria-hidden />}
+        title={`Herbs in ${hours} hour${hours === "1" ? "" : "s"}`}
+        description="Your session's expected herbs, and the range 8 of 10 sessions land in. Set the hours beside the kill rate."
+      />
+      <CardContent>
+        <PendingFigures pending={pending} data-testid="session-figures">
+          {body}
+        </PendingFigures>
+      </CardContent>
+    </Card>
+  );
+}
