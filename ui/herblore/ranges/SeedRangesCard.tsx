@@ -5,7 +5,13 @@ import { formatInteger } from "../../shell/format";
 import { usePickedSettings } from "../../shell/settings/plan-holder";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { PendingFigures } from "../../shell/ui/pending";
-import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import {
+  CELL_X,
+  COMPACT_CELL,
+  COMPACT_HEADER_FIGURE,
+  COMPACT_HEADER_LEFT,
+  TABLE_TEXT,
+} from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
 import { useBank } from "../BankProvider";
 import { SEED_RANGE_FIELDS } from "../compute-args";
@@ -13,29 +19,25 @@ import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { rangeText } from "./range-text";
 import { useLiveAnswer } from "./use-live-answer";
 
-const HEADER_LEFT = cn(CELL_X, "pb-2 text-left align-bottom font-normal");
-const HEADER_FIGURE = cn(FIGURE_HEADER, "pt-0 font-normal");
-const CELL = cn(FIGURE_CELL, "py-1.5");
-
 function RangesTable({ ranges }: { ranges: SeedRanges }) {
   return (
     <TableScroll label="Herbs from your seeds">
       <table className={cn("w-full", TABLE_TEXT)} data-testid="seed-ranges">
         <thead>
           <tr className="border-b text-xs text-muted-foreground">
-            <th className={HEADER_LEFT}>Herb</th>
-            <th className={HEADER_FIGURE}>Seeds</th>
-            <th className={HEADER_FIGURE}>Expected</th>
-            <th className={HEADER_FIGURE}>8 of 10 runs</th>
+            <th className={COMPACT_HEADER_LEFT}>Herb</th>
+            <th className={COMPACT_HEADER_FIGURE}>Seeds</th>
+            <th className={COMPACT_HEADER_FIGURE}>Expected</th>
+            <th className={COMPACT_HEADER_FIGURE}>8 of 10 runs</th>
           </tr>
         </thead>
         <tbody className="tabular-nums">
           {ranges.herbs.map((herb) => (
             <tr key={herb.herbId}>
               <td className={cn(CELL_X, "py-1.5")}>{herb.herbName}</td>
-              <td className={CELL}>{formatInteger(herb.seeds)}</td>
-              <td className={CELL}>{formatInteger(herb.expected)}</td>
-              <td className={CELL}>{rangeText(herb)}</td>
+              <td className={COMPACT_CELL}>{formatInteger(herb.seeds)}</td>
+              <td className={COMPACT_CELL}>{formatInteger(herb.expected)}</td>
+              <td className={COMPACT_CELL}>{rangeText(herb)}</td>
             </tr>
           ))}
         </tbody>
@@ -43,9 +45,9 @@ function RangesTable({ ranges }: { ranges: SeedRanges }) {
           <tfoot className="tabular-nums">
             <tr className="border-t font-medium" data-testid="seed-ranges-total">
               <td className={cn(CELL_X, "py-1.5")}>All seeds</td>
-              <td className={CELL}>{formatInteger(ranges.seeds)}</td>
-              <td className={CELL}>{formatInteger(ranges.total.expected)}</td>
-              <td className={cn(CELL, "text-primary")}>{rangeText(ranges.total)}</td>
+              <td className={COMPACT_CELL}>{formatInteger(ranges.seeds)}</td>
+              <td className={COMPACT_CELL}>{formatInteger(ranges.total.expected)}</td>
+              <td className={cn(COMPACT_CELL, "text-primary")}>{rangeText(ranges.total)}</td>
             </tr>
           </tfoot>
         )}

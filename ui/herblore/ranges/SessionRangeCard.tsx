@@ -7,7 +7,13 @@ import { usePickedSettings } from "../../shell/settings/plan-holder";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Chart } from "../../shell/ui/chart/Chart";
 import { PendingFigures } from "../../shell/ui/pending";
-import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import {
+  CELL_X,
+  COMPACT_CELL,
+  COMPACT_HEADER_FIGURE,
+  COMPACT_HEADER_LEFT,
+  TABLE_TEXT,
+} from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
 import { SESSION_RANGE_FIELDS } from "../compute-args";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
@@ -15,35 +21,31 @@ import { rangeText } from "./range-text";
 import { sessionChart } from "./session-chart";
 import { useLiveAnswer } from "./use-live-answer";
 
-const HEADER_LEFT = cn(CELL_X, "pb-2 text-left align-bottom font-normal");
-const HEADER_FIGURE = cn(FIGURE_HEADER, "pt-0 font-normal");
-const CELL = cn(FIGURE_CELL, "py-1.5");
-
 function SessionTable({ session }: { session: SessionRange }) {
   return (
     <TableScroll label="Herbs in the session">
       <table className={cn("w-full", TABLE_TEXT)} data-testid="session-ranges">
         <thead>
           <tr className="border-b text-xs text-muted-foreground">
-            <th className={HEADER_LEFT}>Herb</th>
-            <th className={HEADER_FIGURE}>Expected</th>
-            <th className={HEADER_FIGURE}>8 of 10 sessions</th>
+            <th className={COMPACT_HEADER_LEFT}>Herb</th>
+            <th className={COMPACT_HEADER_FIGURE}>Expected</th>
+            <th className={COMPACT_HEADER_FIGURE}>8 of 10 sessions</th>
           </tr>
         </thead>
         <tbody className="tabular-nums">
           {session.rows.map((row) => (
             <tr key={row.herbId}>
               <td className={cn(CELL_X, "py-1.5")}>{row.herbName}</td>
-              <td className={CELL}>{formatNumber(row.expected)}</td>
-              <td className={CELL}>{rangeText(row)}</td>
+              <td className={COMPACT_CELL}>{formatNumber(row.expected)}</td>
+              <td className={COMPACT_CELL}>{rangeText(row)}</td>
             </tr>
           ))}
         </tbody>
         <tfoot className="tabular-nums">
           <tr className="border-t font-medium" data-testid="session-ranges-total">
             <td className={cn(CELL_X, "py-1.5")}>All herbs</td>
-            <td className={CELL}>{formatNumber(session.total.expected)}</td>
-            <td className={cn(CELL, "text-primary")}>{rangeText(session.total)}</td>
+            <td className={COMPACT_CELL}>{formatNumber(session.total.expected)}</td>
+            <td className={cn(COMPACT_CELL, "text-primary")}>{rangeText(session.total)}</td>
           </tr>
         </tfoot>
       </table>

@@ -7,7 +7,13 @@ import { formatInteger } from "../../shell/format";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Chart } from "../../shell/ui/chart/Chart";
 import { PendingFigures } from "../../shell/ui/pending";
-import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import {
+  CELL_X,
+  COMPACT_CELL,
+  COMPACT_HEADER_FIGURE,
+  COMPACT_HEADER_LEFT,
+  TABLE_TEXT,
+} from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
 import { useHerbloreSettings } from "../HerbloreSettingsProvider";
 import { RouteGathering } from "./RouteGathering";
@@ -28,9 +34,6 @@ import {
 import { useRoute } from "./use-route";
 
 const dash = "—";
-const HEADER_LEFT = cn(CELL_X, "pb-2 text-left align-bottom font-normal");
-const HEADER_FIGURE = cn(FIGURE_HEADER, "pt-0 font-normal");
-const CELL = cn(FIGURE_CELL, "py-1.5");
 /** Herbs and seeds: in the table from 40 rem on, in the sentences under it on narrower windows. */
 const WIDE = "hidden sm:table-cell";
 
@@ -43,12 +46,12 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
       <table className={cn("w-full", TABLE_TEXT)} data-testid="route-steps">
         <thead>
           <tr className="border-b text-xs text-muted-foreground">
-            <th className={HEADER_LEFT}>Step</th>
-            <th className={HEADER_FIGURE}>Kills</th>
-            <th className={HEADER_FIGURE}>Hours</th>
-            <th className={cn(HEADER_FIGURE, WIDE)}>Herbs</th>
-            <th className={cn(HEADER_FIGURE, WIDE)}>Seeds</th>
-            <th className={HEADER_FIGURE}>XP</th>
+            <th className={COMPACT_HEADER_LEFT}>Step</th>
+            <th className={COMPACT_HEADER_FIGURE}>Kills</th>
+            <th className={COMPACT_HEADER_FIGURE}>Hours</th>
+            <th className={cn(COMPACT_HEADER_FIGURE, WIDE)}>Herbs</th>
+            <th className={cn(COMPACT_HEADER_FIGURE, WIDE)}>Seeds</th>
+            <th className={COMPACT_HEADER_FIGURE}>XP</th>
           </tr>
         </thead>
         <tbody className="tabular-nums">
@@ -57,11 +60,11 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
               Your bank{" "}
               <span className="text-xs text-muted-foreground">{levelsText(route.currentLevel, bank.levelReached)}</span>
             </td>
-            <td className={CELL}>{dash}</td>
-            <td className={CELL}>{dash}</td>
-            <td className={cn(CELL, WIDE)}>{dash}</td>
-            <td className={cn(CELL, WIDE)}>{dash}</td>
-            <td className={CELL}>{formatInteger(bank.xp)}</td>
+            <td className={COMPACT_CELL}>{dash}</td>
+            <td className={COMPACT_CELL}>{dash}</td>
+            <td className={cn(COMPACT_CELL, WIDE)}>{dash}</td>
+            <td className={cn(COMPACT_CELL, WIDE)}>{dash}</td>
+            <td className={COMPACT_CELL}>{formatInteger(bank.xp)}</td>
           </tr>
           {farm.stages.map((stage) => (
             <tr key={stage.fromLevel}>
@@ -69,22 +72,22 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
                 {levelsText(stage.fromLevel, stage.toLevel)}{" "}
                 <span className="text-xs text-muted-foreground">{formatInteger(stage.xpPerKill)} XP/kill</span>
               </td>
-              <td className={CELL}>{formatInteger(stage.kills)}</td>
-              <td className={CELL}>{stage.hours === null ? dash : hoursText(stage.hours)}</td>
-              <td className={cn(CELL, WIDE)}>{formatInteger(stage.herbs)}</td>
-              <td className={cn(CELL, WIDE)}>{formatInteger(stage.seeds)}</td>
-              <td className={CELL}>{formatInteger(stage.xp)}</td>
+              <td className={COMPACT_CELL}>{formatInteger(stage.kills)}</td>
+              <td className={COMPACT_CELL}>{stage.hours === null ? dash : hoursText(stage.hours)}</td>
+              <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(stage.herbs)}</td>
+              <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(stage.seeds)}</td>
+              <td className={COMPACT_CELL}>{formatInteger(stage.xp)}</td>
             </tr>
           ))}
         </tbody>
         <tfoot className="tabular-nums">
           <tr className="border-t font-medium" data-testid="route-totals">
             <td className={cn(CELL_X, "py-1.5")}>Farm total</td>
-            <td className={CELL}>{formatInteger(totals.kills)}</td>
-            <td className={CELL}>{totals.hours === null ? dash : hoursText(totals.hours)}</td>
-            <td className={cn(CELL, WIDE)}>{formatInteger(totals.herbs)}</td>
-            <td className={cn(CELL, WIDE)}>{formatInteger(totals.seeds)}</td>
-            <td className={cn(CELL, "text-primary")}>{formatInteger(totals.xp)}</td>
+            <td className={COMPACT_CELL}>{formatInteger(totals.kills)}</td>
+            <td className={COMPACT_CELL}>{totals.hours === null ? dash : hoursText(totals.hours)}</td>
+            <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(totals.herbs)}</td>
+            <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(totals.seeds)}</td>
+            <td className={cn(COMPACT_CELL, "text-primary")}>{formatInteger(totals.xp)}</td>
           </tr>
         </tfoot>
       </table>
@@ -133,21 +136,21 @@ function SuggestedFarms({ route }: { route: HerbloreRoute }) {
         <table className={cn("w-full", TABLE_TEXT)} data-testid="route-suggested">
           <thead>
             <tr className="border-b text-xs text-muted-foreground">
-              <th className={HEADER_LEFT}>Monster</th>
-              <th className={HEADER_FIGURE}>XP/kill</th>
-              <th className={HEADER_FIGURE}>Kills</th>
-              <th className={cn(HEADER_FIGURE, WIDE)}>Herbs</th>
-              <th className={cn(HEADER_FIGURE, WIDE)}>Seeds</th>
+              <th className={COMPACT_HEADER_LEFT}>Monster</th>
+              <th className={COMPACT_HEADER_FIGURE}>XP/kill</th>
+              <th className={COMPACT_HEADER_FIGURE}>Kills</th>
+              <th className={cn(COMPACT_HEADER_FIGURE, WIDE)}>Herbs</th>
+              <th className={cn(COMPACT_HEADER_FIGURE, WIDE)}>Seeds</th>
             </tr>
           </thead>
           <tbody className="tabular-nums">
             {route.farms.map((farm) => (
               <tr key={farm.monster.id}>
                 <td className={cn(CELL_X, "py-1.5")}>{farm.monster.name}</td>
-                <td className={CELL}>{xpPerKillText(farm)}</td>
-                <td className={CELL}>{farm.stop ? dash : formatInteger(farm.totals.kills)}</td>
-                <td className={cn(CELL, WIDE)}>{formatInteger(farm.totals.herbs)}</td>
-                <td className={cn(CELL, WIDE)}>{formatInteger(farm.totals.seeds)}</td>
+                <td className={COMPACT_CELL}>{xpPerKillText(farm)}</td>
+                <td className={COMPACT_CELL}>{farm.stop ? dash : formatInteger(farm.totals.kills)}</td>
+                <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(farm.totals.herbs)}</td>
+                <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(farm.totals.seeds)}</td>
               </tr>
             ))}
           </tbody>
