@@ -7,7 +7,7 @@ import { portionLabels, unmadeUnfNote, unusedUnfNote } from "./portion-text";
 import { supplyWords } from "./shortfall-text";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
 import { cn } from "../shell/cn";
-import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { CELL_X, COMPACT_NAME_CELL, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
 import { TableScroll } from "../shell/ui/table-scroll";
 
 const plural = (count: number) => (count === 1 ? "" : "s");
@@ -55,7 +55,7 @@ export function BankBreakdown() {
                   const from = forms.get(row.potionId);
                   return (
                     <tr key={row.potionId}>
-                      <td className={cn(CELL_X, "py-1.5")}>
+                      <td className={COMPACT_NAME_CELL}>
                         {potion?.name ?? row.potionId}{" "}
                         <span className="text-xs text-muted-foreground">
                           {/* A herb's name never breaks across lines. */}

@@ -2,7 +2,7 @@ import { Sprout } from "lucide-react";
 import { cn } from "../shell/cn";
 import { formatNumber } from "../shell/format";
 import { Card, CardContent, CardHeader } from "../shell/ui/card";
-import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
+import { CELL_X, COMPACT_NAME_CELL, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../shell/ui/table-classes";
 import { TableScroll } from "../shell/ui/table-scroll";
 import { useBank } from "./BankProvider";
 import { shortfallLines, supplyName } from "./shortfall-text";
@@ -42,7 +42,7 @@ export function SecondariesCard() {
               <tbody className="tabular-nums">
                 {rows.map((use) => (
                   <tr key={use.category}>
-                    <td className={cn(CELL_X, "py-1.5")}>{supplyName(use.category)}</td>
+                    <td className={COMPACT_NAME_CELL}>{supplyName(use.category)}</td>
                     <td className={cn(FIGURE_CELL, "py-1.5")}>{formatNumber(use.inBank)}</td>
                     <td className={cn(FIGURE_CELL, "py-1.5")}>{formatNumber(use.used)}</td>
                   </tr>

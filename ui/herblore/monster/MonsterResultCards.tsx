@@ -4,7 +4,7 @@ import type { MonsterResult } from "../../lib/calc/ops/monster";
 import { formatInteger, formatNumber } from "../../shell/format";
 import { cn } from "../../shell/cn";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
-import { CELL_X, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
+import { CELL_X, COMPACT_NAME_CELL, FIGURE_CELL, FIGURE_HEADER, TABLE_TEXT } from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
 import { StatTile } from "./StatTile";
 
@@ -47,7 +47,7 @@ function Breakdown({ result }: { result: MonsterResult }) {
             <tbody className="tabular-nums">
               {result.rows.map((row) => (
                 <tr key={row.herbId}>
-                  <td className={cn(CELL_X, "py-1.5")}>
+                  <td className={COMPACT_NAME_CELL}>
                     {row.herbName}
                     {row.bestPotionName && (
                       <span className="text-xs text-muted-foreground"> → {row.bestPotionName}</span>

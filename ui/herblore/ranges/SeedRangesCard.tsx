@@ -4,12 +4,12 @@ import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";
 import { usePickedSettings } from "../../shell/settings/plan-holder";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
-import { PendingFigures } from "../../shell/ui/pending";
+import { FiguresStatus, PendingFigures } from "../../shell/ui/pending";
 import {
-  CELL_X,
   COMPACT_CELL,
   COMPACT_HEADER_FIGURE,
   COMPACT_HEADER_LEFT,
+  COMPACT_NAME_CELL,
   TABLE_TEXT,
 } from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
@@ -34,7 +34,7 @@ function RangesTable({ ranges }: { ranges: SeedRanges }) {
         <tbody className="tabular-nums">
           {ranges.herbs.map((herb) => (
             <tr key={herb.herbId}>
-              <td className={cn(CELL_X, "py-1.5")}>{herb.herbName}</td>
+              <td className={COMPACT_NAME_CELL}>{herb.herbName}</td>
               <td className={COMPACT_CELL}>{formatInteger(herb.seeds)}</td>
               <td className={COMPACT_CELL}>{formatInteger(herb.expected)}</td>
               <td className={COMPACT_CELL}>{rangeText(herb)}</td>
@@ -44,7 +44,7 @@ function RangesTable({ ranges }: { ranges: SeedRanges }) {
         {ranges.herbs.length > 1 && (
           <tfoot className="tabular-nums">
             <tr className="border-t font-medium" data-testid="seed-ranges-total">
-              <td className={cn(CELL_X, "py-1.5")}>All seeds</td>
+              <td className={COMPACT_NAME_CELL}>All seeds</td>
               <td className={COMPACT_CELL}>{formatInteger(ranges.seeds)}</td>
               <td className={COMPACT_CELL}>{formatInteger(ranges.total.expected)}</td>
               <td className={cn(COMPACT_CELL, "text-primary")}>{rangeText(ranges.total)}</td>
@@ -66,8 +66,7 @@ export function SeedRangesCard() {
   const ranges = answer?.value;
   let body;
   if (ranges && ranges.herbs.length > 0) body = <RangesTable ranges={ranges} />;
-  else if (failed) body = <p className="text-sm text-muted-foreground">The ranges could not be worked out.</p>;
-  else body = <p className="text-sm text-muted-foreground">Working out the ranges…</p>;
+  else body = <FiguresStatus what="ranges" failed={failed} />;
   return (
     <Card data-testid="seed-ranges-card">
       <CardHeader

@@ -6,12 +6,12 @@ import { formatNumber } from "../../shell/format";
 import { usePickedSettings } from "../../shell/settings/plan-holder";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Chart } from "../../shell/ui/chart/Chart";
-import { PendingFigures } from "../../shell/ui/pending";
+import { FiguresStatus, PendingFigures } from "../../shell/ui/pending";
 import {
-  CELL_X,
   COMPACT_CELL,
   COMPACT_HEADER_FIGURE,
   COMPACT_HEADER_LEFT,
+  COMPACT_NAME_CELL,
   TABLE_TEXT,
 } from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
@@ -35,7 +35,7 @@ function SessionTable({ session }: { session: SessionRange }) {
         <tbody className="tabular-nums">
           {session.rows.map((row) => (
             <tr key={row.herbId}>
-              <td className={cn(CELL_X, "py-1.5")}>{row.herbName}</td>
+              <td className={COMPACT_NAME_CELL}>{row.herbName}</td>
               <td className={COMPACT_CELL}>{formatNumber(row.expected)}</td>
               <td className={COMPACT_CELL}>{rangeText(row)}</td>
             </tr>
@@ -43,7 +43,7 @@ function SessionTable({ session }: { session: SessionRange }) {
         </tbody>
         <tfoot className="tabular-nums">
           <tr className="border-t font-medium" data-testid="session-ranges-total">
-            <td className={cn(CELL_X, "py-1.5")}>All herbs</td>
+            <td className={COMPACT_NAME_CELL}>All herbs</td>
             <td className={COMPACT_CELL}>{formatNumber(session.total.expected)}</td>
             <td className={cn(COMPACT_CELL, "text-primary")}>{rangeText(session.total)}</td>
           </tr>
@@ -82,8 +82,7 @@ export function SessionRangeCard({ monsterId, monsterName }: { monsterId: number
   const session = answer?.value;
   let body;
   if (session) body = <SessionFigures session={session} monsterName={monsterName} />;
-  else if (failed) body = <p className="text-sm text-muted-foreground">The ranges could not be worked out.</p>;
-  else body = <p className="text-sm text-muted-foreground">Working out the ranges…</p>;
+  else body = <FiguresStatus what="ranges" failed={failed} />;
   const hours = formatNumber(state.sessionHours);
   return (
     <Card data-testid="session-card">

@@ -6,12 +6,12 @@ import { cn } from "../../shell/cn";
 import { formatInteger } from "../../shell/format";
 import { Card, CardContent, CardHeader } from "../../shell/ui/card";
 import { Chart } from "../../shell/ui/chart/Chart";
-import { PendingFigures } from "../../shell/ui/pending";
+import { FiguresStatus, PendingFigures } from "../../shell/ui/pending";
 import {
-  CELL_X,
   COMPACT_CELL,
   COMPACT_HEADER_FIGURE,
   COMPACT_HEADER_LEFT,
+  COMPACT_NAME_CELL,
   TABLE_TEXT,
 } from "../../shell/ui/table-classes";
 import { TableScroll } from "../../shell/ui/table-scroll";
@@ -56,7 +56,7 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
         </thead>
         <tbody className="tabular-nums">
           <tr>
-            <td className={cn(CELL_X, "py-1.5")}>
+            <td className={COMPACT_NAME_CELL}>
               Your bank{" "}
               <span className="text-xs text-muted-foreground">{levelsText(route.currentLevel, bank.levelReached)}</span>
             </td>
@@ -68,7 +68,7 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
           </tr>
           {farm.stages.map((stage) => (
             <tr key={stage.fromLevel}>
-              <td className={cn(CELL_X, "py-1.5")}>
+              <td className={COMPACT_NAME_CELL}>
                 {levelsText(stage.fromLevel, stage.toLevel)}{" "}
                 <span className="text-xs text-muted-foreground">{formatInteger(stage.xpPerKill)} XP/kill</span>
               </td>
@@ -82,7 +82,7 @@ function StepsTable({ route, farm }: { route: HerbloreRoute; farm: FarmRoute }) 
         </tbody>
         <tfoot className="tabular-nums">
           <tr className="border-t font-medium" data-testid="route-totals">
-            <td className={cn(CELL_X, "py-1.5")}>Farm total</td>
+            <td className={COMPACT_NAME_CELL}>Farm total</td>
             <td className={COMPACT_CELL}>{formatInteger(totals.kills)}</td>
             <td className={COMPACT_CELL}>{totals.hours === null ? dash : hoursText(totals.hours)}</td>
             <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(totals.herbs)}</td>
@@ -146,7 +146,7 @@ function SuggestedFarms({ route }: { route: HerbloreRoute }) {
           <tbody className="tabular-nums">
             {route.farms.map((farm) => (
               <tr key={farm.monster.id}>
-                <td className={cn(CELL_X, "py-1.5")}>{farm.monster.name}</td>
+                <td className={COMPACT_NAME_CELL}>{farm.monster.name}</td>
                 <td className={COMPACT_CELL}>{xpPerKillText(farm)}</td>
                 <td className={COMPACT_CELL}>{farm.stop ? dash : formatInteger(farm.totals.kills)}</td>
                 <td className={cn(COMPACT_CELL, WIDE)}>{formatInteger(farm.totals.herbs)}</td>
@@ -194,8 +194,7 @@ export function RouteCard() {
   }, [hash]);
   let body;
   if (route) body = <RouteBody route={route} />;
-  else if (failed) body = <p className="text-sm text-muted-foreground">The route could not be worked out.</p>;
-  else body = <p className="text-sm text-muted-foreground">Working out the route…</p>;
+  else body = <FiguresStatus what="route" failed={failed} />;
   return (
     <Card ref={card} id={ROUTE_CARD_ID} className="scroll-mt-20" data-testid="route">
       <CardHeader

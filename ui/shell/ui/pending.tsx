@@ -20,3 +20,12 @@ export function PendingFigures({
     </div>
   );
 }
+
+/** What a card shows before its first figures: that they are being worked out, or that they could not be. */
+export function FiguresStatus({ what, failed }: { what: string; failed: boolean }) {
+  return (
+    <p className="text-sm text-muted-foreground">
+      {failed ? `The ${what} could not be worked out.` : `Working out the ${what}…`}
+    </p>
+  );
+}

@@ -18,4 +18,6 @@ export const FIGURE_HEADER = `${CELL_X} py-2 text-right align-bottom font-medium
 /** A compact table inside a card's text (a route's steps, ranges): light headers, closer rows. */
 export const COMPACT_HEADER_LEFT = `${CELL_X} pb-2 text-left align-bottom font-normal`;
 export const COMPACT_HEADER_FIGURE = `${CELL_X} pt-0 pb-2 text-right align-bottom font-normal`;
+/** The name cell leading a compact row. */
+export const COMPACT_NAME_CELL = `${CELL_X} py-1.5`;
 export const COMPACT_CELL = `${CELL_X} py-1.5 text-right whitespace-nowrap tabular-nums`;
