@@ -34,7 +34,13 @@ function seriesOptions(series: ChartSeries, colour: Colours): uPlot.Series {
   }
 }
 
-function axisOptions(axis: ChartAxis, colour: Colours, font: string, vertical: boolean): uPlot.Axis {
+function axisOptions(
+  axis: ChartAxis,
+  colour: Colours,
+  font: string,
+  vertical: boolean,
+  values?: readonly number[],
+): uPlot.Axis {
   const marks = axis.marks;
   const options: uPlot.Axis = {
     label: axis.label,
@@ -47,6 +53,11 @@ function axisOptions(axis: ChartAxis, colour: Colours, font: string, vertical: b
     gap: 4,
     values: (_chart, splits) => splits.map((value) => axis.format(value)),
   };
+  if (!vertical && values) {
+    // Ticks no closer than the widest label written under them, so labels never run into each other.
+    const widest = Math.max(0, ...values.map((value) => axis.format(value).length)) * AXIS_FONT_PX * 0.6;
+    options.space = Math.max(50, Math.ceil(widest) + 12);
+  }
   if (vertical) {
     // Wide enough for the longest value written on it.
     options.size = (_chart, values) =>
@@ -89,7 +100,7 @@ function chartOptions(box: HTMLElement, data: ChartData, height: number): uPlot.
       },
       y: bars ? { range: (_chart, _min, max) => [0, max > 0 ? max * 1.05 : 1] } : {},
     },
-    axes: [axisOptions(data.xAxis, colour, font, false), axisOptions(data.yAxis, colour, font, true)],
+    axes: [axisOptions(data.xAxis, colour, font, false, data.x), axisOptions(data.yAxis, colour, font, true)],
     series: [{}, ...data.series.map((series) => seriesOptions(series, colour))],
   };
 }
